@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures once and builds incrementally.
+# Usage: scripts/build.sh [extra cmake --build arguments]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${HOME_BUILD_DIR:-$root/build}"
+
+bash "$root/scripts/install-deps.sh"
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" --parallel "$(nproc)" "$@"
