@@ -3,6 +3,8 @@
 #include <QTextCodec>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct FitCase
@@ -13,6 +15,12 @@ struct FitCase
     int capacity;
     QString expected;
 };
+
+// ctest names show the case name only.
+void PrintTo(const FitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class WireCodecFit : public ::testing::TestWithParam<FitCase>
 {
