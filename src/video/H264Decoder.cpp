@@ -1,0 +1,153 @@
+#include "H264Decoder.h"
+
+#include "Yuv420ToRgb565.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+#include <libavutil/mem.h>
+#include <libavutil/pixfmt.h>
+}
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Diagnostic lines go to stdout; nothing reads them, so a plain line suffices.
+void writeLine(const char *text)
+{
+    std::fputs(text, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Copies `rows` rows of `rowBytes` bytes from a padded plane into a packed one.
+void copyPlane(std::uint8_t *target, const std::uint8_t *source, int sourceStride, int rowBytes, int rows)
+{
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(target + static_cast<std::size_t>(row) * rowBytes,
+                    source + static_cast<std::ptrdiff_t>(row) * sourceStride, rowBytes);
+}
+
+} // namespace
+
+CH264Decoder::~CH264Decoder()
+{
+    Release();
+}
+
+bool CH264Decoder::Init()
+{
+    if (!m_pictureBuffer)
+        m_pictureBuffer = static_cast<std::uint8_t *>(av_malloc(PictureBufferBytes));
+    if (m_initialised)
+        return true;
+
+    bool ok = m_pictureBuffer != nullptr;
+    if (ok)
+        ok = (m_codec = avcodec_find_decoder(AV_CODEC_ID_H264)) != nullptr;
+    if (ok)
+        ok = (m_codecContext = avcodec_alloc_context3(m_codec)) != nullptr;
+    if (ok)
+        ok = avcodec_open2(m_codecContext, m_codec, nullptr) >= 0;
+    if (ok)
+        ok = (m_frame = av_frame_alloc()) != nullptr && (m_received = av_frame_alloc()) != nullptr;
+    if (ok)
+        ok = (m_packet = av_packet_alloc()) != nullptr;
+
+    if (!ok) {
+        writeLine("ERR: Init Decode Failed!");
+        // Drop what was set up so that a later Init starts from scratch.
+        m_initialised = true;
+        Release();
+        return false;
+    }
+    writeLine("OK: Init Decode Success!");
+    m_initialised = true;
+    return true;
+}
+
+void CH264Decoder::Release()
+{
+    if (!m_initialised)
+        return;
+    av_freep(&m_pictureBuffer);
+    av_frame_free(&m_frame);
+    av_frame_free(&m_received);
+    av_packet_free(&m_packet);
+    avcodec_free_context(&m_codecContext); // closes the codec, then frees the context
+    m_codec = nullptr;
+    m_initialised = false;
+}
+
+bool CH264Decoder::Decode(const std::uint8_t *bytes, int count, std::uint16_t *target)
+{
+    if (!m_initialised && !Init())
+        return false;
+    if (count <= 0 || !bytes)
+        return false;
+    if (!sendAndReceive(bytes, count))
+        return false;
+
+    m_pictureWidth = m_frame->width;
+    m_pictureHeight = m_frame->height;
+    if (static_cast<long long>(m_pictureWidth) * m_pictureHeight > MaxPicturePixels) {
+        std::printf("Err decode: Picture too max! %d%d > %d%d\n", m_pictureWidth, m_pictureHeight, 1280, 720);
+        std::fflush(stdout);
+        return false;
+    }
+    // The copy below reads one byte per sample and half-size chroma planes.
+    const auto format = static_cast<AVPixelFormat>(m_frame->format);
+    if ((format != AV_PIX_FMT_YUV420P && format != AV_PIX_FMT_YUVJ420P) || !m_frame->data[1]
+        || !m_frame->data[2] || m_pictureWidth <= 0 || m_pictureHeight <= 0) {
+        writeLine("Err decode: unsupported picture layout");
+        return false;
+    }
+    if (!target)
+        return false;
+
+    copyPicturePlanes();
+    Yuv420ToRgb565(m_pictureWidth, m_pictureHeight, m_pictureBuffer, target);
+    return true;
+}
+
+// Feeds the packet and takes the newest picture the decoder has ready. The
+// packet only points at the caller's bytes: libavcodec copies them into a
+// padded buffer of its own, so the caller needs no input padding.
+bool CH264Decoder::sendAndReceive(const std::uint8_t *bytes, int count)
+{
+    m_packet->data = const_cast<std::uint8_t *>(bytes);
+    m_packet->size = count;
+    int sent = avcodec_send_packet(m_codecContext, m_packet);
+    bool gotPicture = false;
+    while (true) {
+        const int received = avcodec_receive_frame(m_codecContext, m_received);
+        if (received < 0)
+            break;
+        av_frame_unref(m_frame);
+        av_frame_move_ref(m_frame, m_received);
+        gotPicture = true;
+        // A decoder still holding an earlier picture refuses new input until
+        // that picture is taken; now that it is, hand the packet over again.
+        if (sent == AVERROR(EAGAIN))
+            sent = avcodec_send_packet(m_codecContext, m_packet);
+    }
+    m_packet->data = nullptr;
+    m_packet->size = 0;
+    return sent >= 0 && gotPicture && m_frame->data[0];
+}
+
+void CH264Decoder::copyPicturePlanes()
+{
+    const int width = m_pictureWidth;
+    const int height = m_pictureHeight;
+    const int chromaWidth = width / 2;
+    const int chromaHeight = height / 2;
+    std::uint8_t *y = m_pictureBuffer;
+    std::uint8_t *u = y + width * height;
+    std::uint8_t *v = u + chromaWidth * chromaHeight;
+    copyPlane(y, m_frame->data[0], m_frame->linesize[0], width, height);
+    copyPlane(u, m_frame->data[1], m_frame->linesize[1], chromaWidth, chromaHeight);
+    copyPlane(v, m_frame->data[2], m_frame->linesize[2], chromaWidth, chromaHeight);
+}

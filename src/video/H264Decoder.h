@@ -1,0 +1,58 @@
+#pragma once
+// One H.264 decoder per camera: turns one encoded frame into RGB 5-6-5 pixels
+// written straight into a picture slot of the video view.
+#include <cstdint>
+
+struct AVCodec;
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+
+class CH264Decoder
+{
+public:
+    // Largest picture accepted: 1280 x 720 pixels (any shape with that area).
+    static constexpr int MaxPicturePixels = 1280 * 720;
+    // Planar Y, U, V of the largest picture, without line padding.
+    static constexpr int PictureBufferBytes = MaxPicturePixels * 3 / 2;
+
+    CH264Decoder() = default;
+    ~CH264Decoder();
+    CH264Decoder(const CH264Decoder &) = delete;
+    CH264Decoder &operator=(const CH264Decoder &) = delete;
+
+    // Sets up the FFmpeg decoder; true when ready (also when it already was).
+    // Writes "OK: Init Decode Success!" or "ERR: Init Decode Failed!" to stdout.
+    bool Init();
+
+    // Decodes one whole encoded frame (Annex B byte stream) and converts the
+    // picture into `target`, which must hold MaxPicturePixels 16-bit pixels
+    // (a slot of CPlayWidget does). Runs Init first when needed. False when the
+    // frame gives no picture, the picture is too large or of a layout other
+    // than 8-bit YUV 4:2:0, or `target` is null; `target` is then untouched.
+    bool Decode(const std::uint8_t *bytes, int count, std::uint16_t *target);
+
+    // Frees everything Init set up; harmless when not initialised.
+    void Release();
+
+    bool IsInitialised() const { return m_initialised; }
+    // Size of the last decoded picture (also when it was refused as too large).
+    int PictureWidth() const { return m_pictureWidth; }
+    int PictureHeight() const { return m_pictureHeight; }
+    // Planar Y, U, V of the last accepted picture, tightly packed; null before Init.
+    const std::uint8_t *PictureBuffer() const { return m_pictureBuffer; }
+
+private:
+    bool sendAndReceive(const std::uint8_t *bytes, int count);
+    void copyPicturePlanes();
+
+    int m_pictureWidth = 0;
+    int m_pictureHeight = 0;
+    std::uint8_t *m_pictureBuffer = nullptr; // av_malloc'd, PictureBufferBytes
+    bool m_initialised = false;
+    const AVCodec *m_codec = nullptr;
+    AVCodecContext *m_codecContext = nullptr;
+    AVFrame *m_frame = nullptr;     // the picture handed to the copy
+    AVFrame *m_received = nullptr;  // scratch for draining the decoder
+    AVPacket *m_packet = nullptr;
+};

@@ -1,0 +1,91 @@
+#pragma once
+// The video view: a ring of picture slots that the decoder fills, shown one
+// per tick of the frame timer, scaled to the widget and optionally turned by
+// 180 degrees for cameras mounted on the ceiling. A small status label on top
+// carries the camera client's connection texts.
+#include <QTimer>
+#include <QTransform>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QImage;
+class QLabel;
+
+class CPlayWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxSlotCount = 30;
+    static constexpr int SlotBytes = 2048000;
+
+    explicit CPlayWidget(QWidget *parent = nullptr);
+    ~CPlayWidget() override;
+
+    // Allocates the ring and starts the frame timer (1000 / frameRate ms).
+    // Does nothing when already set up. The slot count is capped at 30; a
+    // frame rate or slot count below 1 counts as 1. Always true.
+    bool Setup(int frameRate, int slotCount);
+
+    // Reserves the next slot (SlotBytes bytes, i.e. SlotBytes / 2 pixels) and
+    // counts it as queued; when the ring is full the oldest queued picture is
+    // dropped. Null when the view is not set up.
+    std::uint16_t *AcquireSlot();
+
+    // Gives back the slot of the last AcquireSlot, for a frame that did not
+    // decode, so that the view does not show the slot's stale content.
+    void ReturnSlot();
+
+    // Size of the queued pictures (1280 x 800 after Setup).
+    void SetPictureSize(int width, int height);
+
+    void ShowTip(const QString &text);
+    void HideTip();
+
+    void SetReverse(bool reverse) { m_reverse = reverse; }
+    bool IsReverse() const { return m_reverse; }
+
+    // Stops the timer, frees the ring; the view shows only its black background.
+    void Release();
+
+    bool IsSetup() const { return m_initialised; }
+    int SlotCount() const { return m_slotCount; }
+    int QueuedCount() const { return m_queued; }
+    int FrameRate() const { return m_frameRate; }
+    int PictureWidth() const { return m_pictureWidth; }
+    int PictureHeight() const { return m_pictureHeight; }
+    // The picture on screen, or null.
+    const QImage *CurrentPicture() const { return m_currentPicture.get(); }
+    QLabel *StatusLabel() const { return m_statusLabel; }
+    const QTimer &FrameTimer() const { return m_frameTimer; }
+
+public slots:
+    // Shows the oldest queued picture, if any.
+    void onTimeOut();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool pictureFitsSlot() const;
+
+    bool m_initialised = false;
+    bool m_reverse = false;
+    int m_pictureWidth = 0;
+    int m_pictureHeight = 0;
+    int m_slotSize = 0;
+    int m_frameRate = 0;
+    int m_slotCount = 0;
+    int m_queued = 0;
+    int m_writeIndex = 0;
+    int m_readIndex = 0;
+    int m_lastAcquired = -1; // slot of the last AcquireSlot while still queued
+    std::array<std::unique_ptr<std::uint16_t[]>, MaxSlotCount> m_slots;
+    std::unique_ptr<QImage> m_currentPicture;
+    std::unique_ptr<std::uint16_t[]> m_displayBuffer;
+    QTransform m_rotation;
+    QTimer m_frameTimer;
+    QLabel *m_statusLabel = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Planar YUV 4:2:0 to 16-bit RGB 5-6-5 in the byte order QImage::Format_RGB16
+// reads. The input holds width*height Y samples, then (width/2)*(height/2) U
+// samples, then as many V samples (integer divisions). Each pixel takes the
+// chroma of its 2x2 block; the last column of an odd width and the last row
+// of an odd height reuse the last chroma column and row, and a picture one
+// pixel wide or high has no chroma at all and comes out grey (U = V = 128).
+// The output is width*height pixels, row by row, without padding.
+#include <cstdint>
+#include <vector>
+
+// Fastest conversion this processor runs; bit-exact with the reference.
+void Yuv420ToRgb565(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb);
+
+// Plain per-pixel conversion, kept as the reference the fast paths must match.
+void Yuv420ToRgb565Reference(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb);
+
+// One pixel: R = (256Y + 359(V-128)) >> 8, G = (256Y - 88(U-128) - 183(V-128)) >> 8,
+// B = (256Y + 454(U-128)) >> 8, each clamped to 0..255, packed as RGB 5-6-5.
+std::uint16_t YuvToRgb565Pixel(int y, int u, int v);
+
+namespace home::video {
+
+using Yuv420ToRgb565Function = void (*)(int, int, const std::uint8_t *, std::uint16_t *);
+
+struct Yuv420ToRgb565Implementation
+{
+    const char *name;
+    Yuv420ToRgb565Function convert;
+};
+
+// Every implementation this processor can run, the reference first; tests
+// check each against the reference.
+std::vector<Yuv420ToRgb565Implementation> yuv420ToRgb565Implementations();
+
+} // namespace home::video
