@@ -1,0 +1,50 @@
+#include "ArtKit.h"
+
+#include "Theme.h"
+
+#include <QPainter>
+
+namespace art::kit {
+
+namespace {
+
+QRectF iconBox(const QRectF &body, qreal share)
+{
+    const qreal side = qMin(body.width(), body.height()) * share;
+    return QRectF(body.center().x() - side / 2, body.center().y() - side / 2, side, side);
+}
+
+} // namespace
+
+Recipe iconPlate(Face face, Icon icon, qreal radius, qreal iconShare, QColor ink)
+{
+    return [=](QPainter &p, const QRectF &box) {
+        drawPlate(p, box, face, radius);
+        const QRectF body = plateBody(box, isPressedLook(face));
+        drawIcon(p, icon, iconBox(body, iconShare), ink.isValid() ? ink : inkFor(face));
+    };
+}
+
+Recipe roundIcon(Face face, Icon icon, qreal iconShare, QColor ink)
+{
+    return [=](QPainter &p, const QRectF &box) {
+        drawRoundPlate(p, box, face);
+        const QRectF body = plateBody(box, isPressedLook(face));
+        drawIcon(p, icon, iconBox(body, iconShare), ink.isValid() ? ink : inkFor(face));
+    };
+}
+
+Recipe plainPlate(Face face, qreal radius)
+{
+    return [=](QPainter &p, const QRectF &box) { drawPlate(p, box, face, radius); };
+}
+
+Recipe captionPlate(Face face, const QString &caption, qreal pixelSize, qreal radius, QColor ink)
+{
+    return [=](QPainter &p, const QRectF &box) {
+        drawPlate(p, box, face, radius);
+        drawCaption(p, plateBody(box, isPressedLook(face)), caption, ink.isValid() ? ink : inkFor(face), pixelSize);
+    };
+}
+
+} // namespace art::kit

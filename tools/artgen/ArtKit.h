@@ -1,0 +1,35 @@
+// Building blocks shared by the picture families: recipes for the common
+// kinds of button pictures, so each family file stays a table of names.
+#pragma once
+
+#include "Catalogue.h"
+#include "Icons.h"
+#include "Plates.h"
+
+#include <QColor>
+#include <QString>
+
+namespace art::kit {
+
+// A plate with an icon in its middle; `iconShare` is the icon side as a share
+// of the plate's shorter side. An invalid colour takes the face's ink.
+Recipe iconPlate(Face face, Icon icon, qreal radius, qreal iconShare = 0.5, QColor ink = QColor());
+
+// A round button with an icon.
+Recipe roundIcon(Face face, Icon icon, qreal iconShare = 0.5, QColor ink = QColor());
+
+// A plain plate for buttons whose text the program draws.
+Recipe plainPlate(Face face, qreal radius);
+
+// A plate with a short caption drawn into the picture (digits, remote keys).
+Recipe captionPlate(Face face, const QString &caption, qreal pixelSize, qreal radius, QColor ink = QColor());
+
+// Adds `base`.png and its pressed twin `pressedName` drawn by `make`.
+template <typename Make>
+void addPushPair(Catalogue &c, const QString &base, const QString &pressedName, QSize size, Make make)
+{
+    c.add(base + QStringLiteral(".png"), size, make(Face::Normal));
+    c.add(pressedName + QStringLiteral(".png"), size, make(Face::Pressed));
+}
+
+} // namespace art::kit

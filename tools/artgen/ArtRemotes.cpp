@@ -1,0 +1,4 @@
+#include "ArtKit.h"
+namespace art {
+void addRemoteArt(Catalogue &) {}
+}
