@@ -1,0 +1,41 @@
+#pragma once
+// The moving test picture the simulated camera films: four colour bars in
+// the upper half that never change, and a white square that crosses the
+// dark, grainy, scrolling lower half once per loop. Tests look for the bar
+// colours.
+#include <QPoint>
+#include <QSize>
+#include <cstdint>
+
+namespace camsim {
+
+struct Rgb
+{
+    uint8_t r, g, b;
+};
+
+// Left to right: red, green, blue, white.
+inline constexpr Rgb kBarColours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+inline constexpr Rgb kLowerBackground = {64, 64, 64}; // mean grey under the grain
+inline constexpr Rgb kSquareColour = {255, 255, 255};
+
+// The centre of bar `bar` (0..3) in a picture of `size`.
+QPoint BarCentre(int bar, QSize size);
+
+// Planar YUV 4:2:0 picture (full-range BT.601), tightly packed.
+struct YuvPicture
+{
+    int width = 0;
+    int height = 0;
+    uint8_t *y = nullptr;
+    uint8_t *u = nullptr;
+    uint8_t *v = nullptr;
+    int yStride = 0;
+    int chromaStride = 0;
+};
+
+// Draws frame `index` of a loop of `loopLength` frames. Width and height
+// must be even.
+void RenderPattern(const YuvPicture &picture, int index, int loopLength);
+
+} // namespace camsim

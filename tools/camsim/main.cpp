@@ -1,0 +1,82 @@
+// camsim: a simulated hi3510 IP camera on loopback for trying and testing
+// the camera client. Prints "listening <port>" once it accepts connections.
+#include "CameraSimulator.h"
+#include "PatternStream.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <cstdio>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("camsim"));
+
+    camsim::SimulatorOptions options;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated hi3510 IP camera on 127.0.0.1"));
+    parser.addHelpOption();
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("TCP port; 0 picks a free one (default 3000)."),
+                                  QStringLiteral("port"), QStringLiteral("3000"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("User name the camera accepts."),
+                                  QStringLiteral("name"), options.user);
+    const QCommandLineOption password(QStringLiteral("password"),
+                                      QStringLiteral("Password the camera accepts."),
+                                      QStringLiteral("password"), options.password);
+    const QCommandLineOption ftpUser(QStringLiteral("ftp-user"),
+                                     QStringLiteral("ft_username value that marks the supported camera."),
+                                     QStringLiteral("value"), options.ftpUser);
+    const QCommandLineOption unsupported(QStringLiteral("unsupported"),
+                                         QStringLiteral("Behave as a camera of another kind."));
+    const QCommandLineOption garbage(QStringLiteral("garbage"),
+                                     QStringLiteral("Put bytes that are no packet into the stream every 10 frames."));
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("Picture size, 1280x720 or 640x360 (default 1280x720)."),
+                                  QStringLiteral("WxH"), QStringLiteral("1280x720"));
+    const QCommandLineOption fps(QStringLiteral("fps"), QStringLiteral("Frames per second (default 25)."),
+                                 QStringLiteral("n"), QStringLiteral("25"));
+    parser.addOptions({port, user, password, ftpUser, unsupported, garbage, size, fps});
+    parser.process(app);
+
+    const QRegularExpressionMatch sizeMatch =
+        QRegularExpression(QStringLiteral("^(\\d{2,4})x(\\d{2,4})$")).match(parser.value(size));
+    bool portOk = false, fpsOk = false;
+    const uint portNumber = parser.value(port).toUInt(&portOk);
+    options.frameRate = parser.value(fps).toInt(&fpsOk);
+    if (!sizeMatch.hasMatch() || !portOk || portNumber > 65535 || !fpsOk || options.frameRate < 1
+        || options.frameRate > 100) {
+        std::fprintf(stderr, "camsim: bad --size, --port or --fps\n");
+        return 2;
+    }
+    options.user = parser.value(user);
+    options.password = parser.value(password);
+    options.ftpUser = parser.value(ftpUser);
+    options.unsupported = parser.isSet(unsupported);
+    options.garbage = parser.isSet(garbage);
+
+    av_log_set_level(AV_LOG_ERROR);
+    camsim::PatternStreamOptions streamOptions;
+    streamOptions.size = QSize(sizeMatch.captured(1).toInt(), sizeMatch.captured(2).toInt());
+    streamOptions.frameRate = options.frameRate;
+    QString error;
+    std::vector<camsim::EncodedFrame> frames = camsim::EncodePatternLoop(streamOptions, &error);
+    if (frames.empty()) {
+        std::fprintf(stderr, "camsim: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    camsim::CameraSimulator camera(options, std::move(frames));
+    if (!camera.Listen(QHostAddress::LocalHost, quint16(portNumber))) {
+        std::fprintf(stderr, "camsim: %s\n", qPrintable(camera.ErrorString()));
+        return 1;
+    }
+    std::printf("listening %u\n", unsigned(camera.Port()));
+    std::fflush(stdout);
+    return app.exec();
+}
