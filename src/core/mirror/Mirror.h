@@ -1,0 +1,123 @@
+#pragma once
+// The client's copy of the home server's tables. The server owns the data:
+// the copy changes only through the operations below, which the inbound
+// dispatch applies to the server's news and the link applies when it asks for
+// a table again or loses the connection. Windows read it and never write it.
+//
+// Device, scene, timer, room and zone records stay in their wire form, so a
+// window can put one back into a message unchanged.
+#include "mirror/MirrorTable.h"
+#include "wire/Messages.h"
+#include "wire/Records.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace home {
+
+// A terminal as the server reports it (transceiver, GSM server, IP camera).
+struct TerminalRecord
+{
+    int status = 0;   // 0 connecting, 1 connected, 2 no SIM card, ...
+    int port = 0;     // a report with port 0 removes the terminal
+    int kind = 0;     // 0 wireless transceiver, 1 GSM server, 2 IP camera
+    QString user;     // login of the terminal (cameras)
+    QString password; // login of the terminal (cameras)
+    std::uint8_t reverse = 0; // not 0: the camera is mounted upside down
+
+    static constexpr int kIpCamera = 2;
+    bool operator==(const TerminalRecord &) const = default;
+};
+
+// A user of the home server.
+struct UserRecord
+{
+    QString password;     // compared exactly by the login check
+    bool enabled = false; // a disabled user cannot log in
+    int level = 0;        // 0 guest, 1 admin, 2 protected admin; > 0 is an advanced user
+    QString creationDate; // "yyyy-MM-dd hh:mm:ss"
+    bool operator==(const UserRecord &) const = default;
+};
+
+class Mirror
+{
+public:
+    // Music list numbers: 0..4 play lists, 5 the removable medium, 6 the local files.
+    static constexpr int kLocalFilesList = 6;
+    // Zone ids 0..63 are defence zones; the arming operations touch only those.
+    static constexpr int kDefenceZoneCount = 64;
+    // Zone classes that form the two arming groups.
+    static constexpr int kIndoorGroup = 0;
+    static constexpr int kOutdoorGroup = 1;
+
+    using TerminalTable = MirrorTable<QString, TerminalRecord>;
+    using UserTable = MirrorTable<QString, UserRecord>;
+    using DeviceTable = MirrorTable<int, wire::DeviceRecord>;
+    using SceneTable = MirrorTable<int, wire::SceneRecord>;
+    using TimerTable = MirrorTable<int, wire::TimerRecord>;
+    using RoomTable = MirrorTable<int, wire::RoomRecord>;
+    using ZoneTable = MirrorTable<int, wire::ZoneRecord>;
+    using MusicTable = MirrorTable<int, QStringList>;
+
+    TerminalTable terminals;
+    UserTable users;
+    DeviceTable devices;
+    SceneTable scenes;
+    TimerTable timers;
+    RoomTable rooms;
+    ZoneTable zones;
+    MusicTable musicLists;
+
+    // ---- operations of the dispatch -------------------------------------------
+
+    // Creates the timer if absent, then overwrites its 76 bytes.
+    void storeTimer(int timerId, const wire::TimerRecord &record);
+
+    // Appends `name` to the list (creating it); duplicates are appended again.
+    void appendTrack(int list, const QString &name);
+    // Removes the first occurrence of `name`; nothing when absent.
+    void removeTrack(int list, const QString &name);
+
+    // Sets the armed byte of one zone in place; false when the zone is absent.
+    bool setArmed(int zoneId, std::uint8_t armed);
+    // Every defence zone (id below 64) of zone class `group` gets the armed
+    // byte `state`.
+    void SetGroupArmed(int group, int state);
+    // The armed states of zones 0..63 as one byte each. A defence zone whose
+    // armed byte differs from its byte in `states` has its armed byte flipped,
+    // so it takes the new value whenever both are 0 or 1.
+    void applyZoneArmMap(const std::array<std::uint8_t, kDefenceZoneCount> &states);
+
+    // ---- values beside the tables ------------------------------------------------
+
+    // Alarm pictures still to be fetched over the link, oldest first.
+    QStringList pendingPictures;
+    // Indoor and outdoor arming state, 0..4, as the server reported them last.
+    std::uint8_t indoorArmState = 0;
+    std::uint8_t outdoorArmState = 0;
+    // Translated names of the zone device types, index = ZoneRecord::deviceType.
+    QStringList zoneTypeNames;
+    // The last SystemSettings message, whole. Its lock-screen flag and time
+    // are the client's own values, which every new message keeps.
+    wire::SystemSettings settingsCopy = wire::makeMessage<wire::SystemSettings>();
+    // Its two server texts, decoded; the settings window sends them back.
+    QString settingsText1;
+    QString settingsText2;
+    // Stores a SystemSettings message from the server, keeping the local
+    // lock-screen values.
+    void storeSystemSettings(const wire::SystemSettings &message);
+
+    // The untranslated names, in device-type order; the main window fills
+    // zoneTypeNames with their translations.
+    static const std::array<const char *, 10> &zoneTypeSourceNames();
+
+    // What a lost connection empties: users, scenes, devices, timers, zones,
+    // terminals and music lists. Rooms, pending pictures, the settings copy,
+    // the arming states and the zone type names stay.
+    void clearOnConnectionLoss();
+};
+
+} // namespace home
