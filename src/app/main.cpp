@@ -1,13 +1,18 @@
 // Start-up of the client.
+#include "Startup.h"
+
 #include <QApplication>
-#include <QDir>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // The arguments belong to the toolkit; the program has none of its own.
     QApplication app(argc, argv);
-    // Every relative path of the program (settings, skins, pictures, sounds)
-    // is relative to the folder that holds the binary.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    QDir().mkpath(QStringLiteral("clientalarm"));
+    home::Startup::prepare(QCoreApplication::applicationDirPath());
+
+    // The login window decides whether the main window ever opens. Without
+    // it there is no successful login, which ends the program with 1.
+    std::fputs("zemra: the login window is not available; no login, exiting.\n", stderr);
     return 1;
 }
