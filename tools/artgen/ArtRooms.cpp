@@ -1,4 +1,230 @@
+// Pictures the room, scene, timer, zone and camera windows give their
+// code-made buttons: device chips, slot cards, room tab arrows, the on/off
+// switch, device tiles, time cells and the camera buttons.
 #include "ArtKit.h"
+#include "Theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
 namespace art {
-void addRoomArt(Catalogue &) {}
+
+namespace {
+
+// A slot card (scene or room) that carries a centred white name.
+Recipe slotCard(Face face)
+{
+    return [face](QPainter &p, const QRectF &box) {
+        drawPlate(p, box, face, 18);
+        const QRectF body = plateBody(box, isPressedLook(face));
+        // A quiet accent line near the bottom edge, clear of the centred name.
+        QColor line = face == Face::Selected ? theme::brightTop : theme::accent;
+        line.setAlpha(face == Face::Selected ? 200 : 90);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(line, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(body.center().x() - 18, body.bottom() - 14), QPointF(body.center().x() + 18, body.bottom() - 14));
+    };
 }
+
+Recipe addCard(Face face)
+{
+    return [face](QPainter &p, const QRectF &box) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool pressed = isPressedLook(face);
+        const QRectF body = plateBody(box, pressed);
+        if (pressed) {
+            drawPlate(p, box, Face::Pressed, 18);
+        } else {
+            p.setPen(QPen(theme::plateBorder, 2, Qt::DashLine));
+            p.setBrush(QColor(0x16, 0x29, 0x45, 120));
+            p.drawRoundedRect(body.adjusted(1, 1, -1, -1), 18, 18);
+        }
+        drawHalo(p, body.center(), 34, theme::accent, pressed ? 0.6 : 0.35);
+        drawIcon(p, Icon::Plus, QRectF(body.center().x() - 22, body.center().y() - 22, 44, 44),
+                 pressed ? theme::ink : theme::accent, 2.0);
+    };
+}
+
+// Device tile: category icon in the upper part; the program writes the
+// device name along the bottom edge.
+Recipe deviceTile(Face face, Icon icon, QColor hue)
+{
+    return [=](QPainter &p, const QRectF &box) {
+        drawPlate(p, box, face, 14);
+        const QRectF body = plateBody(box, isPressedLook(face));
+        const qreal side = qMin(body.width(), body.height()) * 0.42;
+        const QPointF centre(body.center().x(), body.top() + body.height() * 0.38);
+        if (face != Face::Disabled)
+            drawHalo(p, centre, side * 0.85, hue, face == Face::Normal ? 0.35 : 0.7);
+        drawIcon(p, icon, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), inkFor(face), 1.8);
+    };
+}
+
+// The split ON|OFF switch. The program writes "ON|OFF" in black, so the
+// plate is light; the pressed half lights up.
+enum class Half { None, Left, Right };
+
+Recipe switchPlate(Half pressed)
+{
+    return [pressed](QPainter &p, const QRectF &box) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF body = box.adjusted(1.5, 1.0, -1.5, -3.0);
+        const qreal r = qMin(12.0, body.height() / 2);
+        // Shadow.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 70));
+        p.drawRoundedRect(body.translated(0, 1.5), r, r);
+        QPainterPath shape;
+        shape.addRoundedRect(body, r, r);
+        QLinearGradient base(body.topLeft(), body.bottomLeft());
+        base.setColorAt(0, QColor(0xe9, 0xf0, 0xf6));
+        base.setColorAt(1, QColor(0xc6, 0xd3, 0xdf));
+        p.setBrush(base);
+        p.drawPath(shape);
+        const qreal mid = box.left() + int(box.width()) / 2;
+        if (pressed != Half::None) {
+            const QRectF half = pressed == Half::Left ? QRectF(body.left(), body.top(), mid - body.left(), body.height())
+                                                      : QRectF(mid, body.top(), body.right() - mid, body.height());
+            QPainterPath clip;
+            clip.addRect(half);
+            QLinearGradient lit(half.topLeft(), half.bottomLeft());
+            if (pressed == Half::Left) {
+                lit.setColorAt(0, QColor(0x8a, 0xf0, 0xb8));
+                lit.setColorAt(1, QColor(0x4c, 0xd3, 0x8e));
+            } else {
+                lit.setColorAt(0, QColor(0xff, 0xb0, 0xa8));
+                lit.setColorAt(1, QColor(0xf2, 0x7b, 0x6e));
+            }
+            p.setBrush(lit);
+            p.drawPath(shape.intersected(clip));
+        }
+        p.setPen(QPen(QColor(0x8d, 0xa3, 0xb8), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shape);
+        p.setPen(QPen(QColor(0x8d, 0xa3, 0xb8), 1));
+        p.drawLine(QPointF(mid, body.top() + 6), QPointF(mid, body.bottom() - 6));
+    };
+}
+
+void paintVideoPlaceholder(QPainter &p, const QRectF &box)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(box.topLeft(), box.bottomLeft());
+    g.setColorAt(0, QColor(0x07, 0x0e, 0x1a));
+    g.setColorAt(1, QColor(0x0b, 0x16, 0x28));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(box, 10, 10);
+    // Corner marks of a viewfinder.
+    p.setPen(QPen(QColor(0x2f, 0x55, 0x80), 3, Qt::SolidLine, Qt::RoundCap));
+    const qreal m = 16, l = 26;
+    const QRectF r = box.adjusted(m, m, -m, -m);
+    p.drawPolyline(QPolygonF({r.topLeft() + QPointF(0, l), r.topLeft(), r.topLeft() + QPointF(l, 0)}));
+    p.drawPolyline(QPolygonF({r.topRight() - QPointF(l, 0), r.topRight(), r.topRight() + QPointF(0, l)}));
+    p.drawPolyline(QPolygonF({r.bottomLeft() - QPointF(0, l), r.bottomLeft(), r.bottomLeft() + QPointF(l, 0)}));
+    p.drawPolyline(QPolygonF({r.bottomRight() - QPointF(l, 0), r.bottomRight(), r.bottomRight() - QPointF(0, l)}));
+    const qreal side = qMin(box.width(), box.height()) * 0.3;
+    drawIcon(p, Icon::Camera, QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side),
+             QColor(0x2f, 0x55, 0x80), 1.6);
+}
+
+Recipe timeCell(bool selected)
+{
+    return [selected](QPainter &p, const QRectF &box) {
+        drawPlate(p, box, selected ? Face::Selected : Face::Normal, 12);
+        const QRectF body = plateBody(box, false);
+        drawIcon(p, Icon::Clock, QRectF(body.center().x() - 11, body.top() + 10, 22, 22),
+                 selected ? theme::ink : theme::inkSoft, 1.8);
+    };
+}
+
+// Camera selection buttons carry their slot number in the picture, because
+// the program writes no text on them.
+Recipe cameraButton(Face face, int number)
+{
+    return [=](QPainter &p, const QRectF &box) {
+        drawPlate(p, box, face, 10);
+        const QRectF body = plateBody(box, isPressedLook(face));
+        const QColor ink = inkFor(face);
+        const qreal side = body.height() * 0.5;
+        drawIcon(p, Icon::Camera, QRectF(body.left() + body.width() * 0.18, body.center().y() - side / 2, side, side),
+                 ink, 1.9);
+        drawCaption(p, QRectF(body.center().x(), body.top(), body.width() / 2 - 6, body.height()),
+                    face == Face::Disabled ? QStringLiteral("-") : QString::number(number), ink, body.height() * 0.42);
+    };
+}
+
+} // namespace
+
+void addRoomArt(Catalogue &c)
+{
+    using namespace kit;
+    // Small chips with a centred name or number (zones, devices, targets).
+    const QSize chip(60, 49);
+    c.add(QStringLiteral("device.png"), chip, plainPlate(Face::Normal, 9));
+    c.add(QStringLiteral("device2.png"), chip, plainPlate(Face::Selected, 9));
+    c.add(QStringLiteral("device3.png"), chip, plainPlate(Face::Disabled, 9));
+
+    // Scene and room slots, and the add slot.
+    const QSize slot(170, 135);
+    c.add(QStringLiteral("before.png"), slot, slotCard(Face::Normal));
+    c.add(QStringLiteral("after.png"), slot, slotCard(Face::Selected));
+    c.add(QStringLiteral("roomadd.png"), slot, addCard(Face::Normal));
+    c.add(QStringLiteral("roomadd2.png"), slot, addCard(Face::Pressed));
+
+    // Room tabs scroll with arrows that take a tab's place.
+    const QSize tab(125, 45);
+    c.add(QStringLiteral("roompageleft.png"), tab, iconPlate(Face::Normal, Icon::ChevronLeft, 10, 0.6));
+    c.add(QStringLiteral("roompageleft2.png"), tab, iconPlate(Face::Pressed, Icon::ChevronLeft, 10, 0.6));
+    c.add(QStringLiteral("roompageright.png"), tab, iconPlate(Face::Normal, Icon::ChevronRight, 10, 0.6));
+    c.add(QStringLiteral("roompageright2.png"), tab, iconPlate(Face::Pressed, Icon::ChevronRight, 10, 0.6));
+
+    // Device page arrows: normal, pressed and disabled (picture 3).
+    const QSize side(44, 200);
+    c.add(QStringLiteral("devicepageleft.png"), side, iconPlate(Face::Normal, Icon::ChevronLeft, 12, 0.7));
+    c.add(QStringLiteral("devicepageleft2.png"), side, iconPlate(Face::Pressed, Icon::ChevronLeft, 12, 0.7));
+    c.add(QStringLiteral("devicepageleft3.png"), side, iconPlate(Face::Disabled, Icon::ChevronLeft, 12, 0.7));
+    c.add(QStringLiteral("devicepageright.png"), side, iconPlate(Face::Normal, Icon::ChevronRight, 12, 0.7));
+    c.add(QStringLiteral("devicepageright2.png"), side, iconPlate(Face::Pressed, Icon::ChevronRight, 12, 0.7));
+    c.add(QStringLiteral("devicepageright3.png"), side, iconPlate(Face::Disabled, Icon::ChevronRight, 12, 0.7));
+
+    // Device tiles (name written at the bottom by the program). The display
+    // tiles of the room editor show the category by picture index 0/1/2.
+    const QSize tile(125, 98);
+    c.add(QStringLiteral("lightsub.png"), tile, deviceTile(Face::Normal, Icon::Bulb, theme::hueLight));
+    c.add(QStringLiteral("cursub.png"), tile, deviceTile(Face::Normal, Icon::Curtain, theme::hueCurtain));
+    c.add(QStringLiteral("elesub.png"), tile, deviceTile(Face::Normal, Icon::Plug, theme::hueAppliance));
+    struct Kind {
+        const char *name;
+        Icon icon;
+        QColor hue;
+    };
+    for (const Kind &k : {Kind{"devlight", Icon::BulbOn, theme::hueLight}, Kind{"devcurtain", Icon::Curtain, theme::hueCurtain},
+                          Kind{"devappliance", Icon::Plug, theme::hueAppliance}}) {
+        const QString base = QString::fromLatin1(k.name);
+        c.add(base + QStringLiteral(".png"), tile, deviceTile(Face::Normal, k.icon, k.hue));
+        c.add(base + QStringLiteral("_s.png"), tile, deviceTile(Face::Selected, k.icon, k.hue));
+    }
+
+    // The ON|OFF switch: normal, left half pressed, right half pressed.
+    const QSize sw(150, 44);
+    c.add(QStringLiteral("open.png"), sw, switchPlate(Half::None));
+    c.add(QStringLiteral("open1.png"), sw, switchPlate(Half::Left));
+    c.add(QStringLiteral("open3.png"), sw, switchPlate(Half::Right));
+
+    c.add(QStringLiteral("lightvideobk.png"), {320, 240}, paintVideoPlaceholder);
+
+    c.add(QStringLiteral("time.png"), {105, 113}, timeCell(false));
+    c.add(QStringLiteral("time2.png"), {105, 113}, timeCell(true));
+
+    // Camera buttons 1..8 and the common look of a slot without a camera.
+    const QSize cam(84, 50);
+    for (int n = 1; n <= 8; ++n) {
+        const QString base = QStringLiteral("cam%1").arg(n);
+        c.add(base + QStringLiteral(".png"), cam, cameraButton(Face::Normal, n));
+        c.add(base + QStringLiteral("_s.png"), cam, cameraButton(Face::Selected, n));
+    }
+    c.add(QStringLiteral("video3.png"), cam, cameraButton(Face::Disabled, 0));
+}
+
+} // namespace art
