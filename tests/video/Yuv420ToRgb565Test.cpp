@@ -1,0 +1,292 @@
+#include "Yuv420ToRgb565.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace home::video {
+// Readable test parameters in failure messages and ctest names.
+void PrintTo(const Yuv420ToRgb565Implementation &impl, std::ostream *os)
+{
+    *os << impl.name;
+}
+} // namespace home::video
+
+namespace {
+
+using home::video::Yuv420ToRgb565Implementation;
+using home::video::yuv420ToRgb565Implementations;
+
+// ---- One pixel ------------------------------------------------------------
+
+struct PixelCase
+{
+    const char *name;
+    int y, u, v;
+    std::uint16_t expected;
+};
+
+void PrintTo(const PixelCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Rgb565Pixel : public ::testing::TestWithParam<PixelCase>
+{
+};
+
+TEST_P(Rgb565Pixel, FollowsTheIntegerFormula)
+{
+    const PixelCase &c = GetParam();
+    EXPECT_EQ(YuvToRgb565Pixel(c.y, c.u, c.v), c.expected)
+        << "Y=" << c.y << " U=" << c.u << " V=" << c.v;
+}
+
+// Expected values worked out by hand from
+//   R = (256Y + 359(V-128)) >> 8, G = (256Y - 88(U-128) - 183(V-128)) >> 8,
+//   B = (256Y + 454(U-128)) >> 8, clamped, packed R5 G6 B5.
+INSTANTIATE_TEST_SUITE_P(
+    Formula, Rgb565Pixel,
+    ::testing::Values(
+        PixelCase{"MidGrey", 128, 128, 128, 0x8410},
+        PixelCase{"Black", 0, 128, 128, 0x0000},
+        PixelCase{"White", 255, 128, 128, 0xFFFF},
+        // R = -180 -> 0, G = 34688 >> 8 = 135 -> 33 << 5, B = -227 -> 0.
+        PixelCase{"AllZeroClampsRedAndBlueLow", 0, 0, 0, 0x0420},
+        // R = 110873 >> 8 = 433 -> 255, G = 30863 >> 8 = 120 -> 30 << 5, B = 480 -> 255.
+        PixelCase{"AllMaxClampsRedAndBlueHigh", 255, 255, 255, 0xFBDF},
+        // R = (25600 + 359*-28) >> 8 = 15548 >> 8 = 60, G = (25600 + 88*28 + 183*28) >> 8
+        // = 33188 >> 8 = 129, B = (25600 - 454*28) >> 8 = 12888 >> 8 = 50.
+        PixelCase{"ChromaBelowBias", 100, 100, 100, (7 << 11) | (32 << 5) | 6},
+        // R = (12800 + 359*72) >> 8 = 38648 >> 8 = 150, G = (12800 - 88*-78 - 183*72) >> 8
+        // = 6440 >> 8 = 25, B = (12800 + 454*-78) >> 8 = -22612 >> 8 -> 0.
+        PixelCase{"RedHue", 50, 50, 200, (18 << 11) | (6 << 5) | 0},
+        // G = (2560 - 88*127 - 183*127) >> 8 = -31857 >> 8 -> 0; R = (2560 + 45593) >> 8 = 188,
+        // B = (2560 + 57658) >> 8 = 235.
+        PixelCase{"GreenClampsLow", 10, 255, 255, (23 << 11) | (0 << 5) | 29},
+        // Negative chroma terms that do not clamp: arithmetic shift rounds down.
+        // R = (51200 - 359) >> 8 = 198 (198.6), G = (51200 + 88 + 183) >> 8 = 201 (201.05),
+        // B = (51200 - 454) >> 8 = 198 (198.2).
+        PixelCase{"RoundsDown", 200, 127, 127, (24 << 11) | (50 << 5) | 24}),
+    [](const ::testing::TestParamInfo<PixelCase> &info) { return std::string(info.param.name); });
+
+// ---- Picture layout and chroma mapping --------------------------------------
+
+// Builds a planar picture whose chroma samples are all different, so that the
+// chroma sample each output pixel took can be read back from its value.
+struct Picture
+{
+    int width, height;
+    std::vector<std::uint8_t> yuv;
+};
+
+Picture rampPicture(int width, int height)
+{
+    Picture p{width, height, {}};
+    const int chroma = (width / 2) * (height / 2);
+    p.yuv.resize(static_cast<std::size_t>(width) * height + 2 * chroma);
+    for (int i = 0; i < width * height; ++i)
+        p.yuv[i] = static_cast<std::uint8_t>(100 + i);
+    for (int i = 0; i < chroma; ++i) {
+        p.yuv[width * height + i] = static_cast<std::uint8_t>(40 + 20 * i);         // U
+        p.yuv[width * height + chroma + i] = static_cast<std::uint8_t>(220 - 25 * i); // V
+    }
+    return p;
+}
+
+struct LayoutCase
+{
+    const char *name;
+    int width, height;
+    // For every pixel, row by row: the index of the chroma sample it uses, or
+    // -1 for no chroma (grey).
+    std::vector<int> chromaOfPixel;
+};
+
+void PrintTo(const LayoutCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Rgb565Layout : public ::testing::TestWithParam<std::tuple<LayoutCase, Yuv420ToRgb565Implementation>>
+{
+};
+
+TEST_P(Rgb565Layout, EachPixelUsesTheChromaOfItsBlock)
+{
+    const auto &[c, impl] = GetParam();
+    const Picture p = rampPicture(c.width, c.height);
+    const int chroma = (c.width / 2) * (c.height / 2);
+    const std::uint8_t *u = p.yuv.data() + c.width * c.height;
+    const std::uint8_t *v = u + chroma;
+
+    std::vector<std::uint16_t> rgb(c.width * c.height + 1, 0xBEEF);
+    impl.convert(c.width, c.height, p.yuv.data(), rgb.data());
+
+    ASSERT_EQ(c.chromaOfPixel.size(), static_cast<std::size_t>(c.width * c.height));
+    for (int i = 0; i < c.width * c.height; ++i) {
+        const int k = c.chromaOfPixel[i];
+        const std::uint16_t expected = k < 0 ? YuvToRgb565Pixel(p.yuv[i], 128, 128)
+                                             : YuvToRgb565Pixel(p.yuv[i], u[k], v[k]);
+        EXPECT_EQ(rgb[i], expected) << "pixel " << i;
+    }
+    EXPECT_EQ(rgb.back(), 0xBEEF) << "wrote past the picture";
+}
+
+const LayoutCase layoutCases[] = {
+    {"Even4x4", 4, 4, {0, 0, 1, 1, 0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 3, 3}},
+    // The odd last column and row reuse the last chroma column and row.
+    {"Odd5x3", 5, 3, {0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1}},
+    {"Odd3x5", 3, 5, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    // One pixel wide or high: the chroma planes are empty.
+    {"OneRow", 4, 1, {-1, -1, -1, -1}},
+    {"OneColumn", 1, 3, {-1, -1, -1}},
+};
+
+std::string implementationName(const Yuv420ToRgb565Implementation &impl)
+{
+    return impl.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, Rgb565Layout,
+    ::testing::Combine(::testing::ValuesIn(layoutCases), ::testing::ValuesIn(yuv420ToRgb565Implementations())),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + "_" + implementationName(std::get<1>(info.param));
+    });
+
+// ---- Fast paths against the reference ---------------------------------------
+
+enum class Content { Random, Extremes };
+
+struct SizeCase
+{
+    int width, height;
+    Content content;
+};
+
+void PrintTo(const SizeCase &c, std::ostream *os)
+{
+    *os << c.width << "x" << c.height << (c.content == Content::Random ? " random" : " extremes");
+}
+
+class Rgb565MatchesReference
+    : public ::testing::TestWithParam<std::tuple<SizeCase, Yuv420ToRgb565Implementation>>
+{
+};
+
+TEST_P(Rgb565MatchesReference, BitExact)
+{
+    const auto &[size, impl] = GetParam();
+    const std::size_t pixels = static_cast<std::size_t>(size.width) * size.height;
+    // Exactly sized input, so that a sanitizer build catches a read past it.
+    std::vector<std::uint8_t> yuv(pixels + 2 * static_cast<std::size_t>(size.width / 2) * (size.height / 2));
+    std::mt19937 random(static_cast<unsigned>(size.width * 7919 + size.height));
+    const std::uint8_t extremes[] = {0, 1, 2, 127, 128, 129, 253, 254, 255};
+    for (auto &sample : yuv)
+        sample = size.content == Content::Random ? static_cast<std::uint8_t>(random() & 0xFF)
+                                                 : extremes[random() % std::size(extremes)];
+
+    std::vector<std::uint16_t> expected(pixels);
+    Yuv420ToRgb565Reference(size.width, size.height, yuv.data(), expected.data());
+    std::vector<std::uint16_t> actual(pixels + 16, 0xBEEF);
+    impl.convert(size.width, size.height, yuv.data(), actual.data());
+
+    for (std::size_t i = 0; i < pixels; ++i)
+        ASSERT_EQ(actual[i], expected[i]) << "first difference at x=" << i % size.width << " y=" << i / size.width;
+    for (std::size_t i = pixels; i < actual.size(); ++i)
+        ASSERT_EQ(actual[i], 0xBEEF) << "wrote past the picture";
+}
+
+// Widths around the vector block sizes (16 and 32 pixels), odd sizes, and
+// the camera's picture.
+const SizeCase sizeCases[] = {
+    {1, 1, Content::Random},      {2, 2, Content::Random},     {3, 5, Content::Random},
+    {15, 3, Content::Random},     {16, 2, Content::Random},    {17, 9, Content::Random},
+    {31, 7, Content::Random},     {32, 4, Content::Random},    {33, 33, Content::Random},
+    {65, 3, Content::Random},     {100, 61, Content::Random},  {1279, 719, Content::Random},
+    {1280, 720, Content::Random}, {97, 45, Content::Extremes}, {1280, 720, Content::Extremes},
+};
+
+// The implementations that are checked against the reference.
+std::vector<Yuv420ToRgb565Implementation> fastImplementations()
+{
+    std::vector<Yuv420ToRgb565Implementation> all = yuv420ToRgb565Implementations();
+    all.erase(all.begin()); // the reference itself
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, Rgb565MatchesReference,
+    ::testing::Combine(::testing::ValuesIn(sizeCases), ::testing::ValuesIn(fastImplementations())),
+    [](const auto &info) {
+        const SizeCase &s = std::get<0>(info.param);
+        return implementationName(std::get<1>(info.param)) + "_" + std::to_string(s.width) + "x"
+               + std::to_string(s.height) + (s.content == Content::Random ? "_Random" : "_Extremes");
+    });
+
+// Every combination of Y, U and V once: 2x2 blocks with all 65,536 chroma
+// pairs, 64 block rows per U value so that each pair meets all 256 Y values.
+class Rgb565AllInputs : public ::testing::TestWithParam<Yuv420ToRgb565Implementation>
+{
+};
+
+TEST_P(Rgb565AllInputs, MatchesPixelFormula)
+{
+    constexpr int width = 512;               // 256 blocks per row: the V value
+    constexpr int chromaHeight = 256 * 64;   // U value, then a group of 4 Y values
+    constexpr int height = 2 * chromaHeight;
+    constexpr std::size_t pixels = std::size_t(width) * height;
+    constexpr std::size_t chroma = std::size_t(width / 2) * chromaHeight;
+    std::vector<std::uint8_t> yuv(pixels + 2 * chroma);
+    std::uint8_t *u = yuv.data() + pixels;
+    std::uint8_t *v = u + chroma;
+    for (int cy = 0; cy < chromaHeight; ++cy)
+        for (int cx = 0; cx < width / 2; ++cx) {
+            const std::size_t at = std::size_t(cy) * (width / 2) + cx;
+            u[at] = static_cast<std::uint8_t>(cy / 64);
+            v[at] = static_cast<std::uint8_t>(cx);
+            const int group = 4 * (cy % 64);
+            yuv[std::size_t(2 * cy) * width + 2 * cx] = static_cast<std::uint8_t>(group);
+            yuv[std::size_t(2 * cy) * width + 2 * cx + 1] = static_cast<std::uint8_t>(group + 1);
+            yuv[std::size_t(2 * cy + 1) * width + 2 * cx] = static_cast<std::uint8_t>(group + 2);
+            yuv[std::size_t(2 * cy + 1) * width + 2 * cx + 1] = static_cast<std::uint8_t>(group + 3);
+        }
+
+    std::vector<std::uint16_t> rgb(pixels);
+    GetParam().convert(width, height, yuv.data(), rgb.data());
+
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = std::size_t(y) * width + x;
+            const std::size_t c = std::size_t(y / 2) * (width / 2) + x / 2;
+            ASSERT_EQ(rgb[at], YuvToRgb565Pixel(yuv[at], u[c], v[c]))
+                << "Y=" << int(yuv[at]) << " U=" << int(u[c]) << " V=" << int(v[c]);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Implementations, Rgb565AllInputs,
+                         ::testing::ValuesIn(yuv420ToRgb565Implementations()),
+                         [](const auto &info) { return implementationName(info.param); });
+
+// ---- Bad arguments ----------------------------------------------------------
+
+TEST(Rgb565Arguments, EmptyOrNullPicturesWriteNothing)
+{
+    const std::uint8_t yuv[6] = {10, 20, 30, 40, 50, 60};
+    for (const Yuv420ToRgb565Implementation &impl : yuv420ToRgb565Implementations()) {
+        std::uint16_t rgb[4] = {1, 2, 3, 4};
+        impl.convert(0, 2, yuv, rgb);
+        impl.convert(2, -1, yuv, rgb);
+        impl.convert(2, 2, nullptr, rgb);
+        impl.convert(2, 2, yuv, nullptr);
+        EXPECT_EQ(rgb[0], 1) << impl.name;
+        EXPECT_EQ(rgb[3], 4) << impl.name;
+    }
+}
+
+} // namespace
