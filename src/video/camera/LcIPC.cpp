@@ -202,15 +202,18 @@ void CLcIPC::HandleReply(const char *bytes, int count, QTcpSocket *socket)
         OpenSocket(m_identifySocket);
         break;
     case Identify:
-        if (!text.contains("OK"))
+        if (!text.contains("OK")) {
+            lcipc::Trace("~identify reply without OK, waiting");
             return;
+        }
         m_step = DisplayAttributes;
         OpenSocket(m_displaySocket);
         break;
     case DisplayAttributes:
         // Any reply will do, even an error page.
         m_step = Streaming;
-        m_displaySocket->disconnectFromHost();
+        if (m_displaySocket)
+            m_displaySocket->disconnectFromHost();
         OpenSocket(m_streamSocket);
         break;
     case Streaming:
@@ -218,6 +221,8 @@ void CLcIPC::HandleReply(const char *bytes, int count, QTcpSocket *socket)
         // older connection must not be spliced into the stream.
         if (socket == m_streamSocket)
             PushStream(bytes, count);
+        else
+            lcipc::Trace("~%d bytes on an older connection dropped", count);
         break;
     default:
         break;
