@@ -13,7 +13,10 @@
 #include "wire/FunctionRef.h"
 #include "wire/Records.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 class QIODevice;
@@ -41,12 +44,31 @@ public:
     void readFrom(QIODevice &device, MessageSink sink);
 
     // Reads from `source` until it has nothing more, dispatching as above.
-    void readFrom(ByteSource source, MessageSink sink);
+    // `sink` is any callable (const char *, int); a lambda is inlined.
+    template<class Sink>
+    void readFrom(ByteSource source, Sink &&sink)
+    {
+        while (readOnce(source, sink)) {
+        }
+    }
 
     // Takes bytes from a memory block as if they arrived one read after another;
     // returns how many were taken. Less than `length` only when called from
     // inside a sink while the buffer has no free space at its end.
-    int feed(const char *data, int length, MessageSink sink);
+    template<class Sink>
+    int feed(const char *data, int length, Sink &&sink)
+    {
+        int taken = 0;
+        auto fromMemory = [&](char *into, std::int64_t capacity) -> std::int64_t {
+            const int count = static_cast<int>(std::min<std::int64_t>(capacity, length - taken));
+            std::memcpy(into, data + taken, static_cast<std::size_t>(count));
+            taken += count;
+            return count;
+        };
+        while (taken < length && readOnce(ByteSource(fromMemory), sink)) {
+        }
+        return taken;
+    }
 
     // Drops everything buffered (connection lost).
     void clear();
@@ -58,8 +80,47 @@ public:
 private:
     // One read into the free space at the end of the buffered data, then
     // framing; false when there was no space or the source had nothing.
-    bool readOnce(ByteSource source, MessageSink sink);
-    void frame(MessageSink sink);
+    template<class Sink>
+    bool readOnce(ByteSource source, Sink &sink)
+    {
+        // Outside a sink start_ is 0 here, so this is "capacity minus fill count".
+        const int space = kCapacity - (start_ + fill_);
+        if (space <= 0)
+            return false;
+        const std::int64_t count = source(buffer_ + start_ + fill_, space);
+        if (count <= 0)
+            return false;
+        fill_ += static_cast<int>(count);
+        frame(sink);
+        return true;
+    }
+
+    template<class Sink>
+    void frame(Sink &sink)
+    {
+        // A header alone (exactly 8 bytes) waits for more: every message the
+        // server sends is longer.
+        while (fill_ > kHeaderSize) {
+            const char *message = buffer_ + start_;
+            std::int32_t length;
+            std::memcpy(&length, message + offsetof(Header, length), sizeof length);
+            if (length > kMaxMessageLength || length < kMinMessageLength) {
+                // Out of step with the stream: nothing buffered can be trusted.
+                dropAll();
+                return;
+            }
+            if (fill_ < length)
+                break;
+            // Consume before dispatching so a nested call frames what follows.
+            fill_ -= length;
+            start_ += length;
+            ++depth_;
+            sink(message, length);
+            --depth_;
+        }
+        compact();
+    }
+
     void dropAll();
     void compact();
 
