@@ -1,0 +1,83 @@
+#include "Fonts.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+
+namespace home::ui {
+
+namespace {
+
+QString defaultFamily()
+{
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+QString installedOrDefault(const QString &family)
+{
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
+        return family;
+    return defaultFamily();
+}
+
+} // namespace
+
+QString Fonts::family(const char *key, const char *disambiguation)
+{
+    return installedOrDefault(QCoreApplication::translate(context, key, disambiguation));
+}
+
+int Fonts::pointSize(const char *key, const char *disambiguation)
+{
+    bool ok = false;
+    const int size = QCoreApplication::translate(context, key, disambiguation).toInt(&ok);
+    return ok && size > 0 ? size : fallbackPointSize;
+}
+
+QFont Fonts::withFamily(const QString &family, int pointSize, bool bold)
+{
+    QFont font(installedOrDefault(family));
+    font.setPointSize(pointSize > 0 ? pointSize : fallbackPointSize);
+    font.setBold(bold);
+    font.setItalic(false);
+    return font;
+}
+
+QFont Fonts::make(const char *familyKey, const char *sizeKey, bool bold)
+{
+    return make(familyKey, pointSize(sizeKey), bold);
+}
+
+QFont Fonts::make(const char *familyKey, int size, bool bold)
+{
+    QFont font(family(familyKey));
+    font.setPointSize(size > 0 ? size : fallbackPointSize);
+    font.setBold(bold);
+    font.setItalic(false);
+    return font;
+}
+
+QFont Fonts::app()
+{
+    return make("appfont", "appfontsize");
+}
+
+QFont Fonts::button()
+{
+    return make("buttonfont", "buttonfontsize");
+}
+
+QFont Fonts::buttonAtAppSize()
+{
+    return make("buttonfont", "appfontsize");
+}
+
+QFont Fonts::login()
+{
+    QFont font(family("loginfont", "Login"));
+    font.setPointSize(pointSize("loginfontsize", "Login"));
+    font.setBold(true);
+    font.setItalic(false);
+    return font;
+}
+
+} // namespace home::ui

@@ -1,0 +1,38 @@
+#pragma once
+// Fonts named by the language file. Each language supplies font families and
+// point sizes as translations of fixed keys ("appfont", "appfontsize",
+// "buttonfont", "buttonfontsize", "loginfont", "loginfontsize"), looked up in
+// the translation context "Fonts".
+#include <QFont>
+#include <QString>
+
+namespace home::ui {
+
+class Fonts
+{
+public:
+    // The translated family; the platform's default family when the
+    // translation names a family that is not installed (or is missing).
+    static QString family(const char *key, const char *disambiguation = nullptr);
+
+    // The translated point size; 12 when it is not a positive decimal number.
+    static int pointSize(const char *key, const char *disambiguation = nullptr);
+
+    // A font from a family key and a size key (or a fixed size); bold unless
+    // told otherwise, as every text of the client is.
+    static QFont make(const char *familyKey, const char *sizeKey, bool bold = true);
+    static QFont make(const char *familyKey, int pointSize, bool bold = true);
+
+    // `family` itself when installed, else the platform's default family.
+    static QFont withFamily(const QString &family, int pointSize, bool bold = true);
+
+    static QFont app();             // "appfont" at "appfontsize"
+    static QFont button();          // "buttonfont" at "buttonfontsize"
+    static QFont buttonAtAppSize(); // "buttonfont" at "appfontsize" (edits, labels, notices)
+    static QFont login();           // "loginfont" at "loginfontsize", both asked with "Login"
+
+    static constexpr const char *context = "Fonts";
+    static constexpr int fallbackPointSize = 12;
+};
+
+} // namespace home::ui

@@ -1,0 +1,245 @@
+#include "MyWidget.h"
+
+#include "Fonts.h"
+#include "SkinLoader.h"
+#include "clock/ClientClock.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// Open skinned windows, bottom first; the last one is the one on top.
+QList<MyWidget *> &openStack()
+{
+    static QList<MyWidget *> stack;
+    return stack;
+}
+
+bool isDescendantOf(const QWidget *widget, const QWidget *ancestor)
+{
+    for (const QWidget *w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (w == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// A window goes on top of the stack, but below any open window opened from
+// it: the toolkit shows children before their parent when a parent is shown
+// again, and the child must stay on top.
+void pushOpen(MyWidget *window)
+{
+    QList<MyWidget *> &stack = openStack();
+    stack.removeAll(window);
+    qsizetype at = stack.size();
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+        if (isDescendantOf(stack.at(i), window)) {
+            at = i;
+            break;
+        }
+    }
+    stack.insert(at, window);
+}
+
+} // namespace
+
+MyWidget::MyWidget(QWidget *parent, const QString &objectName)
+    : QDialog(parent)
+{
+    setGeometry(0, 0, WindowWidth, WindowHeight);
+    if (parent) {
+        // No window type: an ordinary child drawn inside the opener.
+        setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint
+                       | Qt::WindowMinimizeButtonHint);
+        setGeometry(parent->geometry());
+        setGeometry(0, 0, WindowWidth, WindowHeight);
+        // Only exec() or show() brings a window up, never its opener's show.
+        hide();
+    } else {
+        setWindowFlags(Qt::WindowMinimizeButtonHint);
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect desktop = screen->geometry();
+            move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+        }
+    }
+    setObjectName(objectName);
+
+    m_tickTimer = new QTimer(this);
+    m_tickTimer->start(TickMs);
+    connect(m_tickTimer, &QTimer::timeout, this, &MyWidget::TimeUpdate);
+
+    m_clockLabel = new QLabel(this);
+    m_clockLabel->setGeometry(710, 5, 80, 15);
+    m_clockLabel->setStyleSheet(QStringLiteral("color: white;"));
+    m_clockLabel->setFont(home::ui::Fonts::withFamily(QStringLiteral("宋体"), 12));
+
+    m_noticeLabel = new QLabel(this);
+    m_noticeLabel->setFont(home::ui::Fonts::buttonAtAppSize());
+    m_noticeLabel->setGeometry(200, 200, 400, 40);
+    m_noticeLabel->setStyleSheet(
+        QStringLiteral("color:#ffffff;background:#000000;font Arial 10pt"));
+    m_noticeLabel->setAlignment(Qt::AlignCenter);
+    m_noticeLabel->hide();
+
+    setWindowTitle(tr("Zemra Smart Home"));
+    setWindowIcon(QIcon(QStringLiteral("./image/logo.png")));
+}
+
+MyWidget::~MyWidget()
+{
+    openStack().removeAll(this);
+}
+
+void MyWidget::LoadSkin(const QString &path)
+{
+    home::ui::loadSkinFile(this, path);
+}
+
+void MyWidget::ShowMessage(const QString &text)
+{
+    m_noticeQueue.append(text);
+    m_noticePeriod = 1;
+}
+
+void MyWidget::OnCellClicked(const QString &, int, int)
+{
+}
+
+void MyWidget::OnCommand(const QString &, int)
+{
+}
+
+void MyWidget::OnTick(int kind)
+{
+    if (kind == 3)
+        stepNoticeLine();
+}
+
+void MyWidget::OnComboxChange(QComboBox *, int)
+{
+}
+
+MyWidget *MyWidget::topmostOpen()
+{
+    return openStack().isEmpty() ? nullptr : openStack().constLast();
+}
+
+QList<MyWidget *> MyWidget::openWindows()
+{
+    return openStack();
+}
+
+bool MyWidget::showsClock() const
+{
+    const QString name = objectName();
+    return name == QLatin1String("maindlg") || name == QLatin1String("allset")
+        || name == QLatin1String("autoset");
+}
+
+void MyWidget::TimeUpdate()
+{
+    if (showsClock())
+        m_clockLabel->setText(home::ClientClock::labelText());
+
+    if (m_refreshPeriod > 0) {
+        m_refreshCounter %= m_refreshPeriod;
+        if (m_refreshCounter == 0)
+            OnTick(1);
+        ++m_refreshCounter;
+    }
+    if (m_everyTick > 0)
+        OnTick(2);
+    if (m_noticePeriod > 0) {
+        m_noticeCounter = (m_noticeCounter + 1) % m_noticePeriod;
+        if (m_noticeCounter == 0)
+            OnTick(3);
+    }
+}
+
+void MyWidget::stepNoticeLine()
+{
+    if (m_noticeQueue.isEmpty()) {
+        m_noticePeriod = -1;
+        m_noticeLabel->hide();
+        return;
+    }
+    // Skin controls are created after the label; keep the notice above them.
+    m_noticeLabel->raise();
+    m_noticeLabel->show();
+    if (m_noticeQueue.size() == 1)
+        m_noticePeriod = 3;
+    m_noticeLabel->setText(m_noticeQueue.takeFirst());
+}
+
+void MyWidget::ExcuteCommand(int iIndex)
+{
+    const QString name = sender() ? sender()->objectName().toLower() : QString();
+    OnCommand(name, iIndex);
+}
+
+void MyWidget::ExcuteCellClicked(int iRow, int iCol)
+{
+    const QString name = sender() ? sender()->objectName() : QString();
+    OnCellClicked(name, iRow, iCol);
+}
+
+void MyWidget::ExcuteComboxChange(int index)
+{
+    OnComboxChange(qobject_cast<QComboBox *>(sender()), index);
+}
+
+void MyWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    home::ui::drawSkinBackgrounds(painter, m_backgrounds);
+}
+
+void MyWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Escape would reject the dialog; no window closes that way.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MyWidget::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    // The window system's close request (frame button, Alt+F4) on a top-level
+    // window ends the program; windows closing themselves do not.
+    if (event->spontaneous() && isWindow()) {
+        event->accept();
+        QCoreApplication::quit();
+    }
+}
+
+void MyWidget::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // A top-level popup of a window (the alarm window) comes up at the
+    // screen's corner at full window size.
+    if (isWindow() && qobject_cast<QDialog *>(parentWidget()))
+        setGeometry(0, 0, WindowWidth, WindowHeight);
+    m_clockLabel->raise();
+    pushOpen(this);
+}
+
+void MyWidget::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        openStack().removeAll(this);
+}
