@@ -59,7 +59,7 @@ Recipe tile(Face face, Icon icon, QColor hue)
         drawPlate(p, box, face, 16);
         const QRectF body = plateBody(box, isPressedLook(face));
         const QPointF centre = body.center();
-        drawHalo(p, centre, 36, hue, isPressedLook(face) ? 0.7 : 0.45);
+        drawHalo(p, centre, 40, hue, isPressedLook(face) ? 0.9 : 0.75);
         drawIcon(p, icon, QRectF(centre.x() - 23, centre.y() - 23, 46, 46), theme::ink, 1.7);
     };
 }
@@ -114,6 +114,47 @@ Recipe armingPlate(Arming state, bool pressed)
     };
 }
 
+// The information page: what the installation does, as a picture (the
+// page has no texts of its own).
+void paintInformationPage(QPainter &p, const QRectF &box)
+{
+    drawWindowBackground(p, box);
+    drawTopBar(p, QRectF(0, 0, box.width(), home::topBarHeight));
+    drawLogoMark(p, QRectF(16, 8, 32, 32));
+    paintWordMark(p, QPointF(58, 6));
+
+    const QRectF card(60, 84, 680, 340);
+    drawPanel(p, card, 20);
+    p.setFont(theme::pictureFont(22));
+    p.setPen(theme::ink);
+    p.drawText(QRectF(card.left(), card.top() + 22, card.width(), 34), Qt::AlignCenter,
+               QStringLiteral("Your home at a touch"));
+    p.setFont(theme::pictureFont(13, false));
+    p.setPen(theme::inkSoft);
+    p.drawText(QRectF(card.left(), card.top() + 58, card.width(), 24), Qt::AlignCenter,
+               QStringLiteral("Lights, curtains, appliances, security, cameras and music in one place"));
+
+    const struct {
+        Icon icon;
+        QColor hue;
+        const char *caption;
+    } features[] = {{Icon::BulbOn, theme::hueLight, "Lighting"},   {Icon::Curtain, theme::hueCurtain, "Curtains"},
+                    {Icon::Plug, theme::hueAppliance, "Appliances"}, {Icon::ShieldCheck, theme::hueSecurity, "Security"},
+                    {Icon::Camera, theme::hueCamera, "Cameras"},   {Icon::Music, theme::hueMusic, "Music"}};
+    const qreal step = card.width() / 6;
+    for (int i = 0; i < 6; ++i) {
+        const QPointF centre(card.left() + step * (i + 0.5), card.top() + 170);
+        drawHalo(p, centre, 42, features[i].hue, 0.8);
+        drawIcon(p, features[i].icon, QRectF(centre.x() - 22, centre.y() - 22, 44, 44), theme::ink, 1.7);
+        drawCaption(p, QRectF(centre.x() - step / 2, centre.y() + 44, step, 22),
+                    QString::fromLatin1(features[i].caption), theme::ink, 13);
+    }
+    p.setFont(theme::pictureFont(11, false));
+    p.setPen(theme::inkSoft);
+    p.drawText(QRectF(card.left(), card.bottom() - 64, card.width(), 40), Qt::AlignCenter,
+               QStringLiteral("Scenes and timers tie them together; alarms reach you by siren, call and text."));
+}
+
 } // namespace
 
 void addHomeScreenArt(Catalogue &c)
@@ -157,6 +198,11 @@ void addHomeScreenArt(Catalogue &c)
                 [](Face f) { return roundIcon(f, Icon::Document, 0.52); });
     addPushPair(c, QStringLiteral("tool_info"), QStringLiteral("tool_info_p"), tool,
                 [](Face f) { return roundIcon(f, Icon::Info, 0.56); });
+
+    c.add(QStringLiteral("infobk.png"), {800, 480}, paintInformationPage);
+    // A back button for windows whose code writes no "Back" on it.
+    addPushPair(c, QStringLiteral("back"), QStringLiteral("back_p"), {56, 56},
+                [](Face f) { return roundIcon(f, Icon::Back, 0.5); });
 }
 
 } // namespace art

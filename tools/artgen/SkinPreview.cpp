@@ -78,8 +78,50 @@ void outline(QPainter &p, const QRect &r, const QString &caption, const QColor &
 
 } // namespace
 
-QImage previewSkin(const QString &skinPath, const QString &imageDir, bool pressed)
+struct SampleText {
+    QString text;
+    int points = 12;
+    bool centred = false;
+    QColor colour = Qt::white;
+};
+
+QHash<QString, SampleText> readSampleTexts(const QString &path)
 {
+    QHash<QString, SampleText> texts;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return texts;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList f = in.readLine().split(QLatin1Char('|'));
+        if (f.size() < 2)
+            continue;
+        SampleText t;
+        t.text = f[1];
+        if (f.size() > 2)
+            t.points = f[2].toInt();
+        if (f.size() > 3)
+            t.centred = f[3] == QLatin1String("center");
+        if (f.size() > 4)
+            t.colour = QColor(f[4]);
+        texts.insert(f[0].toLower(), t);
+    }
+    return texts;
+}
+
+QImage previewSkin(const QString &skinPath, const QString &imageDir, bool pressed, const QString &textsPath)
+{
+    const QHash<QString, SampleText> texts = readSampleTexts(textsPath);
+    auto drawSample = [&](QPainter &p, const QRect &r, const QString &name) {
+        const auto it = texts.constFind(name);
+        if (it == texts.constEnd())
+            return false;
+        // Program fonts are in points; at 96 dots per inch a point is 4/3 pixels.
+        p.setFont(theme::pictureFont(it->points * 4.0 / 3.0));
+        p.setPen(it->colour);
+        p.drawText(r, (it->centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, it->text);
+        return true;
+    };
     QImage canvas(800, 480, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(QColor(0x20, 0x20, 0x20));
     QPainter p(&canvas);
@@ -110,6 +152,7 @@ QImage previewSkin(const QString &skinPath, const QString &imageDir, bool presse
                 p.drawImage(r, pic);
             else
                 outline(p, r, el.attributes.value(QStringLiteral("name")), QColor(255, 120, 120));
+            drawSample(p, r, el.attributes.value(QStringLiteral("name")));
         } else if (el.kind == QLatin1String("checkbox")) {
             if (r.height() <= 0)
                 r.setSize(QSize(30, 30));
@@ -120,6 +163,8 @@ QImage previewSkin(const QString &skinPath, const QString &imageDir, bool presse
             p.drawText(r.adjusted(6, 0, 0, 0), Qt::AlignVCenter, el.attributes.value(QStringLiteral("name")));
         } else if (el.kind == QLatin1String("combobox") || el.kind == QLatin1String("listbox") ||
                    el.kind == QLatin1String("staticbox")) {
+            if (drawSample(p, r, el.attributes.value(QStringLiteral("name"))))
+                continue;
             QString caption = el.attributes.value(QStringLiteral("titletext"));
             if (caption.isEmpty())
                 caption = el.attributes.value(QStringLiteral("name"));

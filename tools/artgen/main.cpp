@@ -30,7 +30,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption imagesOption(QStringLiteral("images"), QStringLiteral("Picture folder for previews."),
                                           QStringLiteral("dir"));
     const QCommandLineOption pressedOption(QStringLiteral("pressed"), QStringLiteral("Preview with pictures 1."));
-    cli.addOptions({outOption, listOption, previewOption, sheetOption, imagesOption, pressedOption});
+    const QCommandLineOption textsOption(QStringLiteral("texts"), QStringLiteral("Sample texts for the preview."),
+                                         QStringLiteral("file"));
+    cli.addOptions({outOption, listOption, previewOption, sheetOption, imagesOption, pressedOption, textsOption});
     cli.process(app);
 
     const art::Catalogue catalogue = art::buildCatalogue();
@@ -48,7 +50,8 @@ int main(int argc, char *argv[])
         const QString images = cli.value(imagesOption);
         const QImage image = cli.isSet(sheetOption)
                                  ? art::contactSheet(images, 6)
-                                 : art::previewSkin(cli.value(previewOption), images, cli.isSet(pressedOption));
+                                 : art::previewSkin(cli.value(previewOption), images, cli.isSet(pressedOption),
+                                                    cli.value(textsOption));
         if (!image.save(out)) {
             std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(out));
             return 1;
