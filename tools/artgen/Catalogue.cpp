@@ -64,7 +64,7 @@ bool writePicture(const QImage &image, const QString &path)
         return writer.write(image.convertToFormat(QImage::Format_RGB32));
     }
     QImageWriter writer(path, "png");
-    writer.setCompression(9);
+    writer.setQuality(0); // for PNG a low quality value means strongest (lossless) compression
     return writer.write(image.convertToFormat(QImage::Format_ARGB32));
 }
 
