@@ -59,8 +59,7 @@ bool CH264Decoder::Init()
     if (!ok) {
         writeLine("ERR: Init Decode Failed!");
         // Drop what was set up so that a later Init starts from scratch.
-        m_initialised = true;
-        Release();
+        freeAll();
         return false;
     }
     writeLine("OK: Init Decode Success!");
@@ -70,8 +69,12 @@ bool CH264Decoder::Init()
 
 void CH264Decoder::Release()
 {
-    if (!m_initialised)
-        return;
+    if (m_initialised)
+        freeAll();
+}
+
+void CH264Decoder::freeAll()
+{
     av_freep(&m_pictureBuffer);
     av_frame_free(&m_frame);
     av_frame_free(&m_received);

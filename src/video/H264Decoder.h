@@ -45,6 +45,7 @@ public:
 private:
     bool sendAndReceive(const std::uint8_t *bytes, int count);
     void copyPicturePlanes();
+    void freeAll();
 
     int m_pictureWidth = 0;
     int m_pictureHeight = 0;
