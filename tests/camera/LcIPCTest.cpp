@@ -24,7 +24,7 @@ namespace {
 
 // The encoder and decoder explain every broken frame on stderr; these tests
 // break frames on purpose.
-const bool kQuietCodecs = [] {
+[[maybe_unused]] const bool kQuietCodecs = [] {
     av_log_set_level(AV_LOG_FATAL);
     return true;
 }();
