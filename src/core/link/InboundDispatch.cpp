@@ -1,0 +1,455 @@
+#include "link/InboundDispatch.h"
+
+#include "clock/ClientClock.h"
+#include "link/Client.h"
+#include "link/MainWindowHooks.h"
+#include "link/WindowOperations.h"
+
+#include <QCoreApplication>
+
+namespace home {
+
+namespace {
+
+using wire::MessageType;
+
+// The alarm sound, relative to the program directory.
+constexpr char kAlarmSound[] = "sound/alarm1.mp3";
+// Remote numbers up to this one are wireless alarm remotes, above it the
+// buttons of four-button remotes (from kRemoteButtonBase on).
+constexpr int kLastAlarmRemote = 1000;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CMainDlg", text);
+}
+
+} // namespace
+
+InboundDispatch::InboundDispatch(CClient &link, const QString &programDirectory)
+    : m_link(link)
+    , m_pictures(programDirectory)
+{
+}
+
+MainWindowHooks &InboundDispatch::hooks() const
+{
+    return m_link.mainWindow();
+}
+
+QString InboundDispatch::codeTakenText(int value)
+{
+    QString text = tr("Wireless code has been occupied by");
+    if (value <= kLastAlarmRemote)
+        text += tr("Wireless alarm ") + QString::number(value + 1);
+    else
+        text += tr("4-button ") + QString::number(static_cast<qint64>(value) - (wire::kRemoteButtonBase - 1));
+    text += tr("remote!");
+    return text;
+}
+
+bool InboundDispatch::Dispatch(const char *message, int length)
+{
+    const std::optional<wire::Header> header = wire::readHeader(message, length);
+    if (!header)
+        return false;
+    // Only the bytes the header claims belong to this message.
+    length = wire::messageExtent(message, length);
+
+    switch (static_cast<MessageType>(header->type)) {
+    case MessageType::TerminalState:
+        terminalState(message, length);
+        return true;
+    case MessageType::Notice:
+        if (const auto m = wire::readMessage<wire::Notice>(message, length))
+            notice(*m);
+        return true;
+    case MessageType::UserAdd:
+    case MessageType::UserDelete:
+    case MessageType::UserModify:
+        if (const auto m = wire::readMessage<wire::UserMessage>(message, length))
+            userMessage(static_cast<MessageType>(header->type), *m);
+        return true;
+    case MessageType::ZoneAdd:
+    case MessageType::ZoneModify:
+    case MessageType::ZoneDelete:
+        if (const auto m = wire::readMessage<wire::ZoneMessage>(message, length))
+            zoneMessage(static_cast<MessageType>(header->type), *m);
+        return true;
+    case MessageType::DeviceAdd:
+    case MessageType::DeviceModify:
+    case MessageType::DeviceDelete:
+        if (const auto m = wire::readMessage<wire::DeviceMessage>(message, length))
+            deviceMessage(static_cast<MessageType>(header->type), *m);
+        return true;
+    case MessageType::SceneAdd:
+    case MessageType::SceneModify:
+    case MessageType::SceneDelete:
+        if (const auto m = wire::readMessage<wire::SceneMessage>(message, length))
+            sceneMessage(static_cast<MessageType>(header->type), *m);
+        return true;
+    case MessageType::TimerSave:
+    case MessageType::TimerDelete:
+        if (const auto m = wire::readMessage<wire::TimerMessage>(message, length))
+            timerMessage(static_cast<MessageType>(header->type), *m);
+        return true;
+    case MessageType::ZoneArmMap:
+        if (const auto m = wire::readMessage<wire::ZoneArmMap>(message, length))
+            zoneArmMap(*m);
+        return true;
+    case MessageType::ShowText:
+        showText(message, length);
+        return true;
+    case MessageType::AlarmRecordReply:
+        if (const auto m = wire::readMessage<wire::AlarmRecordReply>(message, length)) {
+            if (auto *records = hooks().windowOnTop<AlarmRecordsView>(windowname::kAlarmRecords))
+                records->AddRecord(*m);
+        }
+        return true;
+    case MessageType::AlarmPictureChunk:
+        pictureChunk(message, length);
+        return true;
+    case MessageType::PhoneSettings:
+        if (const auto m = wire::readMessage<wire::PhoneSettings>(message, length)) {
+            if (auto *phones = hooks().windowOnTop<PhoneSettingsView>(windowname::kPhoneSettings))
+                phones->ShowPhoneSettings(*m);
+        }
+        return true;
+    case MessageType::LogRecord:
+        if (const auto m = wire::readMessage<wire::LogRecord>(message, length)) {
+            if (auto *log = hooks().windowOnTop<EventLogView>(windowname::kEventLog))
+                log->AddLogRecord(*m);
+        }
+        return true;
+    case MessageType::SystemSettings:
+        if (const auto m = wire::readMessage<wire::SystemSettings>(message, length))
+            systemSettings(*m);
+        return true;
+    case MessageType::SettingsResultText:
+        if (const auto text = wire::readSettingsResultText(message, length)) {
+            if (auto *settings = hooks().windowOnTop<SystemSettingsView>(windowname::kSystemSettings))
+                settings->ShowServerVersion(text->decoded());
+        }
+        return true;
+    case MessageType::RoomSave:
+    case MessageType::RoomDelete:
+        if (const auto m = wire::readMessage<wire::RoomMessage>(message, length))
+            roomMessage(static_cast<MessageType>(header->type), *m);
+        return true;
+    case MessageType::ArmState:
+        if (const auto m = wire::readMessage<wire::ArmState>(message, length))
+            armState(*m);
+        return true;
+    case MessageType::TrackAdd:
+    case MessageType::TrackRemove:
+    case MessageType::FileImport:
+    case MessageType::FileDelete:
+        if (const auto m = wire::readMessage<wire::TrackMessage>(message, length))
+            trackMessage(static_cast<MessageType>(header->type), *m);
+        return true;
+    case MessageType::PlayerCommand:
+        if (const auto m = wire::readMessage<wire::PlayerCommand>(message, length)) {
+            if (m->command == static_cast<std::int32_t>(wire::PlayerCommandCode::Volume)) {
+                if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
+                    player->SetVolume(m->argument);
+            }
+        }
+        return true;
+    case MessageType::PlayerStatus:
+        playerStatus(message, length);
+        return true;
+    default:
+        // Types the server does not send (1, 2, 4, 29, 31 to 33) and unknown ones.
+        return false;
+    }
+}
+
+void InboundDispatch::terminalState(const char *message, int length)
+{
+    const auto m = wire::readMessage<wire::TerminalState>(message, length);
+    if (!m)
+        return;
+    const QString key = wire::readText(m->key);
+    TerminalRecord record;
+    record.status = m->status;
+    record.port = m->port;
+    record.kind = m->kind;
+    record.user = wire::readText(m->user);
+    record.password = wire::readText(m->password);
+    record.reverse = m->reverse;
+    if (record.port == 0)
+        m_link.mirror().terminals.remove(key);
+    else
+        m_link.mirror().terminals.insertOrReplace(key, record);
+    if (auto *terminals = hooks().windowOnTop<TerminalListView>(windowname::kTerminals))
+        terminals->UpdateTerminalRow(key, record);
+}
+
+void InboundDispatch::notice(const wire::Notice &notice)
+{
+    const int value = notice.value;
+    switch (static_cast<wire::NoticeCode>(notice.subcode)) {
+    case wire::NoticeCode::LoginUnknownUser:
+    case wire::NoticeCode::LoginWrongPassword:
+    case wire::NoticeCode::LoginUserDisabled:
+    case wire::NoticeCode::LoginAcceptedAdvanced:
+    case wire::NoticeCode::LoginAcceptedOrdinary:
+        loginResult(notice.subcode);
+        break;
+    case wire::NoticeCode::LearnCode: {
+        const QString code = wire::readText(notice.text);
+        if (auto *zones = hooks().windowOnTop<ZoneConfigView>(windowname::kZoneConfig))
+            zones->LearnedCode(code);
+        else if (auto *remotes = hooks().windowOnTop<RemoteButtonsView>(windowname::kRemotes))
+            remotes->LearnedCode(value - wire::kRemoteButtonBase, code);
+        break;
+    }
+    case wire::NoticeCode::AlarmRaised:
+        alarmRaised(value, wire::readText(notice.text));
+        break;
+    case wire::NoticeCode::AlarmEnded:
+        if (AlarmWindowView *alarm = hooks().AlarmWindow(); alarm && alarm->HoldsAlarm(value))
+            alarm->RemoveAlarm(value);
+        break;
+    case wire::NoticeCode::AlarmCleared:
+        if (AlarmWindowView *alarm = hooks().AlarmWindow())
+            alarm->RemoveAlarm(value);
+        break;
+    case wire::NoticeCode::ServerTime: {
+        m_link.SetHeartbeatAnswered(true);
+        const QString time = wire::readText(notice.text);
+        if (!time.isEmpty())
+            ClientClock::setFromServerText(time);
+        break;
+    }
+    case wire::NoticeCode::CodeAlreadyUsed:
+        hooks().ShowWarning(codeTakenText(value));
+        break;
+    case wire::NoticeCode::GroupArming:
+        m_link.SetGroupArmed(value / 1000, value % 1000);
+        if (auto *arming = hooks().windowOnTop<ArmingView>(windowname::kArming))
+            arming->RefreshZones();
+        break;
+    case wire::NoticeCode::ConfigWindow:
+        if (auto *settings = hooks().windowOnTop<SystemSettingsView>(windowname::kSystemSettings))
+            settings->FlashZone(value);
+        break;
+    default:
+        break;
+    }
+}
+
+void InboundDispatch::loginResult(int resultCode)
+{
+    if (auto *login = hooks().windowOnTop<LoginResultView>(windowname::kLogin))
+        login->ShowLoginResult(resultCode);
+}
+
+void InboundDispatch::alarmRaised(int zoneId, const QString &alarmTime)
+{
+    if (auto *camera = hooks().windowOnTop<CameraView>(windowname::kCameraView))
+        camera->StopCurrentCamera();
+    if (AlarmWindowView *alarm = hooks().AlarmWindow()) {
+        if (!alarm->IsAlarmShown())
+            alarm->ShowAlarmWindow();
+        alarm->StoreAlarm(zoneId, alarmTime);
+        alarm->Rebuild(0, hooks().MainGeometry());
+    }
+    const wire::ZoneRecord *zone = m_link.mirror().zones.find(zoneId);
+    if (zone && (zone->notificationFlags & wire::NotifySiren))
+        m_link.PlayAlarmSound(QString::fromLatin1(kAlarmSound));
+}
+
+void InboundDispatch::userMessage(MessageType type, const wire::UserMessage &message)
+{
+    Mirror &mirror = m_link.mirror();
+    const QString oldName = wire::readText(message.oldName);
+    const QString name = wire::readText(message.name);
+    UserRecord record;
+    record.password = wire::readText(message.password);
+    record.enabled = message.enabled != 0;
+    record.level = message.level;
+    record.creationDate = wire::readText(message.created);
+
+    auto *users = hooks().windowOnTop<UserListView>(windowname::kUsers);
+    switch (type) {
+    case MessageType::UserAdd:
+        mirror.users.insertOrReplace(name, record);
+        // The logged-in user's own record: the login is known, load the rest.
+        if (m_link.userName() == name)
+            m_link.ReloadTables();
+        if ((users = hooks().windowOnTop<UserListView>(windowname::kUsers)))
+            users->UserAdded(name);
+        break;
+    case MessageType::UserDelete:
+        mirror.users.remove(oldName);
+        if (m_link.userName() == name)
+            m_link.ReloadTables();
+        if ((users = hooks().windowOnTop<UserListView>(windowname::kUsers)))
+            users->UserRemoved(oldName);
+        break;
+    default:
+        mirror.users.remove(oldName);
+        mirror.users.insertOrReplace(name, record);
+        if (users)
+            users->UserChanged(name, oldName);
+        break;
+    }
+}
+
+void InboundDispatch::zoneMessage(MessageType type, const wire::ZoneMessage &message)
+{
+    Mirror &mirror = m_link.mirror();
+    if (type == MessageType::ZoneDelete) {
+        mirror.zones.remove(message.zoneId);
+        if (auto *zones = hooks().windowOnTop<ZoneConfigView>(windowname::kZoneConfig))
+            zones->ZoneDeleted(message.zoneId);
+        return;
+    }
+    mirror.zones.insertOrReplace(message.zoneId, message.record);
+}
+
+void InboundDispatch::deviceMessage(MessageType type, const wire::DeviceMessage &message)
+{
+    if (type == MessageType::DeviceDelete)
+        m_link.mirror().devices.remove(message.deviceId);
+    else
+        m_link.mirror().devices.insertOrReplace(message.deviceId, message.record);
+}
+
+void InboundDispatch::sceneMessage(MessageType type, const wire::SceneMessage &message)
+{
+    if (type == MessageType::SceneDelete)
+        m_link.mirror().scenes.remove(message.sceneId);
+    else
+        m_link.mirror().scenes.insertOrReplace(message.sceneId, message.record);
+    if (auto *scenes = hooks().windowOnTop<SceneListView>(windowname::kScenes))
+        scenes->RefreshPage();
+}
+
+void InboundDispatch::timerMessage(MessageType type, const wire::TimerMessage &message)
+{
+    if (type == MessageType::TimerSave) {
+        m_link.mirror().storeTimer(message.timerId, message.record);
+        return;
+    }
+    m_link.mirror().timers.remove(message.timerId);
+    if (auto *editor = hooks().windowOnTop<TimerEditorView>(windowname::kTimerEditor))
+        editor->ReloadSelectedTimer();
+}
+
+void InboundDispatch::zoneArmMap(const wire::ZoneArmMap &message)
+{
+    Mirror &mirror = m_link.mirror();
+    if (mirror.zones.isEmpty())
+        return;
+    std::array<std::uint8_t, Mirror::kDefenceZoneCount> states;
+    std::copy(std::begin(message.armed), std::end(message.armed), states.begin());
+    mirror.applyZoneArmMap(states);
+    if (auto *arming = hooks().windowOnTop<ArmingView>(windowname::kArming))
+        arming->RefreshZones();
+}
+
+void InboundDispatch::showText(const char *message, int length)
+{
+    const std::optional<wire::TextView> text = wire::readShowText(message, length);
+    if (!text)
+        return;
+    if (QObject *window = hooks().TopmostWindow())
+        hooks().ShowMessageOn(window, text->decoded());
+}
+
+void InboundDispatch::pictureChunk(const char *message, int length)
+{
+    const std::optional<wire::AlarmPictureChunkView> chunk = wire::readAlarmPictureChunk(message, length);
+    if (!chunk)
+        return;
+    const AlarmPictureTransfer::Result result = m_pictures.handle(*chunk);
+    switch (result.outcome) {
+    case AlarmPictureTransfer::Outcome::NextRequested:
+        m_link.Send(*result.nextRequest);
+        break;
+    case AlarmPictureTransfer::Outcome::Complete:
+        if (auto *records = hooks().windowOnTop<AlarmRecordsView>(windowname::kAlarmRecords)) {
+            if (!m_link.mirror().pendingPictures.isEmpty())
+                m_link.mirror().pendingPictures.removeFirst();
+            records->PictureArrived(result.localPath);
+            m_link.RequestNextPicture();
+        }
+        if (AlarmWindowView *alarm = hooks().AlarmWindow(); alarm && alarm->IsAlarmShown())
+            alarm->PictureArrived(result.localPath);
+        break;
+    case AlarmPictureTransfer::Outcome::Stopped:
+    case AlarmPictureTransfer::Outcome::Refused:
+        break;
+    }
+}
+
+void InboundDispatch::systemSettings(const wire::SystemSettings &message)
+{
+    Mirror &mirror = m_link.mirror();
+    mirror.storeSystemSettings(message);
+    if (auto *settings = hooks().windowOnTop<SystemSettingsView>(windowname::kSystemSettings))
+        settings->ShowSettings(mirror.settingsCopy);
+}
+
+void InboundDispatch::roomMessage(MessageType type, const wire::RoomMessage &message)
+{
+    Mirror &mirror = m_link.mirror();
+    mirror.rooms.remove(message.roomId);
+    if (type == MessageType::RoomSave)
+        mirror.rooms.insertOrReplace(message.roomId, message.record);
+    if (auto *rooms = hooks().windowOnTop<RoomListView>(windowname::kRooms))
+        rooms->RefreshRoomList();
+}
+
+void InboundDispatch::armState(const wire::ArmState &message)
+{
+    Mirror &mirror = m_link.mirror();
+    mirror.indoorArmState = message.indoor;
+    mirror.outdoorArmState = message.outdoor;
+    hooks().ShowArmState();
+    if (auto *arming = hooks().windowOnTop<ArmingView>(windowname::kArming))
+        arming->UpdateGroupPictures();
+}
+
+void InboundDispatch::trackMessage(MessageType type, const wire::TrackMessage &message)
+{
+    Mirror &mirror = m_link.mirror();
+    const QString name = wire::readText(message.name);
+    switch (type) {
+    case MessageType::TrackAdd:
+        mirror.appendTrack(message.list, name);
+        if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
+            player->AddTrackRow(message.list, name);
+        break;
+    case MessageType::TrackRemove:
+        mirror.removeTrack(message.list, name);
+        if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
+            player->RemoveTrackRow(message.list, name);
+        break;
+    case MessageType::FileImport:
+        mirror.appendTrack(Mirror::kLocalFilesList, name);
+        if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
+            player->AddTrackRow(Mirror::kLocalFilesList, name);
+        else if (auto *files = hooks().windowOnTop<MusicFilesView>(windowname::kMusicFiles))
+            files->AddFileRow(Mirror::kLocalFilesList, name);
+        break;
+    default: // FileDelete
+        mirror.removeTrack(Mirror::kLocalFilesList, name);
+        if (auto *files = hooks().windowOnTop<MusicFilesView>(windowname::kMusicFiles))
+            files->RemoveFileRow(message.list, name);
+        break;
+    }
+}
+
+void InboundDispatch::playerStatus(const char *message, int length)
+{
+    const std::optional<wire::PlayerStatusView> status = wire::readPlayerStatus(message, length);
+    if (!status)
+        return;
+    if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
+        player->ShowStatus(status->fields, status->decodedTrack());
+}
+
+} // namespace home
