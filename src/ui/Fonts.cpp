@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 namespace home::ui {
 
@@ -53,6 +54,15 @@ QFont Fonts::make(const char *familyKey, int size, bool bold)
     font.setPointSize(size > 0 ? size : fallbackPointSize);
     font.setBold(bold);
     font.setItalic(false);
+    return font;
+}
+
+QFont Fonts::fittingWidth(QFont font, const QString &sample, int width)
+{
+    constexpr int smallestPointSize = 6;
+    while (font.pointSize() > smallestPointSize
+           && QFontMetrics(font).horizontalAdvance(sample) > width)
+        font.setPointSize(font.pointSize() - 1);
     return font;
 }
 

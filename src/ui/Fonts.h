@@ -26,6 +26,11 @@ public:
     // `family` itself when installed, else the platform's default family.
     static QFont withFamily(const QString &family, int pointSize, bool bold = true);
 
+    // `font`, made smaller if needed (down to 6 points) so that `sample`
+    // fits `width` pixels: a substitute family may be wider than the one a
+    // fixed-size label was laid out for.
+    static QFont fittingWidth(QFont font, const QString &sample, int width);
+
     static QFont app();             // "appfont" at "appfontsize"
     static QFont button();          // "buttonfont" at "buttonfontsize"
     static QFont buttonAtAppSize(); // "buttonfont" at "appfontsize" (edits, labels, notices)

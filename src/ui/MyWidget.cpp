@@ -79,7 +79,9 @@ MyWidget::MyWidget(QWidget *parent, const QString &objectName)
     m_clockLabel = new QLabel(this);
     m_clockLabel->setGeometry(710, 5, 80, 15);
     m_clockLabel->setStyleSheet(QStringLiteral("color: white;"));
-    m_clockLabel->setFont(home::ui::Fonts::withFamily(QStringLiteral("宋体"), 12));
+    m_clockLabel->setFont(home::ui::Fonts::fittingWidth(
+        home::ui::Fonts::withFamily(QStringLiteral("宋体"), 12), QStringLiteral(" 00:00:00"),
+        m_clockLabel->width()));
 
     m_noticeLabel = new QLabel(this);
     m_noticeLabel->setFont(home::ui::Fonts::buttonAtAppSize());
@@ -87,6 +89,8 @@ MyWidget::MyWidget(QWidget *parent, const QString &objectName)
     m_noticeLabel->setStyleSheet(
         QStringLiteral("color:#ffffff;background:#000000;font Arial 10pt"));
     m_noticeLabel->setAlignment(Qt::AlignCenter);
+    // Longer notices take a second line rather than being cut at both ends.
+    m_noticeLabel->setWordWrap(true);
     m_noticeLabel->hide();
 
     setWindowTitle(tr("Zemra Smart Home"));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
@@ -56,6 +57,8 @@ TEST(WindowBaseTest, LabelsSitWhereWindowsExpectThem)
     MyWidget w(nullptr, "x");
     EXPECT_EQ(w.clockLabel()->geometry(), QRect(710, 5, 80, 15));
     EXPECT_TRUE(w.clockLabel()->text().isEmpty());
+    EXPECT_LE(QFontMetrics(w.clockLabel()->font()).horizontalAdvance(" 00:00:00"), 80)
+        << "the clock fits its label whatever family stands in for the wanted one";
     EXPECT_EQ(w.noticeLabel()->geometry(), QRect(200, 200, 400, 40));
     EXPECT_TRUE(w.noticeLabel()->isHidden());
     EXPECT_EQ(w.noticeLabel()->alignment(), Qt::AlignCenter);
