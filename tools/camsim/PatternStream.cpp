@@ -76,7 +76,12 @@ std::vector<EncodedFrame> EncodePatternLoop(const PatternStreamOptions &options,
     context->max_b_frames = 0;
     context->thread_count = 1;
     // A camera streams with low delay: no B frames, one packet out per frame in.
-    av_opt_set(context->priv_data, "preset", "ultrafast", 0);
+    av_opt_set(context->priv_data, "preset", options.preset, 0);
+    if (options.bitRate > 0) {
+        context->bit_rate = options.bitRate;
+        context->rc_max_rate = options.bitRate;
+        context->rc_buffer_size = int(options.bitRate);
+    }
     av_opt_set(context->priv_data, "tune", "zerolatency", 0);
     av_opt_set(context->priv_data, "profile", "baseline", 0);
     av_opt_set(context->priv_data, "forced-idr", "1", 0);
@@ -105,7 +110,7 @@ std::vector<EncodedFrame> EncodePatternLoop(const PatternStreamOptions &options,
         picture.v = frame->data[2];
         picture.yStride = frame->linesize[0];
         picture.chromaStride = frame->linesize[1];
-        RenderPattern(picture, index, options.loopLength);
+        RenderPattern(picture, index, options.loopLength, options.sensorNoise);
         frame->pts = index;
         // The loop must start over on a key frame.
         frame->pict_type = index % options.keyInterval == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace camsim {
@@ -20,6 +21,12 @@ struct PatternStreamOptions
     int frameRate = 25;
     int loopLength = 50;   // frames before the pattern repeats
     int keyInterval = 25;  // frames between key frames
+    // Encoder settings: the fastest by default, so the simulator starts at
+    // once; a slower preset with a bit rate cap and sensor noise gives a
+    // stream as costly to decode as a real camera's.
+    const char *preset = "ultrafast";
+    int64_t bitRate = 0; // 0: constant quality
+    int sensorNoise = 0;
 };
 
 // Encodes the loop. Returns an empty list and sets `error` when no H.264

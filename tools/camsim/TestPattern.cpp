@@ -80,7 +80,18 @@ QPoint BarCentre(int bar, QSize size)
     return {(left + right) / 2, size.height() / 4};
 }
 
-void RenderPattern(const YuvPicture &p, int index, int loopLength)
+void AddSensorNoise(const YuvPicture &p, int index, int amplitude)
+{
+    for (int row = 0; row < p.height; ++row) {
+        uint8_t *line = p.y + row * p.yStride;
+        for (int x = 0; x < p.width; ++x) {
+            const int noise = int(Grain(x + index * 7919, row + index * 104729) % (2 * amplitude + 1)) - amplitude;
+            line[x] = uint8_t(std::clamp(line[x] + noise, 0, 255));
+        }
+    }
+}
+
+void RenderPattern(const YuvPicture &p, int index, int loopLength, int sensorNoise)
 {
     const int half = (p.height / 2) & ~1;
     for (int bar = 0; bar < 4; ++bar)
@@ -92,6 +103,8 @@ void RenderPattern(const YuvPicture &p, int index, int loopLength)
     const int x = loopLength > 0 ? int(int64_t(travel) * (index % loopLength) / loopLength) : 0;
     const int y = half + (p.height - half - side) / 2;
     FillRect(p, x, y, x + side, y + side, kSquareColour);
+    if (sensorNoise > 0)
+        AddSensorNoise(p, index, sensorNoise);
 }
 
 } // namespace camsim

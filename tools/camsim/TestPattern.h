@@ -35,7 +35,8 @@ struct YuvPicture
 };
 
 // Draws frame `index` of a loop of `loopLength` frames. Width and height
-// must be even.
-void RenderPattern(const YuvPicture &picture, int index, int loopLength);
+// must be even. `sensorNoise` adds up to that much fresh noise to every
+// luma sample of every frame, as a camera sensor does.
+void RenderPattern(const YuvPicture &picture, int index, int loopLength, int sensorNoise = 0);
 
 } // namespace camsim
