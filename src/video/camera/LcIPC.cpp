@@ -9,7 +9,7 @@
 #include <QTcpSocket>
 
 namespace {
-// What a camera of another kind is told; shown as the camera reports it.
+// Status texts shown as they are, without translation.
 const char *const kUnsupportedCamera = "Do not support this kind of camera!";
 const char *const kLoggingIn = "Connected,Loging...";
 } // namespace
