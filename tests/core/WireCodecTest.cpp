@@ -49,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A character outside the BMP (4 bytes, a surrogate pair) is dropped whole.
         FitCase{"Utf8SurrogatePair", "UTF-8", QStringLiteral("a\U0001F600"), 4, QStringLiteral("a")},
         FitCase{"GbkTwoByte", "GBK", QStringLiteral("客厅灯"), 5, QStringLiteral("客厅")},
-        FitCase{"ZeroCapacity", "UTF-8", QStringLiteral("x"), 0, QString()}),
+        FitCase{"ZeroCapacity", "UTF-8", QStringLiteral("x"), 0, QString()},
+        // Far longer than the field: the cut still lands on the right characters.
+        FitCase{"VeryLongText", "UTF-8", QString(100000, QChar(0x5385)), 7, QString(2, QChar(0x5385))},
+        // The capacity cut falls between the halves of a surrogate pair.
+        FitCase{"CapacityCutInsidePair", "UTF-8", QStringLiteral("abc\U0001F600xyz"), 4, QStringLiteral("abc")},
+        FitCase{"GbkLongAscii", "GBK", QString(5000, u'a'), 19, QString(19, u'a')}),
     [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
 
 } // namespace

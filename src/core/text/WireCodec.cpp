@@ -37,18 +37,23 @@ QByteArray WireCodec::encodeFitting(const QString &text, int capacity)
     QByteArray whole = encode(text);
     if (whole.size() <= capacity)
         return whole;
+    // Every UTF-16 unit takes at least one byte in any 8-bit codec, so no more
+    // than `capacity` units can fit: start from there (without splitting a
+    // surrogate pair) so a very long text costs no more than a short one.
+    QString prefix = text.left(capacity);
+    if (prefix.size() < text.size() && prefix.back().isHighSurrogate())
+        prefix.chop(1);
     // Drop whole characters (code points, surrogate pairs kept together) from
     // the end until the encoding fits; each step re-encodes only a prefix.
-    QString prefix = text;
     while (!prefix.isEmpty()) {
+        QByteArray bytes = encode(prefix);
+        if (bytes.size() <= capacity)
+            return bytes;
         int cut = 1;
         if (prefix.size() >= 2 && prefix.at(prefix.size() - 1).isLowSurrogate()
             && prefix.at(prefix.size() - 2).isHighSurrogate())
             cut = 2;
         prefix.chop(cut);
-        QByteArray bytes = encode(prefix);
-        if (bytes.size() <= capacity)
-            return bytes;
     }
     return {};
 }
