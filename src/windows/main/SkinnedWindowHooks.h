@@ -1,0 +1,21 @@
+#pragma once
+// The link's view of the skinned windows: the window the user sees is the
+// topmost open MyWidget, its notice line takes the server's texts, and the
+// taken-code warning is a modal box. The main window derives from this to add
+// its arming pictures, its geometry and the alarm window.
+#include "link/MainWindowHooks.h"
+
+namespace home {
+
+class SkinnedWindowHooks : public MainWindowHooks
+{
+public:
+    QObject *TopmostWindow() const override;
+    bool ShowMessageOn(QObject *window, const QString &text) override;
+    // The box comes up from the event loop right after the call, so the
+    // message that asked for it is not held while the box waits; further
+    // messages are dispatched meanwhile.
+    void ShowWarning(const QString &text) override;
+};
+
+} // namespace home
