@@ -73,6 +73,53 @@ TEST_F(ConnectedLink, SendReturnsWhatTheSocketTookWhileConnected)
     EXPECT_EQ(link().Send("abc", 0, 1), 3);
 }
 
+TEST_F(ConnectedLink, LogEntryCarriesTheOperatorAndLeavesTheTimeToTheServer)
+{
+    link().SetOperatorName(QStringLiteral("admin"));
+    const int before = static_cast<int>(server.received.size());
+    link().WriteLog(QStringLiteral("The user disarm all defense zones!"), 0);
+    ASSERT_TRUE(server.waitForMessages(before + 1));
+    const QByteArray &bytes = server.received.at(before).bytes;
+    const auto record = wire::readMessage<wire::LogRecord>(bytes.constData(), static_cast<int>(bytes.size()));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->header.length, 168);
+    EXPECT_EQ(wire::readText(record->time), QString());
+    EXPECT_EQ(wire::readText(record->user), QStringLiteral("admin"));
+    EXPECT_EQ(wire::readText(record->text), QStringLiteral("The user disarm all defense zones!"));
+    EXPECT_EQ(record->kind, 0);
+}
+
+TEST_F(ConnectedLink, NextPictureIsAskedForFromItsFirstChunk)
+{
+    link().RequestNextPicture(); // nothing pending: nothing sent
+    link().mirror().pendingPictures << QStringLiteral("alarm/a.jpg") << QStringLiteral("alarm/b.jpg");
+    const int before = static_cast<int>(server.received.size());
+    link().RequestNextPicture();
+    ASSERT_TRUE(server.waitForMessages(before + 1));
+    ASSERT_EQ(server.received.size(), before + 1);
+    const QByteArray &bytes = server.received.at(before).bytes;
+    const auto request = wire::readMessage<wire::AlarmPictureChunk>(bytes.constData(), static_cast<int>(bytes.size()));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->header.length, 272);
+    EXPECT_EQ(wire::readText(request->name), QStringLiteral("alarm/a.jpg"));
+    EXPECT_EQ(request->chunk, 0);
+    EXPECT_EQ(request->dataLength, 0);
+    // The name stays pending until its transfer is complete.
+    EXPECT_EQ(link().mirror().pendingPictures.size(), 2);
+}
+
+TEST_F(ConnectedLink, DeliveredChunkIsAnsweredWithARequestForTheNextOne)
+{
+    const int before = static_cast<int>(server.received.size());
+    server.send(pictureChunk("alarm/p.jpg", 0, QByteArray(5000, 'j')));
+    ASSERT_TRUE(server.waitForMessages(before + 1));
+    const QByteArray &bytes = server.received.at(before).bytes;
+    const auto request = wire::readMessage<wire::AlarmPictureChunk>(bytes.constData(), static_cast<int>(bytes.size()));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(wire::readText(request->name), QStringLiteral("alarm/p.jpg"));
+    EXPECT_EQ(request->chunk, 1);
+}
+
 struct ReloadCase
 {
     const char *name;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QUdpSocket>
 
 namespace home {
@@ -31,9 +32,18 @@ bool UdpPictureChannel::isBound() const
 
 void UdpPictureChannel::readPendingDatagrams()
 {
-    while (m_socket->hasPendingDatagrams()) {
+    // A bounded number per call: a flood of datagrams waits for later turns
+    // of the event loop instead of freezing the windows.
+    for (int handled = 0; handled < kDatagramsPerCall && m_socket->hasPendingDatagrams(); ++handled) {
         const QNetworkDatagram datagram = m_socket->receiveDatagram();
         handleDatagram(datagram.data());
+    }
+    if (m_socket->hasPendingDatagrams() && !m_readScheduled) {
+        m_readScheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            m_readScheduled = false;
+            readPendingDatagrams();
+        });
     }
 }
 

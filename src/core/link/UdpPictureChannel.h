@@ -40,6 +40,8 @@ public:
 
     int expectedChunk() const { return m_expected; }
 
+    static constexpr int kDatagramsPerCall = 64;
+
 signals:
     // A pushed picture is complete; `path` is the file in the picture folder.
     void pictureCompleted(const QString &path);
@@ -58,6 +60,7 @@ private:
     QDir m_programDirectory;
     QUdpSocket *m_socket;
     int m_expected = 0;
+    bool m_readScheduled = false;
 };
 
 } // namespace home
