@@ -271,27 +271,26 @@ void InboundDispatch::userMessage(MessageType type, const wire::UserMessage &mes
     record.level = message.level;
     record.creationDate = wire::readText(message.created);
 
-    auto *users = hooks().windowOnTop<UserListView>(windowname::kUsers);
     switch (type) {
     case MessageType::UserAdd:
         mirror.users.insertOrReplace(name, record);
         // The logged-in user's own record: the login is known, load the rest.
         if (m_link.userName() == name)
             m_link.ReloadTables();
-        if ((users = hooks().windowOnTop<UserListView>(windowname::kUsers)))
+        if (auto *users = hooks().windowOnTop<UserListView>(windowname::kUsers))
             users->UserAdded(name);
         break;
     case MessageType::UserDelete:
         mirror.users.remove(oldName);
         if (m_link.userName() == name)
             m_link.ReloadTables();
-        if ((users = hooks().windowOnTop<UserListView>(windowname::kUsers)))
+        if (auto *users = hooks().windowOnTop<UserListView>(windowname::kUsers))
             users->UserRemoved(oldName);
         break;
-    default:
+    default: // UserModify
         mirror.users.remove(oldName);
         mirror.users.insertOrReplace(name, record);
-        if (users)
+        if (auto *users = hooks().windowOnTop<UserListView>(windowname::kUsers))
             users->UserChanged(name, oldName);
         break;
     }

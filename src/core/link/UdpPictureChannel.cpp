@@ -19,10 +19,9 @@ UdpPictureChannel::UdpPictureChannel(const Endpoints &endpoints, const QString &
     , m_programDirectory(programDirectory)
     , m_socket(new QUdpSocket(this))
 {
-    // Another client on this computer may hold the port too; both then hear
-    // the broadcasts.
-    m_socket->bind(QHostAddress::AnyIPv4, m_endpoints.listenPort,
-                   QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+    // A port already taken leaves the channel unbound: no pushed pictures,
+    // everything else of the link works.
+    m_socket->bind(QHostAddress::AnyIPv4, m_endpoints.listenPort);
 }
 
 bool UdpPictureChannel::isBound() const
