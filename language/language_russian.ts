@@ -2,41 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
-  <name>Fonts</name>
-  <message>
-    <source>appfont</source>
-    <translation>DejaVu Sans</translation>
-  </message>
-  <message>
-    <source>appfontsize</source>
-    <translation>10</translation>
-  </message>
-  <message>
-    <source>buttonfont</source>
-    <translation>DejaVu Sans</translation>
-  </message>
-  <message>
-    <source>buttonfontsize</source>
-    <translation>11</translation>
-  </message>
-  <message>
-    <source>buttonfontsize</source>
-    <comment>Login</comment>
-    <translation>10</translation>
-  </message>
-  <message>
-    <source>downtext</source>
-    <translation>0</translation>
-  </message>
-  <message>
-    <source>loginfont</source>
-    <comment>Login</comment>
-    <translation>DejaVu Sans</translation>
-  </message>
-  <message>
-    <source>loginfontsize</source>
-    <comment>Login</comment>
-    <translation>11</translation>
-  </message>
+    <name>CLcIPC</name>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username or password is not correct!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>appfont</source>
+        <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>appfontsize</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>buttonfont</source>
+        <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>buttonfontsize</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>buttonfontsize</source>
+        <comment>Login</comment>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>downtext</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>loginfont</source>
+        <comment>Login</comment>
+        <translation>DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>loginfontsize</source>
+        <comment>Login</comment>
+        <translation>11</translation>
+    </message>
+</context>
+<context>
+    <name>MyWidget</name>
+    <message>
+        <source>Zemra Smart Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>home::InboundDispatch</name>
+    <message>
+        <source>Wireless code has been occupied by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless alarm </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-button </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
