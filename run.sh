@@ -1,8 +1,78 @@
 #!/usr/bin/env bash
-# Builds the client (installing what is missing) and starts it from its program folder.
+# Builds the client (installing what is missing) and starts it from its program
+# folder, against the bundled demo home: the demo home server (homesim) with the
+# demo house and a camera simulator (camsim) for its IP camera.
+#
+#   ./run.sh                      demo home on this machine
+#   ./run.sh --server HOST[:PORT] a real home server instead (no demo servers)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${HOME_BUILD_DIR:-$root/build}"
 
+server=""
+client_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --server) server="${2:?--server needs HOST[:PORT]}"; shift 2 ;;
+    --server=*) server="${1#--server=}"; shift ;;
+    *) client_args+=("$1"); shift ;;
+  esac
+done
+
 bash "$root/scripts/build.sh"
-exec "$build/app/zemra" "$@"
+
+app="$build/app"
+settings="$app/set.txt"
+
+# Writes one key of the program's settings file (INI form, as the client reads it).
+set_key() { # group key value
+  local tmp
+  tmp="$(mktemp)"
+  touch "$settings"
+  awk -v group="[$1]" -v key="$2" -v value="$3" '
+    function emit() { if (!done) { print key "=" value; done = 1 } }
+    $0 == group { print; insection = 1; seen = 1; next }
+    /^\[/ { if (insection) emit(); insection = 0 }
+    insection && index($0, key "=") == 1 { emit(); next }
+    { print }
+    END { if (insection) emit(); else if (!seen) { print group; print key "=" value } }
+  ' "$settings" >"$tmp"
+  mv "$tmp" "$settings"
+}
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap cleanup EXIT INT TERM
+
+if [ -n "$server" ]; then
+  host="${server%%:*}"
+  port=0
+  [ "$host" != "$server" ] && port="${server##*:}"
+  set_key General lastip "$host"
+  set_key server port "$port"
+  echo "Client pointed at $host (port ${port/#0/11000})."
+else
+  # The demo house's camera is 127.0.0.1:3000; camsim plays its moving picture.
+  "$build/bin/camsim" --port 3000 >/dev/null 2>&1 &
+  pids+=($!)
+  log="$(mktemp)"
+  "$build/bin/homesim" --port 0 >"$log" 2>&1 &
+  pids+=($!)
+  port=""
+  for _ in $(seq 1 100); do
+    port="$(sed -n 's/^listening \([0-9]*\)$/\1/p' "$log")"
+    [ -n "$port" ] && break
+    sleep 0.1
+  done
+  if [ -z "$port" ]; then
+    echo "The demo home server did not start:" >&2; cat "$log" >&2; exit 1
+  fi
+  set_key General lastip 127.0.0.1
+  set_key server port "$port"
+  echo "Demo home server listening on 127.0.0.1:$port."
+  echo "Demo users: admin / admin123 (administrator), guest / guest (guest), bob / bob123 (disabled)."
+fi
+
+status=0
+( cd "$app" && ./zemra "${client_args[@]}" ) || status=$?
+exit "$status"
