@@ -25,8 +25,8 @@ std::unique_ptr<QTranslator> &translatorSlot()
 QTextCodec *LanguageLoader::systemCodec()
 {
     // Qt has no codec named "system"; clearing the locale codec makes Qt fall
-    // back to the platform's own, which is what "system" stands for. Remember
-    // it before loading overrides the locale codec.
+    // back to the platform's own, which is what "system" stands for. The
+    // chosen locale codec is put back afterwards.
     static QTextCodec *const codec = [] {
         QTextCodec *chosen = QTextCodec::codecForLocale();
         QTextCodec::setCodecForLocale(nullptr);
@@ -90,8 +90,6 @@ void LanguageLoader::load(const QString &settingsPath)
     }
     slot = std::make_unique<QTranslator>();
 
-    // Resolve the platform codec before the first override hides it.
-    systemCodec();
     QTextCodec *codec = codecFor(codecSetting);
     QTextCodec::setCodecForLocale(codec);
     WireCodec::setActive(codec);
