@@ -3,7 +3,7 @@
 // and datagrams that must not reach the file system.
 #include "LinkFakes.h"
 
-#include "link/PictureDatagram.h"
+#include "wire/PictureDatagram.h"
 #include "link/PictureName.h"
 
 #include <QFile>

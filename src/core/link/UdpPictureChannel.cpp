@@ -1,6 +1,6 @@
 #include "link/UdpPictureChannel.h"
 
-#include "link/PictureDatagram.h"
+#include "wire/PictureDatagram.h"
 #include "link/PictureName.h"
 #include "text/WireCodec.h"
 
