@@ -50,11 +50,7 @@ QFont Fonts::make(const char *familyKey, const char *sizeKey, bool bold)
 
 QFont Fonts::make(const char *familyKey, int size, bool bold)
 {
-    QFont font(family(familyKey));
-    font.setPointSize(size > 0 ? size : fallbackPointSize);
-    font.setBold(bold);
-    font.setItalic(false);
-    return font;
+    return withFamily(QCoreApplication::translate(context, familyKey), size, bold);
 }
 
 QFont Fonts::fittingWidth(QFont font, const QString &sample, int width)
