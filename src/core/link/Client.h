@@ -96,6 +96,9 @@ public:
     void PrepareLogin();
     // The login window drops the connection before a new login.
     void DropConnection();
+    // After telling the server to stop: nothing more is sent and the heartbeat
+    // rests until the server's socket reports its end.
+    void MarkNotConnected() { m_state.markLost(); }
 
     // Asks for the first chunk of the first pending picture, if any.
     void RequestNextPicture();

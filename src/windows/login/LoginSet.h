@@ -1,0 +1,86 @@
+#pragma once
+// CLoginSet: the sign-in window, object name "loginset", skin
+// "./skin/userlog.xml". It is the only way to give the server link an
+// address and credentials: the user picks or types the home server's address
+// (or the name the house is registered under with the lookup service), the
+// user name and password, "Keep me signed in", "Local login", the video
+// quality and the language, and signs in. The server's answer arrives through
+// the inbound dispatch (ShowLoginResult).
+//
+// Run it modally; exec() returns QDialog::Accepted only after a successful
+// login (accepted() says the same), QDialog::Rejected after "Exit":
+//
+//   CLoginSet login(mainWindow);
+//   QObject::connect(&login, &CLoginSet::TextsRebuilt, mainWindow, &CMainDlg::Retranslate);
+//   if (login.exec() != QDialog::Accepted) ...
+#include "MyWidget.h"
+#include "link/WindowOperations.h"
+#include "login/RemoteDomainLookup.h"
+
+#include <QString>
+
+namespace home {
+class PasswordProtector;
+}
+class MyPushButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class CLoginSet : public MyWidget, public home::LoginResultView
+{
+    Q_OBJECT
+public:
+    // Shown while the link connects and for any result that is no answer.
+    static constexpr int ConnectingCode = 14;
+
+    // `parent` is the main window. `lookup` configures the remote-domain
+    // lookup; by default its hosts, suffix and texts come from the settings
+    // file's [lookup] group. `protector` keeps the remembered password
+    // (default: the process-wide one of the platform layer).
+    explicit CLoginSet(QWidget *parent = nullptr,
+                       home::login::LookupConfig lookup = home::login::LookupConfig::fromSettings(),
+                       const home::PasswordProtector *protector = nullptr);
+
+    // True once a login succeeded.
+    bool accepted() const { return m_accepted; }
+    int resultCode() const { return m_resultCode; }
+
+    void OnCommand(const QString &name, int value) override;
+    // kind 1 shows the stored result code.
+    void OnTick(int kind) override;
+    // The server's Notice with the login result (dispatch of "loginset").
+    void ShowLoginResult(int resultCode) override;
+
+signals:
+    // The texts were rebuilt in the language now loaded: the main window
+    // re-translates its own texts.
+    void TextsRebuilt();
+
+private:
+    void BuildTexts();
+    void LoadRemembered();
+    void Login();
+    void ChooseLanguage();
+    void SetQuality(bool high);
+    void RememberAddress();
+
+    home::login::LookupConfig m_lookup;
+    const home::PasswordProtector *m_protector = nullptr;
+    QComboBox *m_ip = nullptr;
+    QLineEdit *m_user = nullptr;
+    QLineEdit *m_pass = nullptr;
+    MyPushButton *m_keepSigned = nullptr;
+    MyPushButton *m_local = nullptr;
+    MyPushButton *m_high = nullptr;
+    MyPushButton *m_low = nullptr;
+    QLabel *m_status = nullptr;
+
+    int m_resultCode = 0;
+    bool m_accepted = false;
+    bool m_newAddress = false;
+    // Results count only after a login was started here: a link that logs in
+    // again on its own (after "poweroff") must not close the window.
+    bool m_attempted = false;
+    QString m_typedAddress;
+};
