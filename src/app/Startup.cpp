@@ -2,11 +2,19 @@
 
 #include "ApplicationFont.h"
 #include "language/LanguageLoader.h"
+#include "main/MainDlg.h"
 
 #include <QApplication>
 #include <QDir>
 
+#include <memory>
+
 namespace home {
+
+QString Startup::applicationStyleSheet()
+{
+    return QStringLiteral("QTableView {\t\t\t\t\t  selection-background-color: #7777ff}");
+}
 
 void Startup::prepare(const QString &programDirectory)
 {
@@ -16,6 +24,19 @@ void Startup::prepare(const QString &programDirectory)
     QDir().mkpath(QStringLiteral("./clientalarm"));
     LanguageLoader::load();
     QApplication::setFont(ApplicationFont::fromTranslation());
+}
+
+int Startup::runWindows(const LoginPrompt &login)
+{
+    auto mainWindow = std::make_unique<CMainDlg>();
+    mainWindow->SetLoginPrompt(login);
+    if (!login || !login(nullptr, *mainWindow))
+        return NoLoginExitCode;
+
+    qApp->setStyleSheet(applicationStyleSheet());
+    mainWindow->show();
+    mainWindow->raise();
+    return QApplication::exec();
 }
 
 } // namespace home
