@@ -12,6 +12,5 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     home::Startup::prepare(QCoreApplication::applicationDirPath());
     CClient::SetInstanceConfig(home::programLinkConfig());
-    // The login window joins here; without one nobody can log in.
-    return home::Startup::runWindows({});
+    return home::Startup::runWindows(home::programLoginPrompt());
 }

@@ -13,4 +13,7 @@ namespace home {
 // True after a successful login (the link is connected and logged in).
 using LoginPrompt = std::function<bool(QWidget *parent, CMainDlg &mainWindow)>;
 
+// The program's own: the sign-in window CLoginSet.
+LoginPrompt programLoginPrompt();
+
 } // namespace home
