@@ -1,0 +1,90 @@
+#pragma once
+// CRealPlay: the window in which the user watches the home's IP cameras.
+//
+// The cameras (every IP camera terminal of the mirror, in the mirror's order)
+// are listed eight to a page on the skin buttons "video1" .. "video8"; the
+// selected one plays in a CPlayWidget laid over the skin's "video" area. Only
+// one camera plays at a time. The window draws a round pan/tilt pad itself;
+// the skin adds the zoom buttons "add" and "sub" (auto-repeating), the page
+// buttons "leftpage" and "rightpage" and "reback". Playing, stopping and
+// steering go through the server link's camera operations.
+//
+// The inbound dispatch finds the window by its object name "realpaly" (sic)
+// and stops the playing camera before it raises the alarm window.
+#include "MyWidget.h"
+#include "link/WindowOperations.h"
+#include "video/PanTiltPad.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class CClient;
+class CPlayWidget;
+class MyPushButton;
+
+class CRealPlay : public MyWidget, public home::CameraView
+{
+    Q_OBJECT
+public:
+    static constexpr int CamerasPerPage = 8;
+    // Commands of the centre button, which the camera client passes on as is.
+    static constexpr int CentreOnCode = 12;
+    static constexpr int CentreOffCode = 32;
+
+    // `link` defaults to the program's one link.
+    explicit CRealPlay(QWidget *parent, CClient *link = nullptr);
+    ~CRealPlay() override;
+
+    // Stops the playing camera for the alarm window; the selection stays, so
+    // pressing the same camera button again does not restart it.
+    void StopCurrentCamera() override;
+
+    void OnCommand(const QString &name, int value) override;
+
+    // ---- state, for whoever needs to look --------------------------------------------
+    int Page() const { return m_iPage; }
+    // Index of the playing camera among the page's buttons, -1 for none.
+    int CurrentCamera() const { return m_iCurrent; }
+    int PadState() const { return m_iPadState; }
+    const std::vector<QString> &Cameras() const { return m_cameras; }
+    const QList<MyPushButton *> &PageButtons() const { return m_pageButtons; }
+    CPlayWidget *View() const { return m_pView; }
+    const home::video::PanTiltPad &Pad() const { return m_pad; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void ShowPage(int page);
+    void SelectCamera(const QString &name);
+    void ChangePage(int page);
+    // Sends one pan/tilt/zoom code to the playing camera.
+    void SendToCurrent(int code);
+    // Runs the command of the pad's state with `value` (1 press, 0 release).
+    void PadAction(int value);
+    void SetUpTexts();
+    void LoadPadPictures();
+    QString CurrentKey() const;
+    MyPushButton *CameraButton(int number) const;
+
+    home::video::PanTiltPad m_pad;
+    int m_iPadState = home::video::PanTiltPad::None;
+    int m_iCenterToggle = 0;
+    int m_iCurrent = -1;
+    QRect m_rcVideo;
+    CPlayWidget *m_pView = nullptr;
+    QList<MyPushButton *> m_pageButtons;
+    std::vector<QString> m_cameras;
+    int m_iPage = 0;
+
+    QPointer<CClient> m_link;
+    std::array<QPixmap, 6> m_padPictures; // by pad state
+};

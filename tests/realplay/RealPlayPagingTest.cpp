@@ -1,0 +1,172 @@
+// Listing and choosing cameras: eight a page, page changes that stop the
+// playing camera and start the first one of the new page, the selected
+// button, and the dispatch stopping the camera for an alarm.
+#include "RealPlayFixture.h"
+
+#include "PlayWidget.h"
+#include "main/SkinnedWindowHooks.h"
+#include "wire/Messages.h"
+
+#include <QLabel>
+
+using namespace realplaytest;
+
+namespace {
+
+class CameraPaging : public RealPlayFixture
+{
+protected:
+    // The picture index of video1..video8, and which of them are active.
+    QList<int> pictures() const
+    {
+        QList<int> indexes;
+        for (int n = 1; n <= 8; ++n)
+            indexes << button(QStringLiteral("video%1").arg(n))->ImageIndex();
+        return indexes;
+    }
+    int activeButtons() const
+    {
+        int active = 0;
+        for (int n = 1; n <= 8; ++n)
+            active += button(QStringLiteral("video%1").arg(n))->IsEnable() ? 1 : 0;
+        return active;
+    }
+};
+
+TEST_F(CameraPaging, FirstPageListsEightCamerasAndPlaysTheFirstInTheView)
+{
+    addCameras(9);
+    CRealPlay &w = open();
+
+    EXPECT_EQ(journal, QStringList{"open cam1"});
+    EXPECT_EQ(w.Cameras().size(), 9u); // the transceiver is not a camera
+    EXPECT_EQ(w.Page(), 0);
+    EXPECT_EQ(w.CurrentCamera(), 0);
+    EXPECT_EQ(activeButtons(), 8);
+    EXPECT_EQ(pictures(), (QList<int>{1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(w.PageButtons().first()->userText, QStringLiteral("10.0.0.11"));
+
+    // The view lies exactly on the skin's video area and is the one played into.
+    auto *area = w.findChild<QLabel *>(QStringLiteral("video"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(w.View()->geometry(), area->geometry());
+    auto *camera = dynamic_cast<RecordingCamera *>(link->cameraClient(QStringLiteral("10.0.0.11")));
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->lastView, w.View());
+}
+
+TEST_F(CameraPaging, PagesForwardToTheNinthCameraAndBack)
+{
+    addCameras(9);
+    open();
+
+    EXPECT_EQ(journalOf([&] { click("rightpage"); }), (QStringList{"stop cam1", "open cam9"}));
+    EXPECT_EQ(window->Page(), 1);
+    EXPECT_EQ(window->CurrentCamera(), 0);
+    EXPECT_EQ(activeButtons(), 1);
+    EXPECT_EQ(pictures(), (QList<int>{1, 3, 3, 3, 3, 3, 3, 3}));
+    EXPECT_EQ(button("video2")->ImagePath(0), QStringLiteral("./image/cam2.png"));
+    EXPECT_TRUE(button("video2")->HasImage(3));
+
+    // Nothing lies beyond the last page; buttons without a camera stay dead.
+    EXPECT_TRUE(journalOf([&] { click("rightpage"); }).isEmpty());
+    EXPECT_TRUE(journalOf([&] { click("video2"); }).isEmpty());
+    EXPECT_EQ(button("video2")->ImageIndex(), 3);
+    EXPECT_EQ(window->Page(), 1);
+
+    EXPECT_EQ(journalOf([&] { click("leftpage"); }), (QStringList{"stop cam9", "open cam1"}));
+    EXPECT_EQ(window->Page(), 0);
+    EXPECT_EQ(activeButtons(), 8);
+    EXPECT_EQ(pictures(), (QList<int>{1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(journalOf([&] { click("leftpage"); }).isEmpty());
+
+    // Buttons brought back to life choose their camera again.
+    EXPECT_EQ(journalOf([&] { click("video5"); }), (QStringList{"stop cam1", "open cam5"}));
+    EXPECT_EQ(pictures(), (QList<int>{0, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(CameraPaging, ExactlyEightCamerasMakeOnePage)
+{
+    addCameras(8);
+    open();
+    EXPECT_TRUE(journalOf([&] { click("rightpage"); }).isEmpty());
+    EXPECT_EQ(window->Page(), 0);
+    EXPECT_EQ(activeButtons(), 8);
+}
+
+TEST_F(CameraPaging, AnotherButtonSwitchesCamerasTheSameButtonDoesNotRestart)
+{
+    addCameras(3);
+    open();
+
+    EXPECT_EQ(journalOf([&] { click("video3"); }), (QStringList{"stop cam1", "open cam3"}));
+    EXPECT_EQ(window->CurrentCamera(), 2);
+    EXPECT_EQ(pictures(), (QList<int>{0, 0, 1, 3, 3, 3, 3, 3}));
+
+    EXPECT_TRUE(journalOf([&] { click("video3"); }).isEmpty());
+    EXPECT_EQ(button("video3")->ImageIndex(), 1); // still shown as selected after the release
+}
+
+TEST_F(CameraPaging, ClosingTheWindowStopsThePlayingCamera)
+{
+    addCameras(2);
+    open();
+    click("video2");
+    EXPECT_EQ(journalOf([&] { window.reset(); }), QStringList{"stop cam2"});
+}
+
+TEST_F(CameraPaging, BackClosesTheWindow)
+{
+    addCameras(1);
+    open().show();
+    ASSERT_FALSE(window->isHidden());
+    click("reback");
+    EXPECT_TRUE(window->isHidden());
+}
+
+TEST_F(CameraPaging, WithoutCamerasNothingPlaysAndNothingMoves)
+{
+    addCameras(0);
+    CRealPlay &w = open();
+
+    EXPECT_EQ(activeButtons(), 0);
+    EXPECT_EQ(w.CurrentCamera(), -1);
+    EXPECT_FALSE(w.View()->StatusLabel()->text().isEmpty()); // says there is no camera
+    const QStringList sent = journalOf([&] {
+        click("rightpage");
+        click("leftpage");
+        click("video1");
+        click("add");
+        QTest::mouseClick(&w, Qt::LeftButton, {}, w.Pad().centre() + QPoint(0, -80));
+        QTest::mouseClick(&w, Qt::LeftButton, {}, w.Pad().centre());
+    });
+    EXPECT_TRUE(sent.isEmpty()) << sent.join(", ").toStdString();
+    EXPECT_EQ(journalOf([&] { window.reset(); }), QStringList{});
+}
+
+// The inbound dispatch finds the window by its object name when an alarm comes.
+TEST_F(CameraPaging, AlarmStopsTheCameraWhichOnlyAnotherChoiceRestarts)
+{
+    home::SkinnedWindowHooks hooks;
+    link->SetMainWindow(&hooks);
+    addCameras(9);
+    mainWindow.show();
+    open().show();
+    ASSERT_EQ(window->objectName(), QStringLiteral("realpaly"));
+
+    const wire::Notice alarm = wire::makeNotice(wire::NoticeCode::AlarmRaised, 3, QStringLiteral("2026-01-02 03:04:05"));
+    EXPECT_EQ(journalOf([&] { link->dispatch().Dispatch(wire::bytesOf(alarm), wire::lengthOf(alarm)); }),
+              QStringList{"stop cam1"});
+    EXPECT_EQ(window->CurrentCamera(), 0);
+    EXPECT_EQ(button("video1")->ImageIndex(), 1);
+
+    EXPECT_TRUE(journalOf([&] { click("video1"); }).isEmpty());
+    EXPECT_EQ(journalOf([&] { click("video2"); }), (QStringList{"stop cam1", "open cam2"}));
+    link->dispatch().Dispatch(wire::bytesOf(alarm), wire::lengthOf(alarm));
+    EXPECT_EQ(journalOf([&] { click("rightpage"); }), (QStringList{"stop cam2", "open cam9"}));
+
+    window->close();
+    link->SetMainWindow(nullptr);
+}
+
+} // namespace
