@@ -1,6 +1,9 @@
 #include "WindowCatalog.h"
 
 #include "MyWidget.h"
+#include "login/LoginDlg.h"
+#include "login/LoginSet.h"
+#include "login/Select.h"
 
 namespace winshot {
 
@@ -15,6 +18,19 @@ MyWidget *plainSkinnedWindow(MyWidget *, const ShotRequest &request)
     return window;
 }
 
+// The language dialog is a plain dialog; it is shot on a bare window at the
+// size it has on screen.
+MyWidget *languageDialog(MyWidget *, const ShotRequest &)
+{
+    auto *holder = new MyWidget(nullptr, QStringLiteral("select"));
+    auto *dialog = new CSelect;
+    holder->setFixedSize(dialog->size());
+    dialog->setParent(holder, Qt::Widget);
+    dialog->move(0, 0);
+    dialog->show();
+    return holder;
+}
+
 } // namespace
 
 const QList<WindowEntry> &windowCatalog()
@@ -22,6 +38,11 @@ const QList<WindowEntry> &windowCatalog()
     static const QList<WindowEntry> entries = {
         {QStringLiteral("skin"), QStringLiteral("the window base with --skin loaded"),
          plainSkinnedWindow},
+        {QStringLiteral("loginset"), QStringLiteral("sign-in window"),
+         [](MyWidget *, const ShotRequest &) { return new CLoginSet; }},
+        {QStringLiteral("logindlg"), QStringLiteral("operator confirmation"),
+         [](MyWidget *opener, const ShotRequest &) { return new CLoginDlg(opener); }},
+        {QStringLiteral("select"), QStringLiteral("language dialog"), languageDialog},
         // Windows with code of their own are added here, e.g.
         // {"maindlg", "home screen", [](MyWidget *, const ShotRequest &) { return new CMainDlg; }},
     };

@@ -1,0 +1,134 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CLoginDlg</name>
+    <message>
+        <source>User:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Zemra Smart Home</source>
+        <translation>Zemra 智能家居</translation>
+    </message>
+    <message>
+        <source>User name is error!</source>
+        <translation>用户名错误！</translation>
+    </message>
+    <message>
+        <source>Password is error!</source>
+        <translation>密码错误！</translation>
+    </message>
+    <message>
+        <source>User have not enable!</source>
+        <translation>该用户未启用！</translation>
+    </message>
+    <message>
+        <source>The user can't do it!</source>
+        <translation>该用户无此权限！</translation>
+    </message>
+</context>
+<context>
+    <name>CLoginSet</name>
+    <message>
+        <source>Server IP:</source>
+        <translation>服务器：</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>PassWord:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Keep me signed in</source>
+        <translation>记住密码</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>视频：</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>流畅</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>高清</translation>
+    </message>
+    <message>
+        <source>Local login</source>
+        <translation>本地登录</translation>
+    </message>
+    <message>
+        <source>Standard Version</source>
+        <translation>标准版</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <comment>Login</comment>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Zemra Smart Home</source>
+        <translation>Zemra 智能家居</translation>
+    </message>
+    <message>
+        <source>Username or password is not correct!</source>
+        <translation>用户名或密码错误！</translation>
+    </message>
+    <message>
+        <source>User have not enable!!</source>
+        <translation>该用户未启用！</translation>
+    </message>
+    <message>
+        <source>Connecting server...</source>
+        <translation>正在连接服务器...</translation>
+    </message>
+</context>
+<context>
+    <name>CSelect</name>
+    <message>
+        <source>select language:</source>
+        <translation>选择语言：</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Turkce</source>
+        <translation>土耳其语</translation>
+    </message>
+    <message>
+        <source>select code:</source>
+        <translation>选择编码：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>
