@@ -7,7 +7,9 @@
 #include "main/SkinnedWindowHooks.h"
 #include "wire/Messages.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QTranslator>
 
 using namespace realplaytest;
 
@@ -168,5 +170,46 @@ TEST_F(CameraPaging, AlarmStopsTheCameraWhichOnlyAnotherChoiceRestarts)
     window->close();
     link->SetMainWindow(nullptr);
 }
+
+} // namespace
+
+// ---- texts --------------------------------------------------------------------------------
+
+namespace {
+
+struct LanguageTexts
+{
+    const char *name; // language file suffix
+    const char *back;
+    const char *title;
+};
+
+class CameraWindowTexts : public RealPlayFixture, public ::testing::WithParamInterface<LanguageTexts>
+{
+};
+
+TEST_P(CameraWindowTexts, ComeFromTheLanguageFile)
+{
+    const LanguageTexts &c = GetParam();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("language/language_%1.qm").arg(QLatin1String(c.name))));
+    QCoreApplication::installTranslator(&translator);
+    addCameras(1);
+    open();
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_EQ(button("reback")->Text(), QString::fromUtf8(c.back));
+    EXPECT_EQ(button("reback")->TextColor(), QColor(200, 200, 200));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("title"))->text(), QString::fromUtf8(c.title));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CameraWindowTexts,
+                         ::testing::Values(LanguageTexts{"english", "Back", "Cameras"},
+                                           LanguageTexts{"zh", "返回", "摄像头"},
+                                           LanguageTexts{"russian", "Назад", "Камеры"},
+                                           LanguageTexts{"tu", "Geri", "Kameralar"}),
+                         [](const ::testing::TestParamInfo<LanguageTexts> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
