@@ -64,6 +64,28 @@ void BM_Yuv420ToRgb565(benchmark::State &state, home::video::Yuv420ToRgb565Funct
     setPictureCounters(state);
 }
 
+// Into the view's ring instead: 12 slots of 2,048,000 bytes, aligned as the
+// view allocates them, one after the other, so that each picture lands in
+// memory the caches no longer hold, as in the camera's receive path.
+void BM_Yuv420ToRgb565_IntoRing(benchmark::State &state, home::video::Yuv420ToRgb565Function convert)
+{
+    constexpr int Slots = 12;
+    constexpr std::size_t SlotPixels = 2048000 / 2;
+    const AvBuffer<std::uint8_t> yuv = picture720p();
+    std::vector<AvBuffer<std::uint16_t>> ring;
+    for (int i = 0; i < Slots; ++i) {
+        ring.push_back(avBuffer<std::uint16_t>(SlotPixels));
+        std::memset(ring.back().get(), 0, SlotPixels * 2);
+    }
+    int next = 0;
+    for (auto _ : state) {
+        convert(Width, Height, yuv.get(), ring[next].get());
+        next = (next + 1) % Slots;
+        benchmark::ClobberMemory();
+    }
+    setPictureCounters(state);
+}
+
 void BM_Swscale_Yuv420pToRgb565(benchmark::State &state)
 {
     const AvBuffer<std::uint8_t> yuv = picture720p();
@@ -168,6 +190,9 @@ int main(int argc, char **argv)
     for (const auto &impl : home::video::yuv420ToRgb565Implementations())
         benchmark::RegisterBenchmark((std::string("BM_Yuv420ToRgb565/") + impl.name).c_str(), BM_Yuv420ToRgb565,
                                      impl.convert);
+    for (const auto &impl : home::video::yuv420ToRgb565Implementations())
+        benchmark::RegisterBenchmark((std::string("BM_Yuv420ToRgb565_IntoRing/") + impl.name).c_str(),
+                                     BM_Yuv420ToRgb565_IntoRing, impl.convert);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

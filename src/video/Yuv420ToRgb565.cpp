@@ -19,29 +19,29 @@ std::uint16_t YuvToRgb565Pixel(int y, int u, int v)
     return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
-namespace {
-
-struct Planes
+Yuv420Planes Yuv420Planes::Packed(int width, int height, const std::uint8_t *yuv)
 {
-    const std::uint8_t *y;
-    const std::uint8_t *u;
-    const std::uint8_t *v;
-    int chromaWidth;
-    int chromaHeight;
-};
-
-Planes planesOf(int width, int height, const std::uint8_t *yuv)
-{
-    const std::size_t lumaSize = static_cast<std::size_t>(width) * height;
-    const int chromaWidth = width / 2;
-    const int chromaHeight = height / 2;
-    const std::size_t chromaSize = static_cast<std::size_t>(chromaWidth) * chromaHeight;
-    return {yuv, yuv + lumaSize, yuv + lumaSize + chromaSize, chromaWidth, chromaHeight};
+    const int chromaWidth = std::max(width, 0) / 2;
+    if (!yuv)
+        return {nullptr, nullptr, nullptr, width, chromaWidth, chromaWidth};
+    const std::size_t lumaSize = static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0);
+    const std::size_t chromaSize = static_cast<std::size_t>(chromaWidth) * (std::max(height, 0) / 2);
+    return {yuv, yuv + lumaSize, yuv + lumaSize + chromaSize, width, chromaWidth, chromaWidth};
 }
+
+namespace {
 
 bool validArguments(int width, int height, const std::uint8_t *yuv, const std::uint16_t *rgb)
 {
     return width > 0 && height > 0 && yuv && rgb;
+}
+
+bool validArguments(int width, int height, const Yuv420Planes &planes, const std::uint16_t *rgb)
+{
+    if (width <= 0 || height <= 0 || !rgb || !planes.y || planes.yStride < width)
+        return false;
+    const bool hasChroma = width / 2 > 0 && height / 2 > 0;
+    return !hasChroma || (planes.u && planes.v && planes.uStride >= width / 2 && planes.vStride >= width / 2);
 }
 
 // A row pair: two picture rows that share one chroma row. For the last row of
@@ -61,6 +61,15 @@ struct RowPair
 // early and leave the rest to a narrower one).
 using RowPairKernel = int (*)(const RowPair &pair, int from, int chromaWidth);
 
+// A kernel in both store flavours. The streaming one needs both output rows
+// aligned to 64 bytes (a whole cache line per vector block); it leaves the
+// stores in flight, and the caller fences once at the end of the picture.
+struct Kernels
+{
+    RowPairKernel cached;
+    RowPairKernel streaming;
+};
+
 int scalarRowPair(const RowPair &pair, int from, int chromaWidth)
 {
     for (int cx = from; cx < chromaWidth; ++cx) {
@@ -75,38 +84,74 @@ int scalarRowPair(const RowPair &pair, int from, int chromaWidth)
     return chromaWidth;
 }
 
-// Walks the picture by row pairs, lets `kernel` do the bulk of each pair and
-// finishes the columns it leaves, the odd last column included.
-void convertByRowPairs(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb, RowPairKernel kernel)
+// A picture one pixel wide or high has no chroma: grey.
+void convertWithoutChroma(int width, int height, const Yuv420Planes &planes, std::uint16_t *rgb)
 {
-    if (!validArguments(width, height, yuv, rgb))
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t *y = planes.y + static_cast<std::ptrdiff_t>(row) * planes.yStride;
+        std::uint16_t *out = rgb + static_cast<std::size_t>(row) * width;
+        for (int x = 0; x < width; ++x)
+            out[x] = YuvToRgb565Pixel(y[x], 128, 128);
+    }
+}
+
+bool cacheLineAligned(const void *p)
+{
+    return reinterpret_cast<std::uintptr_t>(p) % 64 == 0;
+}
+
+void storeFence();
+
+// Walks the picture by row pairs, lets the kernel do the bulk of each pair and
+// finishes the columns it leaves, the odd last column included.
+void convertByRowPairs(int width, int height, const Yuv420Planes &planes, std::uint16_t *rgb, Kernels kernels,
+                       Rgb565Store store)
+{
+    if (!validArguments(width, height, planes, rgb))
         return;
-    const Planes planes = planesOf(width, height, yuv);
-    if (planes.chromaWidth == 0 || planes.chromaHeight == 0) {
-        Yuv420ToRgb565Reference(width, height, yuv, rgb);
+    const int chromaWidth = width / 2;
+    const int chromaHeight = height / 2;
+    if (chromaWidth == 0 || chromaHeight == 0) {
+        convertWithoutChroma(width, height, planes, rgb);
         return;
     }
+    bool streamed = false;
     for (int row = 0; row < height; row += 2) {
-        const int chromaRow = std::min(row / 2, planes.chromaHeight - 1);
-        const std::size_t rowStart = static_cast<std::size_t>(row) * width;
+        const int chromaRow = std::min(row / 2, chromaHeight - 1);
         const bool single = row + 1 == height;
-        const std::size_t chromaStart = static_cast<std::size_t>(chromaRow) * planes.chromaWidth;
-        RowPair pair{planes.y + rowStart,
-                     planes.y + rowStart + (single ? 0 : width),
-                     planes.u + chromaStart,
-                     planes.v + chromaStart,
-                     rgb + rowStart,
-                     rgb + rowStart + (single ? 0 : width)};
-        const int done = kernel(pair, 0, planes.chromaWidth);
-        scalarRowPair(pair, done, planes.chromaWidth);
+        const std::uint8_t *y0 = planes.y + static_cast<std::ptrdiff_t>(row) * planes.yStride;
+        std::uint16_t *out0 = rgb + static_cast<std::size_t>(row) * width;
+        RowPair pair{y0,
+                     single ? y0 : y0 + planes.yStride,
+                     planes.u + static_cast<std::ptrdiff_t>(chromaRow) * planes.uStride,
+                     planes.v + static_cast<std::ptrdiff_t>(chromaRow) * planes.vStride,
+                     out0,
+                     single ? out0 : out0 + width};
+        const bool stream = store == Rgb565Store::Streaming && kernels.streaming && cacheLineAligned(pair.out0)
+                            && cacheLineAligned(pair.out1);
+        streamed = streamed || stream;
+        const int done = (stream ? kernels.streaming : kernels.cached)(pair, 0, chromaWidth);
+        scalarRowPair(pair, done, chromaWidth);
         if (width % 2 != 0) {
             const int x = width - 1;
-            const int u = pair.u[planes.chromaWidth - 1];
-            const int v = pair.v[planes.chromaWidth - 1];
+            const int u = pair.u[chromaWidth - 1];
+            const int v = pair.v[chromaWidth - 1];
             pair.out0[x] = YuvToRgb565Pixel(pair.y0[x], u, v);
             pair.out1[x] = YuvToRgb565Pixel(pair.y1[x], u, v);
         }
     }
+    // Streaming stores are weakly ordered: make them visible before the
+    // picture is handed on.
+    if (streamed)
+        storeFence();
+}
+
+void convertByRowPairs(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb, Kernels kernels,
+                       Rgb565Store store)
+{
+    if (!validArguments(width, height, yuv, rgb))
+        return;
+    convertByRowPairs(width, height, Yuv420Planes::Packed(width, height, yuv), rgb, kernels, store);
 }
 
 #ifdef HOME_VIDEO_X86
@@ -120,6 +165,39 @@ void convertByRowPairs(int width, int height, const std::uint8_t *yuv, std::uint
 // bytes clamps to 0..255; RGB 5-6-5 is then assembled byte by byte:
 //   high byte = R & 0xF8 | G >> 5, low byte = (G & 0x1C) << 3 | B >> 3.
 
+void storeFence()
+{
+    _mm_sfence();
+}
+
+template <bool Stream>
+inline void store128(std::uint16_t *at, __m128i value)
+{
+    if constexpr (Stream)
+        _mm_stream_si128(reinterpret_cast<__m128i *>(at), value);
+    else
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(at), value);
+}
+
+template <bool Stream>
+__attribute__((target("avx2"))) inline void store256(std::uint16_t *at, __m256i value)
+{
+    if constexpr (Stream)
+        _mm256_stream_si256(reinterpret_cast<__m256i *>(at), value);
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(at), value);
+}
+
+template <bool Stream>
+__attribute__((target("avx512f,avx512bw"))) inline void store512(std::uint16_t *at, __m512i value)
+{
+    if constexpr (Stream)
+        _mm512_stream_si512(reinterpret_cast<__m512i *>(at), value);
+    else
+        _mm512_storeu_si512(reinterpret_cast<__m512i *>(at), value);
+}
+
+template <bool Stream>
 int sse2RowPair(const RowPair &pair, int from, int chromaWidth)
 {
     const __m128i zero = _mm_setzero_si128();
@@ -160,14 +238,15 @@ int sse2RowPair(const RowPair &pair, int from, int chromaWidth)
             const __m128i high = _mm_or_si128(_mm_and_si128(r8, maskF8), _mm_and_si128(_mm_srli_epi16(g8, 5), mask07));
             const __m128i low = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(g8, 3), maskE0),
                                              _mm_and_si128(_mm_srli_epi16(b8, 3), mask1F));
-            __m128i *out = reinterpret_cast<__m128i *>(outRows[r] + 2 * cx);
-            _mm_storeu_si128(out, _mm_unpacklo_epi8(low, high));
-            _mm_storeu_si128(out + 1, _mm_unpackhi_epi8(low, high));
+            std::uint16_t *out = outRows[r] + 2 * cx;
+            store128<Stream>(out, _mm_unpacklo_epi8(low, high));
+            store128<Stream>(out + 8, _mm_unpackhi_epi8(low, high));
         }
     }
     return cx;
 }
 
+template <bool Stream>
 __attribute__((target("avx2"))) int avx2RowPair(const RowPair &pair, int from, int chromaWidth)
 {
     const __m256i zero = _mm256_setzero_si256();
@@ -219,43 +298,153 @@ __attribute__((target("avx2"))) int avx2RowPair(const RowPair &pair, int from, i
             // 0-7 and 16-23, the second 8-15 and 24-31.
             const __m256i first = _mm256_unpacklo_epi8(low, high);
             const __m256i second = _mm256_unpackhi_epi8(low, high);
-            __m256i *out = reinterpret_cast<__m256i *>(outRows[r] + 2 * cx);
-            _mm256_storeu_si256(out, _mm256_permute2x128_si256(first, second, 0x20));
-            _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(first, second, 0x31));
+            std::uint16_t *out = outRows[r] + 2 * cx;
+            store256<Stream>(out, _mm256_permute2x128_si256(first, second, 0x20));
+            store256<Stream>(out + 16, _mm256_permute2x128_si256(first, second, 0x31));
         }
     }
-    return sse2RowPair(pair, cx, chromaWidth);
+    return sse2RowPair<Stream>(pair, cx, chromaWidth);
 }
 
-void convertSse2(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb)
+// The AVX2 kernel on 512-bit vectors: 32 chroma samples, 64 pixels per row.
+template <bool Stream>
+__attribute__((target("avx512f,avx512bw"))) int avx512RowPair(const RowPair &pair, int from, int chromaWidth)
 {
-    convertByRowPairs(width, height, yuv, rgb, sse2RowPair);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i bias = _mm512_set1_epi16(128);
+    const __m512i redFactor = _mm512_set1_epi16(103 * 256);
+    const __m512i greenU = _mm512_set1_epi16(-88);
+    const __m512i greenV = _mm512_set1_epi16(73);
+    const __m512i blueFactor = _mm512_set1_epi16(198);
+    const __m512i maskF8 = _mm512_set1_epi8(static_cast<char>(0xF8));
+    const __m512i mask07 = _mm512_set1_epi8(0x07);
+    const __m512i maskE0 = _mm512_set1_epi8(static_cast<char>(0xE0));
+    const __m512i mask1F = _mm512_set1_epi8(0x1F);
+    // Unpacking works within 128-bit lanes, as in the AVX2 kernel: the first
+    // interleaved result holds pixels 0-7, 16-23, 32-39 and 48-55, the second
+    // the blocks of eight between them. These pick the 64-bit halves of the
+    // lanes back into pixel order.
+    const __m512i firstHalf = _mm512_setr_epi64(0, 1, 8, 9, 2, 3, 10, 11);
+    const __m512i secondHalf = _mm512_setr_epi64(4, 5, 12, 13, 6, 7, 14, 15);
+
+    int cx = from;
+    for (; cx + 32 <= chromaWidth; cx += 32) {
+        const __m512i u = _mm512_sub_epi16(
+            _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(pair.u + cx))), bias);
+        const __m512i v = _mm512_sub_epi16(
+            _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(pair.v + cx))), bias);
+        const __m512i red = _mm512_add_epi16(v, _mm512_mulhi_epi16(v, redFactor));
+        const __m512i green = _mm512_sub_epi16(
+            _mm512_srai_epi16(_mm512_add_epi16(_mm512_mullo_epi16(u, greenU), _mm512_mullo_epi16(v, greenV)), 8),
+            v);
+        const __m512i blue = _mm512_add_epi16(u, _mm512_srai_epi16(_mm512_mullo_epi16(u, blueFactor), 8));
+        const __m512i redLo = _mm512_unpacklo_epi16(red, red), redHi = _mm512_unpackhi_epi16(red, red);
+        const __m512i greenLo = _mm512_unpacklo_epi16(green, green), greenHi = _mm512_unpackhi_epi16(green, green);
+        const __m512i blueLo = _mm512_unpacklo_epi16(blue, blue), blueHi = _mm512_unpackhi_epi16(blue, blue);
+
+        const std::uint8_t *lumaRows[2] = {pair.y0, pair.y1};
+        std::uint16_t *outRows[2] = {pair.out0, pair.out1};
+        for (int r = 0; r < 2; ++r) {
+            const __m512i luma = _mm512_loadu_si512(lumaRows[r] + 2 * cx);
+            const __m512i lumaLo = _mm512_unpacklo_epi8(luma, zero);
+            const __m512i lumaHi = _mm512_unpackhi_epi8(luma, zero);
+            const __m512i r8 =
+                _mm512_packus_epi16(_mm512_add_epi16(lumaLo, redLo), _mm512_add_epi16(lumaHi, redHi));
+            const __m512i g8 =
+                _mm512_packus_epi16(_mm512_add_epi16(lumaLo, greenLo), _mm512_add_epi16(lumaHi, greenHi));
+            const __m512i b8 =
+                _mm512_packus_epi16(_mm512_add_epi16(lumaLo, blueLo), _mm512_add_epi16(lumaHi, blueHi));
+            const __m512i high = _mm512_or_si512(_mm512_and_si512(r8, maskF8),
+                                                 _mm512_and_si512(_mm512_srli_epi16(g8, 5), mask07));
+            const __m512i low = _mm512_or_si512(_mm512_and_si512(_mm512_slli_epi16(g8, 3), maskE0),
+                                                _mm512_and_si512(_mm512_srli_epi16(b8, 3), mask1F));
+            const __m512i first = _mm512_unpacklo_epi8(low, high);
+            const __m512i second = _mm512_unpackhi_epi8(low, high);
+            std::uint16_t *out = outRows[r] + 2 * cx;
+            store512<Stream>(out, _mm512_permutex2var_epi64(first, firstHalf, second));
+            store512<Stream>(out + 32, _mm512_permutex2var_epi64(first, secondHalf, second));
+        }
+    }
+    return avx2RowPair<Stream>(pair, cx, chromaWidth);
 }
 
-void convertAvx2(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb)
-{
-    convertByRowPairs(width, height, yuv, rgb, avx2RowPair);
-}
+constexpr Kernels Sse2Kernels{sse2RowPair<false>, sse2RowPair<true>};
+constexpr Kernels Avx2Kernels{avx2RowPair<false>, avx2RowPair<true>};
+constexpr Kernels Avx512Kernels{avx512RowPair<false>, avx512RowPair<true>};
 
 bool cpuHasAvx2()
 {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 }
+
+bool cpuHasAvx512()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+}
+
+Kernels fastestKernels()
+{
+    if (cpuHasAvx512())
+        return Avx512Kernels;
+    return cpuHasAvx2() ? Avx2Kernels : Sse2Kernels;
+}
+
+void convertSse2(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb)
+{
+    convertByRowPairs(width, height, yuv, rgb, Sse2Kernels, Rgb565Store::Cached);
+}
+
+void convertAvx2(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb)
+{
+    convertByRowPairs(width, height, yuv, rgb, Avx2Kernels, Rgb565Store::Cached);
+}
+
+void convertAvx512(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb)
+{
+    convertByRowPairs(width, height, yuv, rgb, Avx512Kernels, Rgb565Store::Cached);
+}
+
+void convertSse2Streaming(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb)
+{
+    convertByRowPairs(width, height, yuv, rgb, Sse2Kernels, Rgb565Store::Streaming);
+}
+
+void convertAvx2Streaming(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb)
+{
+    convertByRowPairs(width, height, yuv, rgb, Avx2Kernels, Rgb565Store::Streaming);
+}
+
+void convertAvx512Streaming(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb)
+{
+    convertByRowPairs(width, height, yuv, rgb, Avx512Kernels, Rgb565Store::Streaming);
+}
+#else
+void storeFence()
+{
+}
+
+Kernels fastestKernels()
+{
+    return {scalarRowPair, nullptr};
+}
 #endif
+
+const Kernels &fastest()
+{
+    static const Kernels kernels = fastestKernels();
+    return kernels;
+}
 
 void convertScalarRowPairs(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb)
 {
-    convertByRowPairs(width, height, yuv, rgb, scalarRowPair);
+    convertByRowPairs(width, height, yuv, rgb, Kernels{scalarRowPair, nullptr}, Rgb565Store::Cached);
 }
 
-home::video::Yuv420ToRgb565Function fastestConversion()
+void convertFastestStreaming(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb)
 {
-#ifdef HOME_VIDEO_X86
-    return cpuHasAvx2() ? convertAvx2 : convertSse2;
-#else
-    return convertScalarRowPairs;
-#endif
+    convertByRowPairs(width, height, yuv, rgb, fastest(), Rgb565Store::Streaming);
 }
 
 } // namespace
@@ -264,16 +453,17 @@ void Yuv420ToRgb565Reference(int width, int height, const std::uint8_t *yuv, std
 {
     if (!validArguments(width, height, yuv, rgb))
         return;
-    const Planes planes = planesOf(width, height, yuv);
-    const bool hasChroma = planes.chromaWidth > 0 && planes.chromaHeight > 0;
+    const Yuv420Planes planes = Yuv420Planes::Packed(width, height, yuv);
+    const int chromaWidth = width / 2;
+    const int chromaHeight = height / 2;
+    const bool hasChroma = chromaWidth > 0 && chromaHeight > 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             int u = 128;
             int v = 128;
             if (hasChroma) {
-                const std::size_t chroma = static_cast<std::size_t>(std::min(y / 2, planes.chromaHeight - 1))
-                                               * planes.chromaWidth
-                                           + std::min(x / 2, planes.chromaWidth - 1);
+                const std::size_t chroma = static_cast<std::size_t>(std::min(y / 2, chromaHeight - 1)) * chromaWidth
+                                           + std::min(x / 2, chromaWidth - 1);
                 u = planes.u[chroma];
                 v = planes.v[chroma];
             }
@@ -285,8 +475,12 @@ void Yuv420ToRgb565Reference(int width, int height, const std::uint8_t *yuv, std
 
 void Yuv420ToRgb565(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb)
 {
-    static const home::video::Yuv420ToRgb565Function convert = fastestConversion();
-    convert(width, height, yuv, rgb);
+    convertByRowPairs(width, height, yuv, rgb, fastest(), Rgb565Store::Cached);
+}
+
+void Yuv420ToRgb565(int width, int height, const Yuv420Planes &planes, std::uint16_t *rgb, Rgb565Store store)
+{
+    convertByRowPairs(width, height, planes, rgb, fastest(), store);
 }
 
 namespace home::video {
@@ -297,11 +491,19 @@ std::vector<Yuv420ToRgb565Implementation> yuv420ToRgb565Implementations()
         {"Reference", Yuv420ToRgb565Reference},
         {"ScalarRowPairs", convertScalarRowPairs},
         {"Fastest", Yuv420ToRgb565},
+        {"FastestStreaming", convertFastestStreaming},
     };
 #ifdef HOME_VIDEO_X86
     all.push_back({"Sse2", convertSse2});
-    if (cpuHasAvx2())
+    all.push_back({"Sse2Streaming", convertSse2Streaming});
+    if (cpuHasAvx2()) {
         all.push_back({"Avx2", convertAvx2});
+        all.push_back({"Avx2Streaming", convertAvx2Streaming});
+    }
+    if (cpuHasAvx512()) {
+        all.push_back({"Avx512", convertAvx512});
+        all.push_back({"Avx512Streaming", convertAvx512Streaming});
+    }
 #endif
     return all;
 }

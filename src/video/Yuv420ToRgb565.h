@@ -12,6 +12,33 @@
 // Fastest conversion this processor runs; bit-exact with the reference.
 void Yuv420ToRgb565(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb);
 
+// The three planes of a YUV 4:2:0 picture wherever they lie, each row
+// `stride` bytes apart (a decoder pads its rows): rows of width Y samples,
+// and (height/2) rows of width/2 U and V samples.
+struct Yuv420Planes
+{
+    const std::uint8_t *y = nullptr;
+    const std::uint8_t *u = nullptr;
+    const std::uint8_t *v = nullptr;
+    int yStride = 0;
+    int uStride = 0;
+    int vStride = 0;
+
+    // The packed layout described above.
+    static Yuv420Planes Packed(int width, int height, const std::uint8_t *yuv);
+};
+
+// How the output reaches memory. Streaming writes it past the caches: for a
+// picture far larger than the cache that nothing reads soon (a slot of the
+// video view waits for the next frame tick), it spares reading every output
+// line into the cache first and keeps the decoder's data cached.
+enum class Rgb565Store { Cached, Streaming };
+
+// The same conversion from planes with padded rows; the output stays packed.
+// Planes with a stride below their row length are refused (nothing written).
+void Yuv420ToRgb565(int width, int height, const Yuv420Planes &planes, std::uint16_t *rgb,
+                    Rgb565Store store = Rgb565Store::Cached);
+
 // Plain per-pixel conversion, kept as the reference the fast paths must match.
 void Yuv420ToRgb565Reference(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb);
 

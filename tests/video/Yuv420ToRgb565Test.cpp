@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <ostream>
 #include <random>
 #include <string>
@@ -272,6 +276,185 @@ TEST_P(Rgb565AllInputs, MatchesPixelFormula)
 INSTANTIATE_TEST_SUITE_P(Implementations, Rgb565AllInputs,
                          ::testing::ValuesIn(yuv420ToRgb565Implementations()),
                          [](const auto &info) { return implementationName(info.param); });
+
+// ---- Output alignment ---------------------------------------------------------
+
+// A pixel buffer whose first pixel lies `offsetPixels` past a cache line,
+// with guard pixels on both sides.
+class PlacedOutput
+{
+public:
+    static constexpr std::size_t Guard = 64;
+    static constexpr std::uint16_t GuardValue = 0xBEEF;
+
+    PlacedOutput(std::size_t pixels, int offsetPixels)
+        : m_total(Guard + offsetPixels + pixels + Guard)
+        , m_memory(static_cast<std::uint16_t *>(::operator new[](m_total * 2, std::align_val_t{64})))
+        , m_pixels(m_memory.get() + Guard + offsetPixels)
+        , m_count(pixels)
+    {
+        std::fill(m_memory.get(), m_memory.get() + m_total, GuardValue);
+    }
+    std::uint16_t *pixels() const { return m_pixels; }
+    bool guardsIntact() const
+    {
+        for (const std::uint16_t *p = m_memory.get(); p < m_pixels; ++p)
+            if (*p != GuardValue)
+                return false;
+        for (const std::uint16_t *p = m_pixels + m_count; p < m_memory.get() + m_total; ++p)
+            if (*p != GuardValue)
+                return false;
+        return true;
+    }
+
+private:
+    struct Free
+    {
+        void operator()(std::uint16_t *p) const { ::operator delete[](p, std::align_val_t{64}); }
+    };
+    std::size_t m_total;
+    std::unique_ptr<std::uint16_t[], Free> m_memory;
+    std::uint16_t *m_pixels;
+    std::size_t m_count;
+};
+
+std::vector<std::uint8_t> randomPlanes(int width, int height, unsigned seed)
+{
+    std::vector<std::uint8_t> yuv(static_cast<std::size_t>(width) * height
+                                  + 2 * static_cast<std::size_t>(width / 2) * (height / 2));
+    std::mt19937 random(seed);
+    for (auto &sample : yuv)
+        sample = static_cast<std::uint8_t>(random() & 0xFF);
+    return yuv;
+}
+
+struct AlignmentCase
+{
+    int width, height;
+    int offsetPixels; // from a cache line
+};
+
+class Rgb565OutputAlignment
+    : public ::testing::TestWithParam<std::tuple<AlignmentCase, Yuv420ToRgb565Implementation>>
+{
+};
+
+// The streaming paths write whole cache lines where both rows of a pair start
+// on one, and fall back to ordinary stores elsewhere: every placement of the
+// output gives the reference's pixels and nothing outside them.
+TEST_P(Rgb565OutputAlignment, SamePixelsWherever)
+{
+    const auto &[c, impl] = GetParam();
+    const std::size_t pixels = static_cast<std::size_t>(c.width) * c.height;
+    const std::vector<std::uint8_t> yuv = randomPlanes(c.width, c.height, unsigned(c.width * 31 + c.offsetPixels));
+    std::vector<std::uint16_t> expected(pixels);
+    Yuv420ToRgb565Reference(c.width, c.height, yuv.data(), expected.data());
+
+    PlacedOutput output(pixels, c.offsetPixels);
+    impl.convert(c.width, c.height, yuv.data(), output.pixels());
+
+    for (std::size_t i = 0; i < pixels; ++i)
+        ASSERT_EQ(output.pixels()[i], expected[i]) << "first difference at x=" << i % c.width << " y=" << i / c.width;
+    EXPECT_TRUE(output.guardsIntact()) << "wrote outside the picture";
+}
+
+// Widths whose rows are whole cache lines (multiples of 32 pixels) with
+// remainders for each narrower kernel, rows that are not, an odd height, and
+// outputs off the cache line.
+const AlignmentCase alignmentCases[] = {
+    {1280, 720, 0}, {1280, 720, 1}, {1280, 720, 8}, {96, 6, 0},  {224, 5, 0},
+    {160, 4, 0},    {176, 4, 0},    {100, 4, 0},    {33, 3, 0}, {64, 2, 16},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, Rgb565OutputAlignment,
+    ::testing::Combine(::testing::ValuesIn(alignmentCases), ::testing::ValuesIn(fastImplementations())),
+    [](const auto &info) {
+        const AlignmentCase &c = std::get<0>(info.param);
+        return implementationName(std::get<1>(info.param)) + "_" + std::to_string(c.width) + "x"
+               + std::to_string(c.height) + "_offset" + std::to_string(c.offsetPixels);
+    });
+
+// ---- Padded input rows -----------------------------------------------------------
+
+struct PaddingCase
+{
+    int width, height;
+    int padding; // bytes after each row of every plane
+    Rgb565Store store;
+};
+
+void PrintTo(const PaddingCase &c, std::ostream *os)
+{
+    *os << c.width << "x" << c.height << " padding " << c.padding;
+}
+
+class Rgb565PaddedPlanes : public ::testing::TestWithParam<PaddingCase>
+{
+};
+
+// A decoder's planes: rows `padding` bytes longer than the picture, the
+// padding full of values that would show if it were read as samples.
+TEST_P(Rgb565PaddedPlanes, GiveThePixelsOfThePackedPicture)
+{
+    const PaddingCase &c = GetParam();
+    const int chromaWidth = c.width / 2;
+    const int chromaHeight = c.height / 2;
+    const std::vector<std::uint8_t> packed = randomPlanes(c.width, c.height, unsigned(c.width + c.padding));
+    const Yuv420Planes source = Yuv420Planes::Packed(c.width, c.height, packed.data());
+
+    const int strides[3] = {c.width + c.padding, chromaWidth + c.padding, chromaWidth + c.padding};
+    const int rows[3] = {c.height, chromaHeight, chromaHeight};
+    const int rowBytes[3] = {c.width, chromaWidth, chromaWidth};
+    const std::uint8_t *from[3] = {source.y, source.u, source.v};
+    std::vector<std::uint8_t> padded[3];
+    for (int plane = 0; plane < 3; ++plane) {
+        padded[plane].assign(static_cast<std::size_t>(strides[plane]) * rows[plane], 0xFF);
+        for (int row = 0; row < rows[plane]; ++row)
+            std::memcpy(padded[plane].data() + static_cast<std::size_t>(row) * strides[plane],
+                        from[plane] + static_cast<std::size_t>(row) * rowBytes[plane], rowBytes[plane]);
+    }
+    const Yuv420Planes planes{padded[0].data(), padded[1].data(), padded[2].data(),
+                              strides[0],       strides[1],       strides[2]};
+
+    const std::size_t pixels = static_cast<std::size_t>(c.width) * c.height;
+    std::vector<std::uint16_t> expected(pixels);
+    Yuv420ToRgb565Reference(c.width, c.height, packed.data(), expected.data());
+    PlacedOutput output(pixels, 0);
+    Yuv420ToRgb565(c.width, c.height, planes, output.pixels(), c.store);
+
+    for (std::size_t i = 0; i < pixels; ++i)
+        ASSERT_EQ(output.pixels()[i], expected[i]) << "first difference at x=" << i % c.width << " y=" << i / c.width;
+    EXPECT_TRUE(output.guardsIntact()) << "wrote outside the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planes, Rgb565PaddedPlanes,
+    ::testing::Values(PaddingCase{1280, 720, 64, Rgb565Store::Streaming}, PaddingCase{1280, 720, 64, Rgb565Store::Cached},
+                      PaddingCase{33, 17, 15, Rgb565Store::Streaming}, PaddingCase{1, 3, 7, Rgb565Store::Cached},
+                      PaddingCase{5, 1, 3, Rgb565Store::Cached}, PaddingCase{96, 4, 0, Rgb565Store::Streaming}),
+    [](const auto &info) {
+        const PaddingCase &c = info.param;
+        return std::to_string(c.width) + "x" + std::to_string(c.height) + "_padding" + std::to_string(c.padding)
+               + (c.store == Rgb565Store::Streaming ? "_Streaming" : "_Cached");
+    });
+
+TEST(Rgb565PaddedPlanes, StridesShorterThanARowAreRefused)
+{
+    const std::vector<std::uint8_t> packed = randomPlanes(8, 4, 1);
+    const Yuv420Planes good = Yuv420Planes::Packed(8, 4, packed.data());
+    Yuv420Planes shortLuma = good;
+    shortLuma.yStride = 7;
+    Yuv420Planes shortChroma = good;
+    shortChroma.vStride = 3;
+    Yuv420Planes noChroma = good;
+    noChroma.u = nullptr;
+    for (const Yuv420Planes &planes : {shortLuma, shortChroma, noChroma}) {
+        std::vector<std::uint16_t> rgb(32, 0xBEEF);
+        Yuv420ToRgb565(8, 4, planes, rgb.data());
+        EXPECT_TRUE(std::all_of(rgb.begin(), rgb.end(), [](std::uint16_t p) { return p == 0xBEEF; }));
+    }
+}
 
 // ---- Bad arguments ----------------------------------------------------------
 
