@@ -52,7 +52,8 @@ bool CH264Decoder::Init()
     if (ok)
         ok = avcodec_open2(m_codecContext, m_codec, nullptr) >= 0;
     if (ok)
-        ok = (m_frame = av_frame_alloc()) != nullptr && (m_received = av_frame_alloc()) != nullptr;
+        ok = (m_frame = av_frame_alloc()) != nullptr && (m_received = av_frame_alloc()) != nullptr
+             && (m_accepted = av_frame_alloc()) != nullptr;
     if (ok)
         ok = (m_packet = av_packet_alloc()) != nullptr;
 
@@ -78,6 +79,8 @@ void CH264Decoder::freeAll()
     av_freep(&m_pictureBuffer);
     av_frame_free(&m_frame);
     av_frame_free(&m_received);
+    av_frame_free(&m_accepted);
+    m_pictureBufferStale = false;
     av_packet_free(&m_packet);
     avcodec_free_context(&m_codecContext); // closes the codec, then frees the context
     m_codec = nullptr;
@@ -95,24 +98,51 @@ bool CH264Decoder::Decode(const std::uint8_t *bytes, int count, std::uint16_t *t
 
     m_pictureWidth = m_frame->width;
     m_pictureHeight = m_frame->height;
+    const bool accepted = acceptable() && target;
+    if (!accepted) {
+        av_frame_unref(m_frame);
+        return false;
+    }
+    // Keep the picture (a reference, not a copy) for PictureBuffer.
+    av_frame_unref(m_accepted);
+    av_frame_move_ref(m_accepted, m_frame);
+    m_pictureBufferStale = true;
+
+    const Yuv420Planes planes{m_accepted->data[0],     m_accepted->data[1],     m_accepted->data[2],
+                              m_accepted->linesize[0], m_accepted->linesize[1], m_accepted->linesize[2]};
+    const long long outputBytes = 2LL * m_pictureWidth * m_pictureHeight;
+    Yuv420ToRgb565(m_pictureWidth, m_pictureHeight, planes, target,
+                   outputBytes >= StreamingOutputBytes ? Rgb565Store::Streaming : Rgb565Store::Cached);
+    return true;
+}
+
+// Whether the newest picture fits the picture buffer and a slot and has the
+// layout the conversion reads; says why not on stdout.
+bool CH264Decoder::acceptable() const
+{
     if (static_cast<long long>(m_pictureWidth) * m_pictureHeight > MaxPicturePixels) {
         std::printf("Err decode: Picture too max! %d%d > %d%d\n", m_pictureWidth, m_pictureHeight, 1280, 720);
         std::fflush(stdout);
         return false;
     }
-    // The copy below reads one byte per sample and half-size chroma planes.
+    // One byte per sample and half-size chroma planes, rows top to bottom.
     const auto format = static_cast<AVPixelFormat>(m_frame->format);
-    if ((format != AV_PIX_FMT_YUV420P && format != AV_PIX_FMT_YUVJ420P) || !m_frame->data[1]
-        || !m_frame->data[2] || m_pictureWidth <= 0 || m_pictureHeight <= 0) {
+    if ((format != AV_PIX_FMT_YUV420P && format != AV_PIX_FMT_YUVJ420P) || !m_frame->data[1] || !m_frame->data[2]
+        || m_pictureWidth <= 0 || m_pictureHeight <= 0 || m_frame->linesize[0] < m_pictureWidth
+        || m_frame->linesize[1] < m_pictureWidth / 2 || m_frame->linesize[2] < m_pictureWidth / 2) {
         writeLine("Err decode: unsupported picture layout");
         return false;
     }
-    if (!target)
-        return false;
-
-    copyPicturePlanes();
-    Yuv420ToRgb565(m_pictureWidth, m_pictureHeight, m_pictureBuffer, target);
     return true;
+}
+
+const std::uint8_t *CH264Decoder::PictureBuffer() const
+{
+    if (m_pictureBufferStale && m_pictureBuffer) {
+        copyPicturePlanes();
+        m_pictureBufferStale = false;
+    }
+    return m_pictureBuffer;
 }
 
 // Feeds the packet and takes the newest picture the decoder has ready. The
@@ -141,16 +171,16 @@ bool CH264Decoder::sendAndReceive(const std::uint8_t *bytes, int count)
     return sent >= 0 && gotPicture && m_frame->data[0];
 }
 
-void CH264Decoder::copyPicturePlanes()
+void CH264Decoder::copyPicturePlanes() const
 {
-    const int width = m_pictureWidth;
-    const int height = m_pictureHeight;
+    const int width = m_accepted->width;
+    const int height = m_accepted->height;
     const int chromaWidth = width / 2;
     const int chromaHeight = height / 2;
     std::uint8_t *y = m_pictureBuffer;
     std::uint8_t *u = y + width * height;
     std::uint8_t *v = u + chromaWidth * chromaHeight;
-    copyPlane(y, m_frame->data[0], m_frame->linesize[0], width, height);
-    copyPlane(u, m_frame->data[1], m_frame->linesize[1], chromaWidth, chromaHeight);
-    copyPlane(v, m_frame->data[2], m_frame->linesize[2], chromaWidth, chromaHeight);
+    copyPlane(y, m_accepted->data[0], m_accepted->linesize[0], width, height);
+    copyPlane(u, m_accepted->data[1], m_accepted->linesize[1], chromaWidth, chromaHeight);
+    copyPlane(v, m_accepted->data[2], m_accepted->linesize[2], chromaWidth, chromaHeight);
 }

@@ -40,11 +40,17 @@ public:
     int PictureWidth() const { return m_pictureWidth; }
     int PictureHeight() const { return m_pictureHeight; }
     // Planar Y, U, V of the last accepted picture, tightly packed; null before Init.
-    const std::uint8_t *PictureBuffer() const { return m_pictureBuffer; }
+    const std::uint8_t *PictureBuffer() const;
+
+    // Output of at least this many bytes is written past the caches: a slot
+    // is shown a frame tick later at the earliest, and a 720p picture is
+    // larger than a core's cache.
+    static constexpr int StreamingOutputBytes = 512 * 1024;
 
 private:
     bool sendAndReceive(const std::uint8_t *bytes, int count);
-    void copyPicturePlanes();
+    bool acceptable() const;
+    void copyPicturePlanes() const;
     void freeAll();
 
     int m_pictureWidth = 0;
@@ -53,7 +59,12 @@ private:
     bool m_initialised = false;
     const AVCodec *m_codec = nullptr;
     AVCodecContext *m_codecContext = nullptr;
-    AVFrame *m_frame = nullptr;     // the picture handed to the copy
+    AVFrame *m_frame = nullptr;     // the newest picture out of the decoder
     AVFrame *m_received = nullptr;  // scratch for draining the decoder
+    AVFrame *m_accepted = nullptr;  // the last accepted picture, kept for PictureBuffer
     AVPacket *m_packet = nullptr;
+    // The packed copy of m_accepted is made when PictureBuffer asks for it:
+    // the conversion reads the decoder's planes directly, so the receive path
+    // never needs the copy.
+    mutable bool m_pictureBufferStale = false;
 };

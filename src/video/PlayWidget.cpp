@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 constexpr int SetupPictureWidth = 1280;
@@ -53,14 +54,27 @@ bool CPlayWidget::Setup(int frameRate, int slotCount)
     m_readIndex = 0;
     m_lastAcquired = -1;
     m_slotSize = SlotBytes;
-    // Zeroed, so that a slot whose frame never decoded shows black rather
-    // than whatever the memory held.
     for (int i = 0; i < m_slotCount; ++i)
-        m_slots[i] = std::make_unique<std::uint16_t[]>(SlotPixels);
-    m_displayBuffer = std::make_unique<std::uint16_t[]>(SlotPixels);
+        m_slots[i] = allocatePixels();
+    m_displayBuffer = allocatePixels();
     m_frameTimer.start(1000 / m_frameRate);
     m_initialised = true;
     return true;
+}
+
+void CPlayWidget::AlignedFree::operator()(std::uint16_t *pixels) const
+{
+    ::operator delete[](pixels, std::align_val_t{SlotAlignment});
+}
+
+CPlayWidget::PixelBuffer CPlayWidget::allocatePixels()
+{
+    auto *pixels = static_cast<std::uint16_t *>(::operator new[](SlotBytes, std::align_val_t{SlotAlignment}));
+    // Zeroed, so that a slot whose frame never decoded shows black rather
+    // than whatever the memory held; writing every page now also means no
+    // frame pays for first touching its slot's pages.
+    std::memset(pixels, 0, SlotBytes);
+    return PixelBuffer(pixels);
 }
 
 std::uint16_t *CPlayWidget::AcquireSlot()

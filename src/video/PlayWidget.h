@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,9 @@ class CPlayWidget : public QWidget
 public:
     static constexpr int MaxSlotCount = 30;
     static constexpr int SlotBytes = 2048000;
+    // Slots start on a cache line, so that pictures can be written to them a
+    // whole line at a time past the caches.
+    static constexpr std::size_t SlotAlignment = 64;
 
     explicit CPlayWidget(QWidget *parent = nullptr);
     ~CPlayWidget() override;
@@ -69,6 +73,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct AlignedFree
+    {
+        void operator()(std::uint16_t *pixels) const;
+    };
+    using PixelBuffer = std::unique_ptr<std::uint16_t[], AlignedFree>;
+    static PixelBuffer allocatePixels();
+
     bool pictureFitsSlot() const;
 
     bool m_initialised = false;
@@ -82,9 +93,9 @@ private:
     int m_writeIndex = 0;
     int m_readIndex = 0;
     int m_lastAcquired = -1; // slot of the last AcquireSlot while still queued
-    std::array<std::unique_ptr<std::uint16_t[]>, MaxSlotCount> m_slots;
+    std::array<PixelBuffer, MaxSlotCount> m_slots;
     std::unique_ptr<QImage> m_currentPicture;
-    std::unique_ptr<std::uint16_t[]> m_displayBuffer;
+    PixelBuffer m_displayBuffer;
     QTransform m_rotation;
     QTimer m_frameTimer;
     QLabel *m_statusLabel = nullptr;

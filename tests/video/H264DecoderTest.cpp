@@ -9,6 +9,7 @@ extern "C" {
 #include <gtest/gtest.h>
 
 #include <map>
+#include <new>
 #include <ostream>
 #include <random>
 #include <string>
@@ -38,9 +39,27 @@ const EncodedStream &losslessStream(int width, int height, int frames)
     if ((stream).frames.empty())                                                                               \
     GTEST_SKIP() << "no H.264 test stream: " << (stream).error
 
-std::vector<std::uint16_t> slot()
+// Aligned to a cache line as the view's slots are, so that large pictures
+// take the decoder's streaming path.
+template <typename T>
+struct CacheLineAllocator
 {
-    return std::vector<std::uint16_t>(CH264Decoder::MaxPicturePixels + 64, Untouched);
+    using value_type = T;
+    CacheLineAllocator() = default;
+    template <typename U>
+    CacheLineAllocator(const CacheLineAllocator<U> &)
+    {
+    }
+    T *allocate(std::size_t n) { return static_cast<T *>(::operator new[](n * sizeof(T), std::align_val_t{64})); }
+    void deallocate(T *p, std::size_t) { ::operator delete[](p, std::align_val_t{64}); }
+    bool operator==(const CacheLineAllocator &) const { return true; }
+};
+
+using Slot = std::vector<std::uint16_t, CacheLineAllocator<std::uint16_t>>;
+
+Slot slot()
+{
+    return Slot(CH264Decoder::MaxPicturePixels + 64, Untouched);
 }
 
 bool decode(CH264Decoder &decoder, const std::vector<std::uint8_t> &frame, std::uint16_t *target)
@@ -84,7 +103,7 @@ TEST_P(H264DecodePictures, GivesThePackedPlanesAndTheirRgb565)
     REQUIRE_STREAM(stream);
 
     CH264Decoder decoder;
-    std::vector<std::uint16_t> target = slot();
+    Slot target = slot();
     const std::size_t pixels = std::size_t(size.width) * size.height;
     for (int i = 0; i < frames; ++i) {
         SCOPED_TRACE("frame " + std::to_string(i));
@@ -126,7 +145,7 @@ TEST_P(H264DecodeTooLarge, RefusedWithoutTouchingTheSlot)
 
     CH264Decoder decoder;
     ASSERT_TRUE(decoder.Init());
-    std::vector<std::uint16_t> target = slot();
+    Slot target = slot();
     testing::internal::CaptureStdout();
     const bool decoded = decode(decoder, stream.frames[0], target.data());
     const std::string out = testing::internal::GetCapturedStdout();
@@ -145,6 +164,27 @@ INSTANTIATE_TEST_SUITE_P(Sizes, H264DecodeTooLarge,
                          [](const auto &info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// The packed planes are those of the last accepted picture, also when a
+// refused one came after it and also when nobody looked at them in between.
+TEST(H264DecodePictureBuffer, KeepsTheLastAcceptedPicture)
+{
+    const EncodedStream &small = losslessStream(176, 144, 3);
+    const EncodedStream &large = losslessStream(1920, 482, 1);
+    REQUIRE_STREAM(small);
+    REQUIRE_STREAM(large);
+    CH264Decoder decoder;
+    Slot target = slot();
+    ASSERT_TRUE(decode(decoder, small.frames[0], target.data()));
+    ASSERT_TRUE(decode(decoder, small.frames[1], target.data()));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(decode(decoder, large.frames[0], target.data()));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(decoder.PictureWidth(), 1920);
+
+    const std::vector<std::uint8_t> pattern = testPatternYuv(176, 144, 1);
+    EXPECT_TRUE(std::equal(pattern.begin(), pattern.end(), decoder.PictureBuffer()));
+}
 
 // ---- Set-up and release ------------------------------------------------------------
 
@@ -170,7 +210,7 @@ TEST(H264DecoderLifecycle, InitReportsOnceAndReleaseAllowsAFreshStart)
     // Decode sets the decoder up again by itself.
     const EncodedStream &stream = losslessStream(176, 144, 3);
     REQUIRE_STREAM(stream);
-    std::vector<std::uint16_t> target = slot();
+    Slot target = slot();
     testing::internal::CaptureStdout();
     EXPECT_TRUE(decode(decoder, stream.frames[0], target.data()));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "OK: Init Decode Success!\n");
@@ -184,7 +224,7 @@ TEST(H264DecoderLifecycle, AfterReleaseTheNextStreamStartsClean)
     REQUIRE_STREAM(first);
     REQUIRE_STREAM(second);
     CH264Decoder decoder;
-    std::vector<std::uint16_t> target = slot();
+    Slot target = slot();
     for (const auto &frame : first.frames)
         ASSERT_TRUE(decode(decoder, frame, target.data()));
     decoder.Release();
@@ -235,7 +275,7 @@ TEST_P(H264DecodeBadInput, RefusedAndTheDecoderStaysUsable)
     const BadInputCase &c = GetParam();
     const EncodedStream &stream = losslessStream(176, 144, 3);
     CH264Decoder decoder;
-    std::vector<std::uint16_t> target = slot();
+    Slot target = slot();
     {
         QuietFfmpeg quiet;
         const int count = c.count < 0 ? static_cast<int>(c.bytes.size()) : c.count;
@@ -265,7 +305,7 @@ TEST(H264DecodeBadInput, TruncatedKeyFrameGivesNoBrokenPicture)
     REQUIRE_STREAM(stream);
     const std::vector<std::uint8_t> &key = stream.frames[0];
     CH264Decoder decoder;
-    std::vector<std::uint16_t> target = slot();
+    Slot target = slot();
     QuietFfmpeg quiet;
     // Whatever the decoder makes of half a frame, it must not read or write
     // out of bounds, and the next whole key frame decodes.
@@ -280,7 +320,7 @@ TEST(H264DecodeBadInput, NullSlotDecodesButReportsNoPicture)
     const EncodedStream &stream = losslessStream(176, 144, 3);
     REQUIRE_STREAM(stream);
     CH264Decoder decoder;
-    std::vector<std::uint16_t> target = slot();
+    Slot target = slot();
     EXPECT_FALSE(decode(decoder, stream.frames[0], nullptr));
     // The skipped frame still served as reference for the next one.
     ASSERT_TRUE(decode(decoder, stream.frames[1], target.data()));
