@@ -1,6 +1,7 @@
 #include "WindowCatalog.h"
 
 #include "MyWidget.h"
+#include "language/LanguageLoader.h"
 #include "login/LoginDlg.h"
 #include "login/LoginSet.h"
 #include "login/Select.h"
@@ -22,6 +23,7 @@ MyWidget *plainSkinnedWindow(MyWidget *, const ShotRequest &request)
 // size it has on screen.
 MyWidget *languageDialog(MyWidget *, const ShotRequest &)
 {
+    home::LanguageLoader::load(); // as the sign-in window has before opening it
     auto *holder = new MyWidget(nullptr, QStringLiteral("select"));
     auto *dialog = new CSelect;
     holder->setFixedSize(dialog->size());
@@ -41,7 +43,10 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("loginset"), QStringLiteral("sign-in window"),
          [](MyWidget *, const ShotRequest &) { return new CLoginSet; }},
         {QStringLiteral("logindlg"), QStringLiteral("operator confirmation"),
-         [](MyWidget *opener, const ShotRequest &) { return new CLoginDlg(opener); }},
+         [](MyWidget *opener, const ShotRequest &) {
+             home::LanguageLoader::load(); // as start-up has before any window
+             return new CLoginDlg(opener);
+         }},
         {QStringLiteral("select"), QStringLiteral("language dialog"), languageDialog},
         // Windows with code of their own are added here, e.g.
         // {"maindlg", "home screen", [](MyWidget *, const ShotRequest &) { return new CMainDlg; }},

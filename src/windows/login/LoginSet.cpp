@@ -98,6 +98,8 @@ void CLoginSet::BuildTexts()
     const auto setButton = [&](const char *name, const QString &text) {
         if (auto *button = findChild<MyPushButton *>(QLatin1String(name))) {
             button->setFont(font);
+            // Light text reads on both the bright and the dark button face.
+            button->SetTextColor(QColor(222, 222, 222));
             button->SetText(text);
         }
     };
