@@ -4,11 +4,13 @@
 #include "RealPlayFixture.h"
 
 #include "PlayWidget.h"
+#include "main/MainDlg.h"
 #include "main/SkinnedWindowHooks.h"
 #include "wire/Messages.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QTranslator>
 
 using namespace realplaytest;
@@ -144,6 +146,27 @@ TEST_F(CameraPaging, WithoutCamerasNothingPlaysAndNothingMoves)
     });
     EXPECT_TRUE(sent.isEmpty()) << sent.join(", ").toStdString();
     EXPECT_EQ(journalOf([&] { window.reset(); }), QStringList{});
+}
+
+// The home screen's camera tile opens the window over itself, modally.
+TEST_F(CameraPaging, HomeScreenCameraTileOpensIt)
+{
+    addCameras(2);
+    CMainDlg home;
+    home.tickTimer()->stop();
+    home.show();
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        auto *view = home.findChild<CRealPlay *>();
+        if (!view)
+            return;
+        opened = view->objectName();
+        view->OnCommand(QStringLiteral("reback"), 0);
+    });
+    home.OnCommand(QStringLiteral("video"), 0);
+    EXPECT_EQ(opened, QStringLiteral("realpaly"));
+    EXPECT_EQ(journal, (QStringList{"open cam1", "stop cam1"})); // closed and gone
+    EXPECT_EQ(home.findChild<CRealPlay *>(), nullptr);
 }
 
 // The inbound dispatch finds the window by its object name when an alarm comes.

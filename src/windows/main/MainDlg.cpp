@@ -9,6 +9,7 @@
 #include "main/SnapImage.h"
 #include "mediaplayer/MediaPlayer.h"
 #include "settings/AppSettings.h"
+#include "video/RealPlay.h"
 #include "SkinLoader.h"
 #include "wire/Messages.h"
 
@@ -149,6 +150,7 @@ void CMainDlg::OnCommand(const QString &name, int value)
     const Command commands[] = {
         {"help", [this] { OpenHelp(); }},
         {"sysma", [this] { OpenSettingsMenu(); }},
+        {"video", [this] { OpenWindow<CRealPlay>(); }},
         {"poweroff", [this] { LogInAgain(); }},
         {"inon", [this] { SendArming(Indoor, true); }},
         {"inoff", [this] { SendArming(Indoor, false); }},
