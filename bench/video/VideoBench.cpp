@@ -14,6 +14,7 @@ extern "C" {
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -64,23 +65,45 @@ void BM_Yuv420ToRgb565(benchmark::State &state, home::video::Yuv420ToRgb565Funct
     setPictureCounters(state);
 }
 
-// Into the view's ring instead: 12 slots of 2,048,000 bytes, aligned as the
-// view allocates them, one after the other, so that each picture lands in
-// memory the caches no longer hold, as in the camera's receive path.
+// The view's ring: 12 slots of 2,048,000 bytes on cache lines, zeroed at
+// allocation, as CPlayWidget allocates them. Filled one after the other, each
+// picture lands in memory the caches no longer hold, as in the camera's
+// receive path.
+class SlotRing
+{
+public:
+    static constexpr int Slots = 12;
+    static constexpr std::size_t SlotBytes = 2048000;
+
+    SlotRing()
+    {
+        for (auto &slot : m_slots) {
+            slot.reset(static_cast<std::uint16_t *>(::operator new[](SlotBytes, std::align_val_t{64})));
+            std::memset(slot.get(), 0, SlotBytes);
+        }
+    }
+    std::uint16_t *next()
+    {
+        std::uint16_t *slot = m_slots[m_next].get();
+        m_next = (m_next + 1) % Slots;
+        return slot;
+    }
+
+private:
+    struct Free
+    {
+        void operator()(std::uint16_t *p) const { ::operator delete[](p, std::align_val_t{64}); }
+    };
+    std::unique_ptr<std::uint16_t[], Free> m_slots[Slots];
+    int m_next = 0;
+};
+
 void BM_Yuv420ToRgb565_IntoRing(benchmark::State &state, home::video::Yuv420ToRgb565Function convert)
 {
-    constexpr int Slots = 12;
-    constexpr std::size_t SlotPixels = 2048000 / 2;
     const AvBuffer<std::uint8_t> yuv = picture720p();
-    std::vector<AvBuffer<std::uint16_t>> ring;
-    for (int i = 0; i < Slots; ++i) {
-        ring.push_back(avBuffer<std::uint16_t>(SlotPixels));
-        std::memset(ring.back().get(), 0, SlotPixels * 2);
-    }
-    int next = 0;
+    SlotRing ring;
     for (auto _ : state) {
-        convert(Width, Height, yuv.get(), ring[next].get());
-        next = (next + 1) % Slots;
+        convert(Width, Height, yuv.get(), ring.next());
         benchmark::ClobberMemory();
     }
     setPictureCounters(state);
@@ -156,7 +179,7 @@ void BM_Decode720p_Bare(benchmark::State &state)
     state.counters["pictures"] = double(pictures) / double(state.iterations());
 }
 
-// CH264Decoder: decoding, the packed copy and the conversion into a slot.
+// CH264Decoder: decoding and the conversion into the slots of a view's ring.
 void BM_Decode720p_ToSlot(benchmark::State &state)
 {
     const auto &stream = stream720p();
@@ -164,13 +187,13 @@ void BM_Decode720p_ToSlot(benchmark::State &state)
         state.SkipWithError(stream.error.c_str());
         return;
     }
-    std::vector<std::uint16_t> slot(CH264Decoder::MaxPicturePixels);
+    SlotRing ring;
     std::int64_t pictures = 0;
     CH264Decoder decoder;
     decoder.Init();
     for (auto _ : state) {
         for (const auto &bytes : stream.frames)
-            pictures += decoder.Decode(bytes.data(), static_cast<int>(bytes.size()), slot.data());
+            pictures += decoder.Decode(bytes.data(), static_cast<int>(bytes.size()), ring.next());
     }
     setStreamCounters(state, stream);
     state.counters["pictures"] = double(pictures) / double(state.iterations());
