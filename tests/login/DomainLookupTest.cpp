@@ -134,6 +134,10 @@ class LookupSignIn : public ProgramFolderTest, public ::testing::WithParamInterf
 {
 };
 
+class LookupSignInPort : public ProgramFolderTest
+{
+};
+
 TEST_P(LookupSignIn, FirstHostDownSecondAnswers)
 {
     const SignInCase &c = GetParam();
@@ -166,6 +170,25 @@ INSTANTIATE_TEST_SUITE_P(
         SignInCase{"NoPortMeans11000", "<last_ip>1.2.3.4</last_ip>", false, "1.2.3.4", 11000},
         SignInCase{"ErrFallsBackToNameWithSuffix", "Err", false, "myhome.homes.example", 11999}),
     [](const ::testing::TestParamInfo<SignInCase> &info) { return std::string(info.param.name); });
+
+TEST_F(LookupSignInPort, LookedUpPortHoldsForThatLoginOnly)
+{
+    WebStub stub{QByteArrayLiteral("<last_ip>1.2.3.4</last_ip><host_port>12000</host_port>")};
+    LookupConfig config = serviceConfig();
+    config.hosts = {stub.base(), QString(), QString()};
+    store(QStringLiteral("server/port"), 11500);
+    CClient *link = makeLink();
+    CLoginSet window(nullptr, config, &protector());
+    auto *address = window.findChild<QComboBox *>(QStringLiteral("ip"));
+    address->setEditText(QStringLiteral("myhome"));
+    click(button(&window, "login"));
+    EXPECT_EQ(link->serverPort(), 12000);
+
+    address->setEditText(QStringLiteral("192.168.1.10"));
+    click(button(&window, "login"));
+    EXPECT_EQ(link->serverAddress(), QStringLiteral("192.168.1.10"));
+    EXPECT_EQ(link->serverPort(), 11500);
+}
 
 TEST(LookupFallback, WithoutServiceTheNameTakesTheSuffixOrStaysAsTyped)
 {

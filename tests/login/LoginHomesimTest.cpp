@@ -97,8 +97,7 @@ TEST_P(LoginAgainstHomesim, ServerAnswerReachesTheWindow)
     link->SetMainWindow(&hooks);
     Homesim server(link->udpPort());
     ASSERT_NE(server.port(), 0);
-    // The port the settings would give the link.
-    link->SetServerPort(server.port());
+    store(QStringLiteral("server/port"), server.port());
 
     CLoginSet window(nullptr, home::login::LookupConfig{}, &protector());
     window.show();

@@ -190,8 +190,9 @@ void CLoginSet::Login()
     link->SetPassword(password);
     link->SetUserName(user);
     link->SetServerAddress(address);
-    if (lookedUpPort > 0)
-        link->SetServerPort(quint16(lookedUpPort));
+    // A looked-up port holds for this login only; any other login goes to
+    // the configured port again.
+    link->SetServerPort(lookedUpPort > 0 ? quint16(lookedUpPort) : quint16(settings.port()));
 
     const int quality = isPressed(m_high) ? 1 : 0;
     link->SetVideoQuality(quality);
