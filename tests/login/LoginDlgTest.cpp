@@ -148,6 +148,24 @@ TEST_F(LoginDlgTest, PadTypesIntoTheFocusedFieldAtTheCursor)
     EXPECT_TRUE(pass->text().isEmpty());
 }
 
+TEST_F(LoginDlgTest, SetupEmptiesTheEntryAndFocusesTheUserName)
+{
+    makeLink();
+    CLoginDlg dialog(nullptr);
+    edit(dialog, "name")->setText(QStringLiteral("anna"));
+    edit(dialog, "pass")->setText(QStringLiteral("x"));
+    edit(dialog, "pass")->setFocus();
+    dialog.Setup(true, QRect(40, 30, 640, 400));
+    EXPECT_TRUE(edit(dialog, "name")->text().isEmpty());
+    EXPECT_TRUE(edit(dialog, "pass")->text().isEmpty());
+    EXPECT_TRUE(dialog.statusText().isEmpty());
+    EXPECT_EQ(dialog.focusWidget(), edit(dialog, "name"));
+    EXPECT_EQ(dialog.geometry(), QRect(0, 0, 640, 400));
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("logindlg"));
+    EXPECT_EQ(button(&dialog, "ok")->Text(), QStringLiteral("OK"));
+    EXPECT_EQ(button(&dialog, "cacel")->Text(), QStringLiteral("Cancel"));
+}
+
 TEST_F(LoginDlgTest, PadDoesNothingWithoutAFocusedField)
 {
     makeLink();
