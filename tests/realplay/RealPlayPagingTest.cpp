@@ -148,6 +148,19 @@ TEST_F(CameraPaging, WithoutCamerasNothingPlaysAndNothingMoves)
     EXPECT_EQ(journalOf([&] { window.reset(); }), QStringList{});
 }
 
+TEST_F(CameraPaging, OutlivingTheLinkIsHarmless)
+{
+    addCameras(3);
+    open();
+    CClient::DestroyInstance(); // the end of the program takes the link first
+    link = nullptr;
+    click("video2");
+    click("rightpage");
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, window->Pad().centre());
+    window->StopCurrentCamera();
+    window.reset();
+}
+
 // The home screen's camera tile opens the window over itself, modally.
 TEST_F(CameraPaging, HomeScreenCameraTileOpensIt)
 {

@@ -143,7 +143,8 @@ void CRealPlay::ShowPage(int page)
         m_pageButtons.append(button);
         if (i == 0) {
             button->SetImageIndex(1);
-            m_link->OpenCamera(button->userText, m_pView);
+            if (m_link)
+                m_link->OpenCamera(button->userText, m_pView);
             m_iCurrent = 0;
         }
     }
@@ -151,7 +152,7 @@ void CRealPlay::ShowPage(int page)
 
 void CRealPlay::ChangePage(int page)
 {
-    if (m_iCurrent >= 0)
+    if (m_iCurrent >= 0 && m_link)
         m_link->StopCamera(CurrentKey());
     ShowPage(page);
 }
@@ -168,6 +169,8 @@ void CRealPlay::SelectCamera(const QString &name)
         button->SetImageIndex(1);
         return;
     }
+    if (!m_link)
+        return;
     const int previous = m_iCurrent;
     m_iCurrent = number - 1;
     if (previous >= 0 && previous < m_pageButtons.size()) {
@@ -181,7 +184,8 @@ void CRealPlay::SelectCamera(const QString &name)
 
 void CRealPlay::SendToCurrent(int code)
 {
-    m_link->CameraCommand(CurrentKey(), code, 0);
+    if (m_link)
+        m_link->CameraCommand(CurrentKey(), code, 0);
 }
 
 void CRealPlay::OnCommand(const QString &name, int value)
@@ -228,7 +232,7 @@ void CRealPlay::OnCommand(const QString &name, int value)
 
 void CRealPlay::StopCurrentCamera()
 {
-    if (m_iCurrent >= 0)
+    if (m_iCurrent >= 0 && m_link)
         m_link->StopCamera(CurrentKey());
 }
 

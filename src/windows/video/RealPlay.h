@@ -85,6 +85,8 @@ private:
     std::vector<QString> m_cameras;
     int m_iPage = 0;
 
+    // The link outlives the window in the program; a window left over after
+    // the link has gone (end of the program, tests) then does nothing.
     QPointer<CClient> m_link;
     std::array<QPixmap, 6> m_padPictures; // by pad state
 };
