@@ -36,6 +36,19 @@ public:
     {
         if (!camsim.Start())
             return false;
+        StartLink();
+        home::TerminalRecord camera;
+        camera.kind = home::TerminalRecord::kIpCamera;
+        camera.port = camsim.Port();
+        camera.user = QStringLiteral("730412");
+        camera.password = QStringLiteral("730412");
+        link->mirror().terminals.insertOrReplace(QString::fromLatin1(kKey), camera);
+        return true;
+    }
+
+    // The link alone, with an empty terminal table.
+    void StartLink()
+    {
         home::LinkConfig config = home::programLinkConfig();
         config.openMediaPlayer = {};
         config.programDirectory = m_scratch.path();
@@ -46,13 +59,6 @@ public:
         link = CClient::Instance();
         // A camera on the server's own network is reached at its own address.
         link->SetServerAddress(QStringLiteral("127.0.0.1"));
-        home::TerminalRecord camera;
-        camera.kind = home::TerminalRecord::kIpCamera;
-        camera.port = camsim.Port();
-        camera.user = QStringLiteral("730412");
-        camera.password = QStringLiteral("730412");
-        link->mirror().terminals.insertOrReplace(QString::fromLatin1(kKey), camera);
-        return true;
     }
 
     CamsimProcess camsim;

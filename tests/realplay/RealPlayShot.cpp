@@ -2,7 +2,7 @@
 // window as a PNG once a few pictures have been shown, to look at the window
 // without a screen.
 //
-//   realplay_shot <out.png> [--press-pad up|down|left|right|centre]
+//   realplay_shot <out.png> [--press-pad up|down|left|right|centre] [--no-camera]
 #include "LiveCamera.h"
 
 #include "ClickSound.h"
@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        err << "usage: realplay_shot <out.png> [--press-pad up|down|left|right|centre]\n";
+        err << "usage: realplay_shot <out.png> [--press-pad up|down|left|right|centre] [--no-camera]\n";
         return 2;
     }
     const QString out = QFileInfo(args.at(1)).absoluteFilePath();
@@ -51,7 +51,10 @@ int main(int argc, char **argv)
 
     home::ui::ClickSound::setSink([] {});
     LiveCamera live;
-    if (!live.Start()) {
+    const bool withCamera = !args.contains(QStringLiteral("--no-camera"));
+    if (!withCamera)
+        live.StartLink();
+    else if (!live.Start()) {
         err << "camsim did not start\n";
         return 1;
     }
@@ -59,7 +62,7 @@ int main(int argc, char **argv)
     auto window = std::make_unique<CRealPlay>(&mainWindow);
     window->show();
     CPlayWidget *view = window->View();
-    if (!QTest::qWaitFor([view] { return view->CurrentPicture() != nullptr; }, 30000))
+    if (withCamera && !QTest::qWaitFor([view] { return view->CurrentPicture() != nullptr; }, 30000))
         err << "no picture arrived; status: " << view->StatusLabel()->text() << '\n';
     QTest::qWait(500); // a few more pictures, so the grain of the pattern moves on
 
