@@ -5,6 +5,10 @@
 
 #include "video/PanTiltPad.h"
 
+#include <QImage>
+
+#include <cstdlib>
+
 using namespace realplaytest;
 using Pad = home::video::PanTiltPad;
 
@@ -180,5 +184,65 @@ TEST_F(CameraSteering, MoveCommandsIgnoreOtherValues)
     window->OnCommand(QStringLiteral("mid"), 0);
     EXPECT_EQ(journal, (QStringList{"ptz cam1 13", "ptz cam1 32"}));
 }
+
+} // namespace
+
+// ---- what the pad shows -------------------------------------------------------------------
+
+namespace {
+
+struct PadPicture
+{
+    const char *name;
+    int dx, dy;          // press point, also where the picture is compared
+    const char *picture; // the picture of the pressed state, in ./image/
+};
+
+class PadPictures : public CameraSteering, public ::testing::WithParamInterface<PadPicture>
+{
+protected:
+    // The pad as the window drew it, and the same spot of a picture file.
+    QColor shownAt(QPoint offset) const
+    {
+        return window->grab().toImage().pixelColor(window->Pad().centre() + offset);
+    }
+    static QColor pictureAt(const char *file, QPoint offset)
+    {
+        const QImage picture(QStringLiteral("./image/") + QString::fromLatin1(file));
+        return picture.pixelColor(QPoint(120, 120) + offset);
+    }
+    static bool alike(QColor a, QColor b)
+    {
+        constexpr int tolerance = 24;
+        return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+               && std::abs(a.blue() - b.blue()) <= tolerance;
+    }
+};
+
+TEST_P(PadPictures, PressedStateShowsItsPictureUntilReleased)
+{
+    const PadPicture &c = GetParam();
+    const QPoint offset(c.dx, c.dy);
+    const QColor pressedLook = pictureAt(c.picture, offset);
+    const QColor normalLook = pictureAt("music_normal.png", offset);
+    ASSERT_FALSE(alike(pressedLook, normalLook)) << "the pictures do not tell the states apart here";
+
+    EXPECT_TRUE(alike(shownAt(offset), normalLook));
+    pressPad(padPoint(c.dx, c.dy));
+    EXPECT_TRUE(alike(shownAt(offset), pressedLook));
+    releasePad(padPoint(c.dx, c.dy));
+    const bool staysLit = window->PadState() == Pad::Centre;
+    EXPECT_TRUE(alike(shownAt(offset), staysLit ? pressedLook : normalLook));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PadPictures,
+                         ::testing::Values(PadPicture{"Up", 0, -80, "music_play_up.png"},
+                                           PadPicture{"Down", 0, 80, "music_play_down.png"},
+                                           PadPicture{"Left", -80, 0, "music_play_left.png"},
+                                           PadPicture{"Right", 80, 0, "music_play_right.png"},
+                                           PadPicture{"Centre", 0, 20, "music_play.png"}),
+                         [](const ::testing::TestParamInfo<PadPicture> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
