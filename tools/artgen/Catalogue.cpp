@@ -41,6 +41,7 @@ Catalogue buildCatalogue()
     addLoginArt(c);
     addRoomArt(c);
     addRemoteArt(c);
+    addSceneArt(c);
     addVideoArt(c);
     return c;
 }

@@ -47,6 +47,7 @@ void addHomeScreenArt(Catalogue &c);
 void addLoginArt(Catalogue &c);
 void addRoomArt(Catalogue &c);
 void addRemoteArt(Catalogue &c);
+void addSceneArt(Catalogue &c);
 void addVideoArt(Catalogue &c);
 
 // Renders one picture onto a transparent canvas of its size.

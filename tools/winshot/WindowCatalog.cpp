@@ -1,6 +1,7 @@
 #include "WindowCatalog.h"
 
 #include "MyWidget.h"
+#include "SceneShots.h"
 #include "language/LanguageLoader.h"
 #include "login/LoginDlg.h"
 #include "login/LoginSet.h"
@@ -40,6 +41,8 @@ const QList<WindowEntry> &windowCatalog()
     static const QList<WindowEntry> entries = {
         {QStringLiteral("skin"), QStringLiteral("the window base with --skin loaded"),
          plainSkinnedWindow},
+        {QStringLiteral("scenema"), QStringLiteral("scene window"), sceneWindow},
+        {QStringLiteral("sceneset"), QStringLiteral("scene editor"), sceneEditor},
         {QStringLiteral("loginset"), QStringLiteral("sign-in window"),
          [](MyWidget *, const ShotRequest &) { return new CLoginSet; }},
         {QStringLiteral("logindlg"), QStringLiteral("operator confirmation"),

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "MyPushButton.h"
 #include "clock/ClientClock.h"
+#include "home/SceneMa.h"
 #include "language/FontKeys.h"
 #include "link/Client.h"
 #include "main/ArmPictures.h"
@@ -151,6 +152,7 @@ void CMainDlg::OnCommand(const QString &name, int value)
         {"help", [this] { OpenHelp(); }},
         {"sysma", [this] { OpenSettingsMenu(); }},
         {"video", [this] { OpenWindow<CRealPlay>(); }},
+        {"scenema", [this] { OpenWindow<CSceneMa>(); }},
         {"poweroff", [this] { LogInAgain(); }},
         {"inon", [this] { SendArming(Indoor, true); }},
         {"inoff", [this] { SendArming(Indoor, false); }},

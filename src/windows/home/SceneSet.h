@@ -1,0 +1,62 @@
+#pragma once
+// CSceneSet, the scene editor: the wanted state of every light, curtain,
+// appliance and defence zone of one scene, twelve rows to a page, each with an
+// on box and an off box, and the scene's name. Leaving it with Back sends the
+// scene to the server (SceneModify for a scene of the table, SceneAdd for a
+// new one); the scene window shows the change when the server confirms it.
+#include "MyWidget.h"
+#include "Pager.h"
+#include "StateRowGrid.h"
+#include "wire/Records.h"
+
+#include <memory>
+#include <span>
+
+class QLineEdit;
+
+class CSceneSet : public MyWidget
+{
+    Q_OBJECT
+public:
+    enum Category { Lights = 0, Curtains = 1, Appliances = 2, Zones = 3 };
+    // "rightpage" stops here: devices 0..119, zones 0..71.
+    static constexpr int LastDevicePage = 9;
+    static constexpr int LastZonePage = 5;
+
+    CSceneSet(QWidget *parent, int sceneId);
+    ~CSceneSet() override;
+
+    void OnCommand(const QString &name, int value) override;
+
+    int sceneId() const { return m_sceneId; }
+    bool isExisting() const { return m_existing; }
+    int category() const { return m_category; }
+    int page() const { return m_pager.page(); }
+    const wire::SceneRecord &workingCopy() const { return m_scene; }
+    QLineEdit *nameEdit() const { return m_nameEdit; }
+    home::ui::StateRowGrid &rows() { return *m_rows; }
+
+    // A new scene: empty name, every state 'A' ("leave alone") and a zero
+    // byte at the end of each state string.
+    static wire::SceneRecord newScene();
+
+private:
+    void setTexts();
+    void makeRows();
+    void drawPage();
+    home::ui::StateRowGrid::Row rowFor(int number) const;
+    // The state string of a category, its last byte included.
+    std::span<char> states(int category);
+    std::span<const char> states(int category) const;
+    void selectCategory(int category);
+    void markCategory();
+    void sendAndClose();
+
+    int m_sceneId;
+    wire::SceneRecord m_scene;
+    bool m_existing = false;
+    int m_category = Lights;
+    home::ui::Pager m_pager{home::ui::StateRowGrid::kRows};
+    QLineEdit *m_nameEdit = nullptr;
+    std::unique_ptr<home::ui::StateRowGrid> m_rows;
+};
