@@ -1,0 +1,97 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>CSceneMa</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Сцена </translation>
+    </message>
+    <message>
+        <source>Please choose a scene before!</source>
+        <translation>Сначала выберите сцену!</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>are you sure to delete?</source>
+        <translation>Удалить сцену?</translation>
+    </message>
+</context>
+<context>
+    <name>CSceneSet</name>
+    <message>
+        <source>Lighting_scene</source>
+        <comment>sceneset</comment>
+        <translation>Свет</translation>
+    </message>
+    <message>
+        <source>Curtain_scene</source>
+        <comment>sceneset</comment>
+        <translation>Шторы</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>Приборы</translation>
+    </message>
+    <message>
+        <source>Alarm_scene</source>
+        <comment>sceneset</comment>
+        <translation>Зоны</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Scene Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>ON-light</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>OFF-light</source>
+        <translation>Выкл</translation>
+    </message>
+    <message>
+        <source>Light_base </source>
+        <translation>Свет </translation>
+    </message>
+    <message>
+        <source>Curtain_base </source>
+        <translation>Штора </translation>
+    </message>
+    <message>
+        <source>Electrical_base </source>
+        <translation>Прибор </translation>
+    </message>
+    <message>
+        <source>Alarm_scene</source>
+        <translation>Зона </translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Не задано</translation>
+    </message>
+</context>
+</TS>
