@@ -104,7 +104,10 @@ void CSceneMa::RefreshPage()
 void CSceneMa::showScene(MyPushButton *button, int slot, int sceneId, const QString &name)
 {
     button->show();
-    button->SetText(name.isEmpty() ? tr("Scene") + QString::number(m_pager.indexOf(slot) + 1) : name);
+    const QString text = name.isEmpty() ? tr("Scene") + QString::number(m_pager.indexOf(slot) + 1) : name;
+    // A long name takes a smaller size rather than losing its ends.
+    button->setFont(home::ui::Fonts::fittingWidth(home::ui::Fonts::button(), text, button->width() - 12));
+    button->SetText(text);
     button->SetImage(0, QStringLiteral("./image/before.png"));
     button->SetImage(1, QStringLiteral("./image/after.png"));
     button->SetMode(MyPushButton::ToggleMode);
