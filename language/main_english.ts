@@ -1,0 +1,134 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en">
+<context>
+    <name>CMainDlg</name>
+    <message>
+        <source>Alarm Log</source>
+        <translation>Alarm log</translation>
+    </message>
+    <message>
+        <source>Appliances</source>
+        <translation>Appliances</translation>
+    </message>
+    <message>
+        <source>Curtain</source>
+        <translation>Curtains</translation>
+    </message>
+    <message>
+        <source>Defense Zone</source>
+        <translation>Defence zones</translation>
+    </message>
+    <message>
+        <source>Door magnetic</source>
+        <translation>Door contact</translation>
+    </message>
+    <message>
+        <source>Emergency button</source>
+        <translation>Emergency button</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Indoor Alarm</source>
+        <translation>Indoor arm</translation>
+    </message>
+    <message>
+        <source>Indoor Disarm</source>
+        <translation>Indoor disarm</translation>
+    </message>
+    <message>
+        <source>Infrared grating</source>
+        <translation>Infrared grating</translation>
+    </message>
+    <message>
+        <source>Infrared sensor</source>
+        <translation>Infrared sensor</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>Log-set</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Not an advanced user, unable to set the system!</source>
+        <translation>Not an advanced user, unable to set the system!</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Outdoor Alarm</source>
+        <translation>Outdoor arm</translation>
+    </message>
+    <message>
+        <source>Outdoor Disarm</source>
+        <translation>Outdoor disarm</translation>
+    </message>
+    <message>
+        <source>Photoelectric beam detector</source>
+        <translation>Photoelectric beam detector</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scenes</translation>
+    </message>
+    <message>
+        <source>Smoke sensor</source>
+        <translation>Smoke sensor</translation>
+    </message>
+    <message>
+        <source>System-maindlg</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timers</translation>
+    </message>
+    <message>
+        <source>Vibration detection</source>
+        <translation>Vibration detection</translation>
+    </message>
+    <message>
+        <source>Window magnetic</source>
+        <translation>Window contact</translation>
+    </message>
+    <message>
+        <source>Zemra Smart Home</source>
+        <translation>Zemra Smart Home</translation>
+    </message>
+    <message>
+        <source>glass broke</source>
+        <translation>Glass break</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>CSnapImage</name>
+    <message>
+        <source>Scene starting now,please waiting...</source>
+        <translation>Scene starting now, please wait...</translation>
+    </message>
+</context>
+</TS>
