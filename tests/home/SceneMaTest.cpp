@@ -281,6 +281,9 @@ TEST_P(SceneWindowOpensTheEditor, ForTheSelectedSceneOrANewId)
             ASSERT_NE(editor, nullptr);
             editedId = editor->sceneId();
             existing = editor->isExisting();
+            // Another client's news while the editor is on top reaches the
+            // scene window once the editor closes.
+            serverSends(sceneNews(MessageType::SceneAdd, 50, QStringLiteral("Other")));
             click(buttonOf(editor, "reback"));
         });
     EXPECT_EQ(editedId, c.expectedId);
@@ -288,6 +291,7 @@ TEST_P(SceneWindowOpensTheEditor, ForTheSelectedSceneOrANewId)
     // The editor is gone once closed; the scene window is on top again.
     EXPECT_EQ(windowOnTop<CSceneMa>(), window.get());
     EXPECT_TRUE(window->findChildren<CSceneSet *>().isEmpty());
+    EXPECT_EQ(window->slotButton(c.scenes)->Text(), QStringLiteral("Other"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, SceneWindowOpensTheEditor,

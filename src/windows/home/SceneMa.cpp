@@ -152,6 +152,14 @@ void CSceneMa::startScene(int sceneId)
     wait.exec();
 }
 
+void CSceneMa::openEditor(int sceneId)
+{
+    home::ui::openModal<CSceneSet>(this, sceneId);
+    // News that came while the editor lay on top went to the editor, not to
+    // this window; the page catches up now.
+    RefreshPage();
+}
+
 void CSceneMa::askToDelete(int sceneId)
 {
     QMessageBox box(QMessageBox::Warning, tr("Note"), tr("are you sure to delete?"),
@@ -172,9 +180,9 @@ void CSceneMa::OnCommand(const QString &name, int value)
             startScene(id);
     } else if (name == QLatin1String("set")) {
         if (const int id = selectedScene(); id >= 0)
-            home::ui::openModal<CSceneSet>(this, id);
+            openEditor(id);
     } else if (name == QLatin1String(kAddButtonName)) {
-        home::ui::openModal<CSceneSet>(this, nextSceneId());
+        openEditor(nextSceneId());
     } else if (name == QLatin1String("delete")) {
         if (const int id = selectedScene(); id >= 0)
             askToDelete(id);

@@ -44,6 +44,7 @@ private:
     // when no scene is selected.
     int selectedScene();
     void startScene(int sceneId);
+    void openEditor(int sceneId);
     void askToDelete(int sceneId);
 
     home::ui::Pager m_pager{SlotCount};
