@@ -1,6 +1,7 @@
 #include "WindowCatalog.h"
 
 #include "MyWidget.h"
+#include "MainShots.h"
 #include "SceneShots.h"
 #include "language/LanguageLoader.h"
 #include "login/LoginDlg.h"
@@ -41,6 +42,9 @@ const QList<WindowEntry> &windowCatalog()
     static const QList<WindowEntry> entries = {
         {QStringLiteral("skin"), QStringLiteral("the window base with --skin loaded"),
          plainSkinnedWindow},
+        {QStringLiteral("maindlg"), QStringLiteral("home screen, both groups disarmed"), mainWindowDisarmed},
+        {QStringLiteral("maindlg-armed"), QStringLiteral("home screen, indoor armed"), mainWindowArmedIndoor},
+        {QStringLiteral("maindlg-states"), QStringLiteral("home screen, arming states 2 and 4"), mainWindowSecondStates},
         {QStringLiteral("scenema"), QStringLiteral("scene window"), sceneWindow},
         {QStringLiteral("sceneset"), QStringLiteral("scene editor"), sceneEditor},
         {QStringLiteral("loginset"), QStringLiteral("sign-in window"),
@@ -51,8 +55,7 @@ const QList<WindowEntry> &windowCatalog()
              return new CLoginDlg(opener);
          }},
         {QStringLiteral("select"), QStringLiteral("language dialog"), languageDialog},
-        // Windows with code of their own are added here, e.g.
-        // {"maindlg", "home screen", [](MyWidget *, const ShotRequest &) { return new CMainDlg; }},
+        // Windows with code of their own are added here.
     };
     return entries;
 }

@@ -1,0 +1,44 @@
+#include "MainShots.h"
+
+#include "language/LanguageLoader.h"
+#include "link/Client.h"
+#include "main/MainDlg.h"
+
+namespace winshot {
+
+namespace {
+
+MyWidget *mainWindowIn(int indoor, int outdoor)
+{
+    if (!home::LanguageLoader::installedTranslator())
+        home::LanguageLoader::load();
+    // No server: the link only needs a free datagram port beside a running client.
+    home::LinkConfig config;
+    config.pictureUdpPort = 0;
+    CClient::SetInstanceConfig(config);
+    auto *window = new CMainDlg;
+    home::Mirror &mirror = CClient::Instance()->mirror();
+    mirror.indoorArmState = static_cast<std::uint8_t>(indoor);
+    mirror.outdoorArmState = static_cast<std::uint8_t>(outdoor);
+    window->ShowArmState();
+    return window;
+}
+
+} // namespace
+
+MyWidget *mainWindowDisarmed(MyWidget *, const ShotRequest &)
+{
+    return mainWindowIn(3, 3);
+}
+
+MyWidget *mainWindowArmedIndoor(MyWidget *, const ShotRequest &)
+{
+    return mainWindowIn(1, 3);
+}
+
+MyWidget *mainWindowSecondStates(MyWidget *, const ShotRequest &)
+{
+    return mainWindowIn(2, 4);
+}
+
+} // namespace winshot
