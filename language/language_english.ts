@@ -5,11 +5,11 @@
     <name>CLcIPC</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting...</translation>
     </message>
     <message>
         <source>Username or password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Username or password is not correct!</translation>
     </message>
 </context>
 <context>
@@ -54,26 +54,26 @@
     <name>MyWidget</name>
     <message>
         <source>Zemra Smart Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Zemra Smart Home</translation>
     </message>
 </context>
 <context>
     <name>home::InboundDispatch</name>
     <message>
         <source>Wireless code has been occupied by</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless code has been occupied by</translation>
     </message>
     <message>
         <source>Wireless alarm </source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless alarm </translation>
     </message>
     <message>
         <source>4-button </source>
-        <translation type="unfinished"></translation>
+        <translation>4-button </translation>
     </message>
     <message>
         <source>remote!</source>
-        <translation type="unfinished"></translation>
+        <translation>remote!</translation>
     </message>
 </context>
 </TS>

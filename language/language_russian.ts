@@ -5,11 +5,11 @@
     <name>CLcIPC</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение...</translation>
     </message>
     <message>
         <source>Username or password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное имя пользователя или пароль!</translation>
     </message>
 </context>
 <context>
@@ -54,26 +54,26 @@
     <name>MyWidget</name>
     <message>
         <source>Zemra Smart Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Умный дом Zemra</translation>
     </message>
 </context>
 <context>
     <name>home::InboundDispatch</name>
     <message>
         <source>Wireless code has been occupied by</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводной код уже занят: </translation>
     </message>
     <message>
         <source>Wireless alarm </source>
-        <translation type="unfinished"></translation>
+        <translation>пульт сигнализации </translation>
     </message>
     <message>
         <source>4-button </source>
-        <translation type="unfinished"></translation>
+        <translation>4-кнопочный пульт </translation>
     </message>
     <message>
         <source>remote!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
 </context>
 </TS>

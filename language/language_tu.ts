@@ -5,11 +5,11 @@
     <name>CLcIPC</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanıyor...</translation>
     </message>
     <message>
         <source>Username or password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı veya şifre yanlış!</translation>
     </message>
 </context>
 <context>
@@ -54,26 +54,26 @@
     <name>MyWidget</name>
     <message>
         <source>Zemra Smart Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Zemra Akıllı Ev</translation>
     </message>
 </context>
 <context>
     <name>home::InboundDispatch</name>
     <message>
         <source>Wireless code has been occupied by</source>
-        <translation type="unfinished"></translation>
+        <translation>Kablosuz kod zaten kullanılıyor: </translation>
     </message>
     <message>
         <source>Wireless alarm </source>
-        <translation type="unfinished"></translation>
+        <translation>alarm kumandası </translation>
     </message>
     <message>
         <source>4-button </source>
-        <translation type="unfinished"></translation>
+        <translation>4 tuşlu kumanda </translation>
     </message>
     <message>
         <source>remote!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
 </context>
 </TS>

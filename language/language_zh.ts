@@ -5,11 +5,11 @@
     <name>CLcIPC</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接...</translation>
     </message>
     <message>
         <source>Username or password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名或密码不正确！</translation>
     </message>
 </context>
 <context>
@@ -54,26 +54,26 @@
     <name>MyWidget</name>
     <message>
         <source>Zemra Smart Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Zemra 智能家居</translation>
     </message>
 </context>
 <context>
     <name>home::InboundDispatch</name>
     <message>
         <source>Wireless code has been occupied by</source>
-        <translation type="unfinished"></translation>
+        <translation>无线编码已被占用：</translation>
     </message>
     <message>
         <source>Wireless alarm </source>
-        <translation type="unfinished"></translation>
+        <translation>无线报警遥控器 </translation>
     </message>
     <message>
         <source>4-button </source>
-        <translation type="unfinished"></translation>
+        <translation>四键遥控器 </translation>
     </message>
     <message>
         <source>remote!</source>
-        <translation type="unfinished"></translation>
+        <translation>！</translation>
     </message>
 </context>
 </TS>

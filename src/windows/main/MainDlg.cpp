@@ -1,6 +1,7 @@
 #include "main/MainDlg.h"
 
 #include "Fonts.h"
+#include "ModalWindow.h"
 #include "MyPushButton.h"
 #include "clock/ClientClock.h"
 #include "home/SceneMa.h"
@@ -143,16 +144,15 @@ void CMainDlg::OnCommand(const QString &name, int value)
         const char *control;
         std::function<void()> run;
     };
-    // One line per control of the home screen. The function windows each
-    // join with their line, opened over this window:
-    //   {"lightma", [this] { OpenWindow<CDeviceControl>(0); }},
-    //   {"scenema", [this] { OpenWindow<CSceneMa>(); }},
+    // One line per control of the home screen. Each function window joins
+    // with its line, opened modally over this window, e.g.
+    //   {"lightma", [this] { home::ui::openModal<CDeviceControl>(this, 0); }},
     // Controls without a line do nothing yet.
     const Command commands[] = {
         {"help", [this] { OpenHelp(); }},
         {"sysma", [this] { OpenSettingsMenu(); }},
-        {"video", [this] { OpenWindow<CRealPlay>(); }},
-        {"scenema", [this] { OpenWindow<CSceneMa>(); }},
+        {"video", [this] { home::ui::openModal<CRealPlay>(this); }},
+        {"scenema", [this] { home::ui::openModal<CSceneMa>(this); }},
         {"poweroff", [this] { LogInAgain(); }},
         {"inon", [this] { SendArming(Indoor, true); }},
         {"inoff", [this] { SendArming(Indoor, false); }},

@@ -59,15 +59,6 @@ public slots:
     void RetranslateTexts();
 
 private:
-    // Opens window W over this one with `args` after the parent, runs it
-    // modally and destroys it when it closes.
-    template<class W, class... Args>
-    void OpenWindow(Args &&...args)
-    {
-        W window(this, std::forward<Args>(args)...);
-        window.exec();
-    }
-
     void RefillZoneTypeNames();
     void OpenHelp();
     void OpenSettingsMenu();
