@@ -4,6 +4,10 @@
 <context>
     <name>CSceneMa</name>
     <message>
+        <source>Scenes</source>
+        <translation>Scenes</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>

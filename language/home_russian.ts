@@ -4,6 +4,10 @@
 <context>
     <name>CSceneMa</name>
     <message>
+        <source>Scenes</source>
+        <translation>Сценарии</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Настроить</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>CSceneMa</name>
     <message>
+        <source>Scenes</source>
+        <translation>Senaryolar</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ayarlar</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>CSceneMa</name>
     <message>
+        <source>Scenes</source>
+        <translation>场景</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>设置</translation>
     </message>

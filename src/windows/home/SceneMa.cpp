@@ -9,6 +9,7 @@
 #include "main/SnapImage.h"
 #include "wire/Messages.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -66,6 +67,10 @@ void CSceneMa::setTexts()
                           {"start", tr("Start"), Qt::black},
                           {"reback", tr("Back"), kLightGrey}};
     const QFont font = home::ui::Fonts::button();
+    if (auto *title = findChild<QLabel *>(QStringLiteral("title"))) {
+        title->setFont(font);
+        title->setText(tr("Scenes"));
+    }
     for (const Text &t : texts) {
         if (auto *button = findChild<MyPushButton *>(QLatin1String(t.control))) {
             button->setFont(home::ui::Fonts::fittingWidth(font, t.text, button->width() - 8));
