@@ -1,6 +1,7 @@
 // The sign-in window against the demo home server: typed credentials, a
 // click on "Sign in", and the server's answer shown or accepted. Skipped
 // while homesim is not built.
+#include "HomesimHarness.h"
 #include "LoginTestSupport.h"
 #include "MyPushButton.h"
 #include "main/SkinnedWindowHooks.h"
@@ -10,64 +11,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
-#include <QUdpSocket>
 
 using namespace logintest;
 
 namespace {
-
-const QString kHomesim = QStringLiteral(HOME_BIN_DIR "/homesim");
-
-quint16 freeUdpPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
-    return probe.localPort();
-}
-
-// homesim on a free port, stopped with the test.
-class Homesim
-{
-public:
-    explicit Homesim(quint16 picturePort)
-    {
-        m_process.setProgram(kHomesim);
-        m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--udp-port"),
-                                QString::number(freeUdpPort()), QStringLiteral("--picture-port"),
-                                QString::number(picturePort), QStringLiteral("--data-dir"), m_data.path()});
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return;
-        QTest::qWaitFor(
-            [this] {
-                while (m_process.canReadLine() || m_process.waitForReadyRead(0)) {
-                    const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                    if (line.startsWith(QStringLiteral("listening ")))
-                        m_port = quint16(line.section(QLatin1Char(' '), 1).toUInt());
-                }
-                return m_port != 0 || m_process.state() == QProcess::NotRunning;
-            },
-            10000);
-    }
-    ~Homesim()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.write("quit\n");
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(3000);
-    }
-    quint16 port() const { return m_port; }
-
-private:
-    QTemporaryDir m_data;
-    QProcess m_process;
-    quint16 m_port = 0;
-};
 
 struct HomesimLogin
 {
@@ -83,7 +31,7 @@ class LoginAgainstHomesim : public ProgramFolderTest, public ::testing::WithPara
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(kHomesim))
+        if (!QFile::exists(homesim_test::HomesimProcess::binary()))
             GTEST_SKIP() << "homesim is not built";
         ProgramFolderTest::SetUp();
     }
@@ -95,9 +43,11 @@ TEST_P(LoginAgainstHomesim, ServerAnswerReachesTheWindow)
     const HomesimLogin &c = GetParam();
     CClient *link = makeLink();
     link->SetMainWindow(&hooks);
-    Homesim server(link->udpPort());
-    ASSERT_NE(server.port(), 0);
-    store(QStringLiteral("server/port"), server.port());
+    // The demo house, sending its pictures to this link's picture port.
+    homesim_test::HomesimProcess server;
+    ASSERT_TRUE(server.start({QStringLiteral("--home"), QStringLiteral(HOME_DEMO_HOUSE), QStringLiteral("--picture-port"),
+                              QString::number(link->udpPort())}));
+    store(QStringLiteral("server/port"), server.port);
 
     CLoginSet window(nullptr, home::login::LookupConfig{}, &protector());
     window.show();
