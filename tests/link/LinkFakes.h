@@ -2,6 +2,8 @@
 // Stand-ins for what the link reaches outside the core: the window layer,
 // windows of every kind, the alarm window, the media player and camera
 // clients. Each records what it was asked as readable lines.
+#include "QtPrinters.h"
+
 #include "link/CameraClient.h"
 #include "link/Client.h"
 #include "link/MainWindowHooks.h"
@@ -14,12 +16,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable texts in test failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace linktest {
 

@@ -3,6 +3,8 @@
 // build's pictures and the home screen skin), its link configured for
 // loopback with free ports and no sound, and helpers to connect that link to
 // a scripted server and to read what it sent.
+#include "QtPrinters.h"
+
 #include "FakeServer.h"
 #include "MessageBytes.h"
 
@@ -20,13 +22,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace maintest {
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "QtPrinters.h"
+
 #include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
@@ -34,7 +36,3 @@ private:
     QByteArray m_old;
 };
 
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}

@@ -4,6 +4,8 @@
 // the window finds its skin and pictures. Cameras are named cam1, cam2, ...
 // in the mirror's order; each line of the journal is "open camN",
 // "stop camN" or "ptz camN <code>".
+#include "QtPrinters.h"
+
 #include "MyPushButton.h"
 #include "MyWidget.h"
 #include "ClickSound.h"
@@ -20,13 +22,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace realplaytest {
 

@@ -1,5 +1,7 @@
 #pragma once
 // A throw-away program folder that is the working directory while a test runs.
+#include "QtPrinters.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,12 +11,6 @@
 #include "text/WireCodec.h"
 
 #include <ostream>
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 class TempProgramDir
 {

@@ -2,6 +2,8 @@
 // Shared pieces of the UI tests: a throw-away program folder (the tests run
 // with it as working directory, like the client does), solid-colour pictures,
 // a click counter and a window that records what reaches its handlers.
+#include "QtPrinters.h"
+
 #include "MyWidget.h"
 
 #include <QColor>
@@ -21,16 +23,6 @@
 class QComboBox;
 
 // ctest names and failure messages show QStrings readably.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QRect &r, std::ostream *os)
-{
-    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << "x" << r.height() << ")";
-}
-QT_END_NAMESPACE
 
 namespace uitest {
 
