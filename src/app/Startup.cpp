@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ApplicationFont.h"
+#include "ProgramWindows.h"
 #include "language/LanguageLoader.h"
 #include "main/MainDlg.h"
 
@@ -26,16 +27,17 @@ void Startup::prepare(const QString &programDirectory)
     QApplication::setFont(ApplicationFont::fromTranslation());
 }
 
-int Startup::runWindows(const LoginPrompt &login)
+int Startup::runWindows(const CMainDlg::LoginPrompt &login)
 {
-    auto mainWindow = std::make_unique<CMainDlg>();
-    mainWindow->SetLoginPrompt(login);
-    if (!login || !login(nullptr, *mainWindow))
+    ProgramWindows windows;
+    CMainDlg &mainWindow = windows.mainWindow();
+    mainWindow.SetLoginPrompt(login);
+    if (!login || !login(nullptr, mainWindow))
         return NoLoginExitCode;
 
     qApp->setStyleSheet(applicationStyleSheet());
-    mainWindow->show();
-    mainWindow->raise();
+    mainWindow.show();
+    mainWindow.raise();
     return QApplication::exec();
 }
 

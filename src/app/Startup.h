@@ -3,7 +3,7 @@
 // (working directory, the folder for fetched alarm pictures, the language and
 // the application font), then the windows: the main window built hidden, the
 // login window, and the event loop once somebody has logged in.
-#include "main/LoginPrompt.h"
+#include "main/MainDlg.h"
 
 #include <QString>
 
@@ -25,13 +25,13 @@ public:
     // language and text codec, and sets the application font.
     static void prepare(const QString &programDirectory);
 
-    // Builds the main window hidden (its construction makes the server link,
-    // configured before with CClient::SetInstanceConfig) and runs `login`
-    // without a parent. Without a successful login both windows are gone and
+    // Makes the server link (configured before with
+    // CClient::SetInstanceConfig), builds the main window on it hidden and
+    // runs `login` without a parent. Without a successful login both windows are gone and
     // the result is NoLoginExitCode, the main window never shown. Otherwise
     // sets the application style sheet, shows and raises the main window
     // (whose "poweroff" runs `login` again) and returns the event loop's result.
-    static int runWindows(const LoginPrompt &login);
+    static int runWindows(const CMainDlg::LoginPrompt &login);
 };
 
 } // namespace home

@@ -1,6 +1,7 @@
 // Start-up of the client.
+#include "LoginPrompt.h"
 #include "Startup.h"
-#include "main/LinkServices.h"
+#include "LinkServices.h"
 
 #include "link/Client.h"
 

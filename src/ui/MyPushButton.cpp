@@ -47,7 +47,7 @@ void MyPushButton::SetImageIndex(int index)
 void MyPushButton::SetEnable(bool enabled)
 {
     m_enabled = enabled;
-    m_imageIndex = enabled ? 0 : 3;
+    m_imageIndex = enabled ? NormalPicture : DisabledPicture;
     update();
 }
 
@@ -109,15 +109,15 @@ void MyPushButton::mousePressEvent(QMouseEvent *event)
         return;
     if (m_mode == ToggleMode) {
         if (!m_autoRepeat)
-            emit excute(m_imageIndex == 0 ? 1 : 0);
+            emit excute(m_imageIndex == NormalPicture ? Pressed : Released);
         return;
     }
     if (m_split && event->position().x() > width() / 2) {
         pressedHalf = 0;
-        m_imageIndex = 3;
+        m_imageIndex = DisabledPicture;
     } else {
         pressedHalf = 1;
-        m_imageIndex = 1;
+        m_imageIndex = PressedPicture;
     }
     // Handlers may delete this button (a window rebuilding its page).
     const QPointer<MyPushButton> alive(this);
@@ -125,7 +125,7 @@ void MyPushButton::mousePressEvent(QMouseEvent *event)
         m_repeatTimer->start(FirstRepeatMs);
         connect(m_repeatTimer, &QTimer::timeout, this, &MyPushButton::TimeAuto,
                 Qt::UniqueConnection);
-        emit excute(m_repeating ? 10 : 1);
+        emit excute(m_repeating ? PressedWhileRepeating : Pressed);
         if (!alive)
             return;
     }
@@ -138,7 +138,7 @@ void MyPushButton::TimeAuto()
 {
     m_repeatTimer->start(NextRepeatMs);
     m_repeating = true;
-    emit excute(1);
+    emit excute(Pressed);
 }
 
 void MyPushButton::mouseReleaseEvent(QMouseEvent *event)
@@ -152,11 +152,11 @@ void MyPushButton::mouseReleaseEvent(QMouseEvent *event)
         home::ui::ClickSound::play();
     if (event->button() != Qt::LeftButton || m_mode == ToggleMode)
         return;
-    m_imageIndex = 0;
+    m_imageIndex = NormalPicture;
     update();
     disconnect(m_repeatTimer, &QTimer::timeout, this, &MyPushButton::TimeAuto);
     const QPointer<MyPushButton> alive(this);
-    emit excute(m_autoRepeat && m_repeating ? 12 : 0);
+    emit excute(m_autoRepeat && m_repeating ? ReleasedAfterRepeat : Released);
     if (!alive)
         return;
     m_repeating = false;

@@ -19,8 +19,17 @@ class MyPushButton : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int PushMode = 1;
-    static constexpr int ToggleMode = 2;
+    // Behaviours (SetMode).
+    enum Mode { PushMode = 1, ToggleMode = 2 };
+    // Picture indices by convention.
+    enum Picture { NormalPicture = 0, PressedPicture = 1, DisabledPicture = 3 };
+    // Values excute() reports.
+    enum Report {
+        Released = 0,            // a push button let go (or a toggle switched off)
+        Pressed = 1,             // a press, a toggle switched on, or a repeat step
+        PressedWhileRepeating = 10,
+        ReleasedAfterRepeat = 12,
+    };
     static constexpr int FirstRepeatMs = 1500;
     static constexpr int NextRepeatMs = 100;
     static constexpr int PressedShift = 3;

@@ -117,14 +117,28 @@ void MyWidget::OnCellClicked(const QString &, int, int)
 {
 }
 
-void MyWidget::OnCommand(const QString &, int)
+void MyWidget::OnCommand(const QString &name, int value)
 {
+    m_commands.run(name, value);
 }
 
 void MyWidget::OnTick(int kind)
 {
-    if (kind == 3)
+    if (kind == NoticeTick)
         stepNoticeLine();
+}
+
+void MyWidget::SetTexts(std::vector<home::ui::TextEntry> entries)
+{
+    m_texts.set(std::move(entries));
+    m_texts.apply(this, metaObject()->className());
+}
+
+void MyWidget::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && !m_texts.isEmpty())
+        m_texts.apply(this, metaObject()->className());
 }
 
 void MyWidget::OnComboxChange(QComboBox *, int)
@@ -156,15 +170,15 @@ void MyWidget::TimeUpdate()
     if (m_refreshPeriod > 0) {
         m_refreshCounter %= m_refreshPeriod;
         if (m_refreshCounter == 0)
-            OnTick(1);
+            OnTick(RefreshTick);
         ++m_refreshCounter;
     }
     if (m_everyTick > 0)
-        OnTick(2);
+        OnTick(EveryTick);
     if (m_noticePeriod > 0) {
         m_noticeCounter = (m_noticeCounter + 1) % m_noticePeriod;
         if (m_noticeCounter == 0)
-            OnTick(3);
+            OnTick(NoticeTick);
     }
 }
 

@@ -13,6 +13,9 @@
 //  - swallows Escape, and ends the application on a close request from the
 //    window system.
 // topmostOpen() tells which skinned window the user currently sees.
+#include "CommandTable.h"
+#include "TextTable.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -45,6 +48,13 @@ public:
     static constexpr int WindowHeight = 480;
     static constexpr int TickMs = 1000;
 
+    // What a call of OnTick stands for.
+    enum TickKind {
+        RefreshTick = 1, // the refresh period was reached, or a refresh from outside
+        EveryTick = 2,   // every tick, while the every-tick switch is on
+        NoticeTick = 3,  // the notice line steps (the default handler steps it)
+    };
+
     // Windows pass their opener as parent; only the main window and the
     // start-up login window have none.
     explicit MyWidget(QWidget *parent, const QString &objectName);
@@ -59,11 +69,11 @@ public:
     void ShowMessage(const QString &text);
 
     // Handlers for derived windows. `name` is the control's object name,
-    // lower-cased for commands and as set for cells.
+    // lower-cased for commands and as set for cells. The default command
+    // handler runs the window's command table.
     virtual void OnCellClicked(const QString &name, int row, int col);
     virtual void OnCommand(const QString &name, int value);
-    // kind 1: refresh period reached (also an outside refresh request);
-    // kind 2: every tick; kind 3: notice line step (the default steps it).
+    // `kind` is a TickKind.
     virtual void OnTick(int kind);
     virtual void OnComboxChange(QComboBox *combo, int index);
 
@@ -72,6 +82,13 @@ public:
     static MyWidget *topmostOpen();
     // Every open skinned window, bottom first.
     static QList<MyWidget *> openWindows();
+
+    // The window's texts: set once at construction, applied at once and again
+    // on every language change.
+    void SetTexts(std::vector<home::ui::TextEntry> entries);
+    const home::ui::TextTable &texts() const { return m_texts; }
+    // The window's commands, registered at construction.
+    home::ui::CommandTable &commands() { return m_commands; }
 
     QList<home::ui::SkinBackground> &backgrounds() { return m_backgrounds; }
     QLabel *noticeLabel() const { return m_noticeLabel; }
@@ -101,10 +118,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     // Factors for positions a window computes itself; nothing changes them.
-    float m_fScaleX = 1.0f;
-    float m_fScaleY = 1.0f;
+    float m_scaleX = 1.0f;
+    float m_scaleY = 1.0f;
 
 private:
     void stepNoticeLine();
@@ -120,4 +138,6 @@ private:
     QList<home::ui::SkinBackground> m_backgrounds;
     QTimer *m_tickTimer = nullptr;
     QLabel *m_clockLabel = nullptr;
+    home::ui::TextTable m_texts;
+    home::ui::CommandTable m_commands;
 };

@@ -3,6 +3,7 @@
 #include "CaseInsensitivePath.h"
 #include "Fonts.h"
 #include "MyPushButton.h"
+#include "Pictures.h"
 #include "text/WireCodec.h"
 
 #include <QComboBox>
@@ -52,9 +53,9 @@ QWidget *createButton(MyWidget *window, const SkinElement &element)
 {
     auto *button = new MyPushButton(element.titleText, window);
     if (!element.expImg1.isEmpty()) {
-        button->SetImage(0, imagePath(element.expImg1));
+        button->SetImage(0, picture(element.expImg1));
         if (!element.expImg.isEmpty())
-            button->SetImage(1, imagePath(element.expImg));
+            button->SetImage(1, picture(element.expImg));
     }
     const ButtonStyle style = buttonStyle(element.style);
     if (style.toggle)
@@ -84,8 +85,8 @@ QWidget *createCheckBox(MyWidget *window, const SkinElement &element)
     if (!element.name.isEmpty())
         box->setObjectName(element.name);
     box->SetMode(MyPushButton::ToggleMode);
-    box->SetImage(0, imagePath(QStringLiteral("0.png")));
-    box->SetImage(1, imagePath(QStringLiteral("1.png")));
+    box->SetImage(0, picture(QStringLiteral("0.png")));
+    box->SetImage(1, picture(QStringLiteral("1.png")));
     box->setGeometry(element.hasHeight ? rectOf(element.edges)
                                        : boundedRect(element.edges.left, element.edges.top,
                                                      qint64(element.edges.left) + 29,
@@ -146,7 +147,7 @@ QWidget *createStaticBox(MyWidget *window, const SkinElement &element)
 // The picture of a background, read again whenever the file changed.
 QPixmap backgroundPicture(const QString &name)
 {
-    const QString path = imagePath(name);
+    const QString path = picture(name);
     const QFileInfo info(path);
     if (!info.isFile())
         return {};

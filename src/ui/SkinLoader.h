@@ -10,12 +10,6 @@ class QPainter;
 
 namespace home::ui {
 
-// The folder that pictures named by skins live in.
-inline QString imagePath(const QString &name)
-{
-    return QStringLiteral("./image/") + name;
-}
-
 // Reads the skin file at `path` (matching its file name ignoring case when
 // needed) and creates its elements on `window`. A file that cannot be opened
 // creates nothing.

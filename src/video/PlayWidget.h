@@ -2,7 +2,11 @@
 // The video view: a ring of picture slots that the decoder fills, shown one
 // per tick of the frame timer, scaled to the widget and optionally turned by
 // 180 degrees for cameras mounted on the ceiling. A small status label on top
-// carries the camera client's connection texts.
+// carries the camera client's connection texts. It is the link's video
+// surface: the camera window hands it to the link as the place a camera's
+// pictures go.
+#include "link/CameraClient.h"
+
 #include <QTimer>
 #include <QTransform>
 #include <QWidget>
@@ -15,7 +19,7 @@
 class QImage;
 class QLabel;
 
-class CPlayWidget : public QWidget
+class CPlayWidget : public QWidget, public home::VideoSurface
 {
     Q_OBJECT
 public:

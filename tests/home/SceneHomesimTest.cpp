@@ -32,8 +32,7 @@ protected:
         client().ConnectToServer();
         // The demo house has four scenes (ids 0 to 3) and rooms for its devices.
         ASSERT_TRUE(waitFor([this] { return mirror().scenes.count() == 4 && !mirror().rooms.isEmpty(); }));
-        window = std::make_unique<CSceneMa>(mainWindow.get());
-        window->show();
+        window = openWindow<CSceneMa>();
     }
     void TearDown() override
     {
@@ -54,7 +53,7 @@ protected:
             CSceneSet *editor = windowOnTop<CSceneSet>();
             ASSERT_NE(editor, nullptr);
             edit(*editor);
-            click(buttonOf(editor, "reback"));
+            click(editor, "reback");
         });
     }
 
@@ -84,7 +83,7 @@ TEST_F(SceneRoundTrip, AddEditAndDeleteAScene)
 
     // Edit: the editor starts from the stored scene; light 0 goes off.
     click(slot4);
-    edit([&] { click(buttonOf(window.get(), "set")); },
+    edit([&] { click(window.get(), "set"); },
          [](CSceneSet &editor) {
              EXPECT_TRUE(editor.isExisting());
              EXPECT_EQ(editor.nameEdit()->text(), QStringLiteral("Reading"));
@@ -97,7 +96,7 @@ TEST_F(SceneRoundTrip, AddEditAndDeleteAScene)
     EXPECT_EQ(mirror().scenes.count(), 5);
 
     // Delete, after the question: the slot shows the add button again.
-    duringModalRun([&] { click(buttonOf(window.get(), "delete")); },
+    duringModalRun([&] { click(window.get(), "delete"); },
                    [] { answerMessageBox(QMessageBox::Yes); });
     ASSERT_TRUE(waitFor([&] { return slot4->objectName() == QStringLiteral("addscene"); }));
     EXPECT_EQ(mirror().scenes.find(4), nullptr);
@@ -108,7 +107,7 @@ TEST_F(SceneRoundTrip, EditorShowsTheHousesDevicesByRoom)
 {
     click(window->slotButton(0));
     QString firstRow;
-    edit([&] { click(buttonOf(window.get(), "set")); },
+    edit([&] { click(window.get(), "set"); },
          [&](CSceneSet &editor) { firstRow = editor.rows().positionLabel(0)->text(); });
     const wire::DeviceRecord *light0 = mirror().devices.find(0);
     ASSERT_NE(light0, nullptr);

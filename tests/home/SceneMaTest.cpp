@@ -27,8 +27,7 @@ protected:
 
     CSceneMa &open()
     {
-        window = std::make_unique<CSceneMa>(mainWindow.get());
-        window->show();
+        window = openWindow<CSceneMa>();
         return *window;
     }
 
@@ -49,7 +48,7 @@ protected:
         return shown;
     }
 
-    void press(const char *name) { click(buttonOf(window.get(), name)); }
+    void press(const char *name) { click(window.get(), name); }
 
     std::unique_ptr<CSceneMa> window;
 };
@@ -284,7 +283,7 @@ TEST_P(SceneWindowOpensTheEditor, ForTheSelectedSceneOrANewId)
             // Another client's news while the editor is on top reaches the
             // scene window once the editor closes.
             serverSends(sceneNews(MessageType::SceneAdd, 50, QStringLiteral("Other")));
-            click(buttonOf(editor, "reback"));
+            click(editor, "reback");
         });
     EXPECT_EQ(editedId, c.expectedId);
     EXPECT_EQ(existing, c.existing);

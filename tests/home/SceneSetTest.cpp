@@ -60,12 +60,11 @@ protected:
 
     CSceneSet &open(int sceneId)
     {
-        editor = std::make_unique<CSceneSet>(mainWindow.get(), sceneId);
-        editor->show();
+        editor = openWindow<CSceneSet>(sceneId);
         return *editor;
     }
 
-    void press(const char *name) { click(buttonOf(editor.get(), name)); }
+    void press(const char *name) { click(editor.get(), name); }
     MyPushButton *onBox(int row) { return editor->rows().onBox(row); }
     MyPushButton *offBox(int row) { return editor->rows().offBox(row); }
     QString position(int row) { return editor->rows().positionLabel(row)->text(); }

@@ -176,7 +176,7 @@ public:
     void SetPort(quint16 port) override { *m_journal << QStringLiteral("port %1").arg(port); }
     void SetUser(const QString &user) override { *m_journal << QStringLiteral("user ") + user; }
     void SetPassword(const QString &pass) override { *m_journal << QStringLiteral("password ") + pass; }
-    bool StartVideo(int selector, CPlayWidget *) override
+    bool StartVideo(int selector, home::VideoSurface *) override
     {
         *m_journal << QStringLiteral("start %1").arg(selector);
         return true;

@@ -6,9 +6,10 @@
 #include "MessageBytes.h"
 
 #include "LcIPC.h"
+#include "LinkServices.h"
 #include "MyWidget.h"
-#include "main/LinkServices.h"
-#include "main/SkinnedWindowHooks.h"
+#include "PlayWidget.h"
+#include "SkinnedWindowHooks.h"
 #include "mediaplayer/AlarmSoundPlayer.h"
 #include "mediaplayer/MediaPlayer.h"
 
@@ -136,6 +137,25 @@ TEST(ProgramServices, CamerasArePlayedByCLcIPC)
     EXPECT_EQ(client->camera().User(), QStringLiteral("viewer"));
     f.link->StopCamera(QStringLiteral("127.0.0.1"));
     EXPECT_FALSE(client->camera().IsRunning());
+}
+
+TEST(ProgramServices, CLcIPCPlaysOnlyIntoTheVideoView)
+{
+    home::LcIPCCameraClient client;
+    client.SetHost(QStringLiteral("127.0.0.1"));
+    client.SetPort(1); // nothing listens there
+
+    // A surface of another kind: the camera does not start at all.
+    home::VideoSurface elsewhere;
+    EXPECT_FALSE(client.StartVideo(1, &elsewhere));
+    EXPECT_EQ(client.camera().View(), nullptr);
+    EXPECT_EQ(client.camera().StreamSelector(), 0);
+
+    CPlayWidget view;
+    client.StartVideo(1, &view);
+    EXPECT_EQ(client.camera().View(), &view);
+    EXPECT_EQ(client.camera().StreamSelector(), 1);
+    client.StopVideo();
 }
 
 TEST(ProgramServices, AlarmSoundGoesToTheLibraryPlayer)

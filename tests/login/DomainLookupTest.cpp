@@ -147,7 +147,7 @@ TEST_P(LookupSignIn, FirstHostDownSecondAnswers)
 
     store(QStringLiteral("blocal"), c.localLogin ? 1 : 0);
     CClient *link = makeLink(11999);
-    CLoginSet window(nullptr, config, &protector());
+    CLoginSet window(nullptr, *link, config, &protector());
     window.findChild<QComboBox *>(QStringLiteral("ip"))->setEditText(QStringLiteral("myhome"));
     click(button(&window, "login"));
 
@@ -178,7 +178,7 @@ TEST_F(LookupSignInPort, LookedUpPortHoldsForThatLoginOnly)
     config.hosts = {stub.base(), QString(), QString()};
     store(QStringLiteral("server/port"), 11500);
     CClient *link = makeLink();
-    CLoginSet window(nullptr, config, &protector());
+    CLoginSet window(nullptr, *link, config, &protector());
     auto *address = window.findChild<QComboBox *>(QStringLiteral("ip"));
     address->setEditText(QStringLiteral("myhome"));
     click(button(&window, "login"));

@@ -47,7 +47,7 @@ protected:
     }
     std::unique_ptr<CLoginDlg> openDialog(bool advancedRequired)
     {
-        auto dialog = std::make_unique<CLoginDlg>(nullptr);
+        auto dialog = std::make_unique<CLoginDlg>(nullptr, link());
         dialog->Setup(advancedRequired, QRect(0, 0, 800, 480));
         dialog->show();
         return dialog;
@@ -151,7 +151,7 @@ TEST_F(LoginDlgTest, PadTypesIntoTheFocusedFieldAtTheCursor)
 TEST_F(LoginDlgTest, SetupEmptiesTheEntryAndFocusesTheUserName)
 {
     makeLink();
-    CLoginDlg dialog(nullptr);
+    CLoginDlg dialog(nullptr, link());
     edit(dialog, "name")->setText(QStringLiteral("anna"));
     edit(dialog, "pass")->setText(QStringLiteral("x"));
     edit(dialog, "pass")->setFocus();

@@ -4,7 +4,7 @@
 #include "HomesimHarness.h"
 #include "LoginTestSupport.h"
 #include "MyPushButton.h"
-#include "main/SkinnedWindowHooks.h"
+#include "SkinnedWindowHooks.h"
 #include "login/LoginSet.h"
 
 #include <QComboBox>
@@ -49,7 +49,7 @@ TEST_P(LoginAgainstHomesim, ServerAnswerReachesTheWindow)
                               QString::number(link->udpPort())}));
     store(QStringLiteral("server/port"), server.port);
 
-    CLoginSet window(nullptr, home::login::LookupConfig{}, &protector());
+    CLoginSet window(nullptr, *link, home::login::LookupConfig{}, &protector());
     window.show();
     window.findChild<QComboBox *>(QStringLiteral("ip"))->setEditText(QStringLiteral("127.0.0.1"));
     QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("username")), QLatin1String(c.user));

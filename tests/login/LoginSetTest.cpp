@@ -25,7 +25,7 @@ protected:
     // A window that never looks anything up.
     std::unique_ptr<CLoginSet> makeWindow()
     {
-        return std::make_unique<CLoginSet>(nullptr, home::login::LookupConfig{}, &protector());
+        return std::make_unique<CLoginSet>(nullptr, link(), home::login::LookupConfig{}, &protector());
     }
     static QComboBox *addressBox(CLoginSet &w) { return w.findChild<QComboBox *>(QStringLiteral("ip")); }
     static QLineEdit *edit(CLoginSet &w, const char *name) { return w.findChild<QLineEdit *>(QLatin1String(name)); }

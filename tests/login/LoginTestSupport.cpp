@@ -24,6 +24,7 @@ void ProgramFolderTest::SetUp()
 void ProgramFolderTest::TearDown()
 {
     CClient::DestroyInstance();
+    m_link = nullptr;
     QDir::setCurrent(m_previousDirectory);
 }
 
@@ -39,7 +40,8 @@ CClient *ProgramFolderTest::makeLink(quint16 serverPort)
     config.programDirectory = m_folder.path();
     config.localServerFlag = [] { return 0; };
     CClient::SetInstanceConfig(config);
-    return CClient::Instance();
+    m_link = CClient::Instance();
+    return m_link;
 }
 
 QVariant ProgramFolderTest::stored(const QString &key) const
@@ -61,17 +63,6 @@ QByteArray ProgramFolderTest::settingsText() const
 {
     QFile file(settingsPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void click(MyPushButton *button)
-{
-    const QPoint at(button->width() / 4, button->height() / 2);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
-}
-
-MyPushButton *button(QWidget *window, const char *name)
-{
-    return window->findChild<MyPushButton *>(QLatin1String(name));
 }
 
 } // namespace logintest

@@ -3,6 +3,8 @@
 // a fresh folder whose skin/, image/ and language/ are those of the built
 // program folder, so set.txt writes stay in the test's own folder. The link
 // is made for the test (no fixed ports) and ended after it.
+#include "WindowDriver.h"
+
 #include "link/Client.h"
 #include "secret/KeyFileStore.h"
 #include "secret/SecretBox.h"
@@ -28,6 +30,8 @@ protected:
 
     // The link, made with `serverPort` as the default server port.
     CClient *makeLink(quint16 serverPort = 1);
+    // The link made, or one made now with the defaults.
+    CClient &link() { return m_link ? *m_link : *makeLink(); }
 
     QString settingsPath() const { return m_folder.filePath(QStringLiteral("set.txt")); }
     // Raw access to set.txt, as the file holds it.
@@ -42,10 +46,10 @@ private:
     QTemporaryDir m_folder;
     QString m_previousDirectory;
     std::unique_ptr<home::SecretBox> m_protector;
+    CClient *m_link = nullptr;
 };
 
-// A full click (press and release) on a picture button.
-void click(MyPushButton *button);
-MyPushButton *button(QWidget *window, const char *name);
+using windowtest::button;
+using windowtest::click;
 
 } // namespace logintest

@@ -49,7 +49,8 @@ using Construction = MainWindowTest;
 TEST_F(Construction, BecomesTheLinksWindowLayerWithTheTranslatedZoneTypes)
 {
     CMainDlg &main = window();
-    EXPECT_EQ(&link().mainWindow(), static_cast<home::MainWindowHooks *>(&main));
+    EXPECT_EQ(link().mainWindow().MainGeometry(), main.geometry());
+    EXPECT_NE(dynamic_cast<home::MainWindowLayer *>(&link().mainWindow()), nullptr);
     EXPECT_EQ(main.objectName(), QStringLiteral("maindlg"));
     EXPECT_FALSE(main.isVisible());
     for (bool arm : {true, false}) {

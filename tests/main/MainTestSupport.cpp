@@ -47,9 +47,9 @@ MainWindowTest::MainWindowTest(const QByteArray &mainSkin)
 
 MainWindowTest::~MainWindowTest()
 {
-    // The main window ends the link; without one the test's own goes.
-    if (m_window)
-        m_window.reset();
+    // The program's windows end the link; without them the test's own goes.
+    if (m_program)
+        m_program.reset();
     else
         CClient::DestroyInstance();
     CClient::SetInstanceConfig({});
@@ -57,11 +57,11 @@ MainWindowTest::~MainWindowTest()
 
 CMainDlg &MainWindowTest::window()
 {
-    if (!m_window) {
-        m_window = std::make_unique<CMainDlg>();
-        m_window->tickTimer()->stop();
+    if (!m_program) {
+        m_program = std::make_unique<home::ProgramWindows>();
+        m_program->mainWindow().tickTimer()->stop();
     }
-    return *m_window;
+    return m_program->mainWindow();
 }
 
 void MainWindowTest::connectTo(linktest::FakeServer &server)

@@ -10,6 +10,7 @@
 
 #include "link/Client.h"
 #include "link/MediaPlayerPort.h"
+#include "ProgramWindows.h"
 #include "main/MainDlg.h"
 
 #include <QByteArray>
@@ -107,7 +108,7 @@ protected:
     SilentPlayer player;
 
 private:
-    std::unique_ptr<CMainDlg> m_window;
+    std::unique_ptr<home::ProgramWindows> m_program;
 };
 
 // A skin with the five buttons the main window needs, plus `extra` lines.

@@ -4,6 +4,7 @@
 // window shows while the event loop runs.
 #include "MainTestSupport.h"
 
+#include "MainWindowLayer.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -51,7 +52,8 @@ TEST_F(StartupWindows, LoginWindowLeftWithoutLoginEndsWithOneAndNeverShowsTheMai
         // link it made already exist, hidden.
         EXPECT_EQ(parent, nullptr);
         EXPECT_FALSE(main.isVisible());
-        EXPECT_EQ(&CClient::Instance()->mainWindow(), static_cast<home::MainWindowHooks *>(&main));
+        EXPECT_EQ(&main.link(), CClient::Instance());
+        EXPECT_NE(dynamic_cast<home::MainWindowLayer *>(&CClient::Instance()->mainWindow()), nullptr);
         return false;
     });
     EXPECT_EQ(code, 1);

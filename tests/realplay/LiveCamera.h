@@ -5,7 +5,7 @@
 // folder, as for the client.
 #include "CamsimProcess.h"
 #include "link/Client.h"
-#include "main/LinkServices.h"
+#include "LinkServices.h"
 
 #include <QDir>
 #include <QTemporaryDir>

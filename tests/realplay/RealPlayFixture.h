@@ -5,6 +5,7 @@
 // in the mirror's order; each line of the journal is "open camN",
 // "stop camN" or "ptz camN <code>".
 #include "QtPrinters.h"
+#include "WindowDriver.h"
 
 #include "MyPushButton.h"
 #include "MyWidget.h"
@@ -48,7 +49,7 @@ public:
     void SetPort(quint16 port) override { m_name = QStringLiteral("cam%1").arg(port - kFirstCameraPort + 1); }
     void SetUser(const QString &) override {}
     void SetPassword(const QString &) override {}
-    bool StartVideo(int, CPlayWidget *view) override
+    bool StartVideo(int, home::VideoSurface *view) override
     {
         *m_journal << QStringLiteral("open ") + m_name;
         lastView = view;
@@ -62,7 +63,7 @@ public:
     }
     void SetReverse(bool) override {}
 
-    CPlayWidget *lastView = nullptr;
+    home::VideoSurface *lastView = nullptr;
 
 private:
     QStringList *m_journal;
@@ -114,19 +115,14 @@ protected:
 
     CRealPlay &open()
     {
-        window = std::make_unique<CRealPlay>(&mainWindow);
+        window = std::make_unique<CRealPlay>(&mainWindow, *link);
         window->tickTimer()->stop();
         return *window;
     }
 
     MyPushButton *button(const QString &name) const { return window->findChild<MyPushButton *>(name); }
 
-    void click(const QString &name)
-    {
-        MyPushButton *b = button(name);
-        ASSERT_NE(b, nullptr) << name.toStdString();
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
-    }
+    void click(const char *name) { windowtest::click(window.get(), name); }
 
     // Journal lines added by `action`.
     template<typename Action>

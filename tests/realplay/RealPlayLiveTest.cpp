@@ -41,7 +41,7 @@ TEST(LiveCameraView, ShowsTheCamerasTestPatternOverTheVideoArea)
     home::ui::ClickSound::setSink([] {});
 
     MyWidget mainWindow(nullptr, QStringLiteral("maindlg"));
-    auto window = std::make_unique<CRealPlay>(&mainWindow);
+    auto window = std::make_unique<CRealPlay>(&mainWindow, *live.link);
     window->tickTimer()->stop();
     window->show();
     CPlayWidget *view = window->View();

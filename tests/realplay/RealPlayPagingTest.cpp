@@ -5,7 +5,7 @@
 
 #include "PlayWidget.h"
 #include "main/MainDlg.h"
-#include "main/SkinnedWindowHooks.h"
+#include "SkinnedWindowHooks.h"
 #include "wire/Messages.h"
 
 #include <QCoreApplication>
@@ -154,18 +154,23 @@ TEST_F(CameraPaging, OutlivingTheLinkIsHarmless)
     open();
     CClient::DestroyInstance(); // the end of the program takes the link first
     link = nullptr;
+    // The link stopped its cameras as it went; after that no camera is
+    // opened, steered or stopped again.
+    const QStringList whenTheLinkWent = journal;
     click("video2");
     click("rightpage");
+    click("add");
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, window->Pad().centre());
     window->StopCurrentCamera();
     window.reset();
+    EXPECT_EQ(journal, whenTheLinkWent);
 }
 
 // The home screen's camera tile opens the window over itself, modally.
 TEST_F(CameraPaging, HomeScreenCameraTileOpensIt)
 {
     addCameras(2);
-    CMainDlg home;
+    CMainDlg home(*link);
     home.tickTimer()->stop();
     home.show();
     QString opened;

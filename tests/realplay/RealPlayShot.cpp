@@ -59,7 +59,7 @@ int main(int argc, char **argv)
         return 1;
     }
     MyWidget mainWindow(nullptr, QStringLiteral("maindlg"));
-    auto window = std::make_unique<CRealPlay>(&mainWindow);
+    auto window = std::make_unique<CRealPlay>(&mainWindow, *live.link);
     window->show();
     CPlayWidget *view = window->View();
     if (withCamera && !QTest::qWaitFor([view] { return view->CurrentPicture() != nullptr; }, 30000))

@@ -16,8 +16,9 @@ MyWidget *mainWindowIn(int indoor, int outdoor)
     home::LinkConfig config;
     config.pictureUdpPort = 0;
     CClient::SetInstanceConfig(config);
-    auto *window = new CMainDlg;
-    home::Mirror &mirror = CClient::Instance()->mirror();
+    CClient &link = *CClient::Instance();
+    auto *window = new CMainDlg(link);
+    home::Mirror &mirror = link.mirror();
     mirror.indoorArmState = static_cast<std::uint8_t>(indoor);
     mirror.outdoorArmState = static_cast<std::uint8_t>(outdoor);
     window->ShowArmState();

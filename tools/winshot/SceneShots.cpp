@@ -69,14 +69,14 @@ MyWidget *sceneWindow(MyWidget *opener, const ShotRequest &)
 {
     loadLanguage();
     fillSampleHouse();
-    return new CSceneMa(opener);
+    return new CSceneMa(opener, *CClient::Instance());
 }
 
 MyWidget *sceneEditor(MyWidget *opener, const ShotRequest &)
 {
     loadLanguage();
     fillSampleHouse();
-    return new CSceneSet(opener, 0);
+    return new CSceneSet(opener, *CClient::Instance(), 0);
 }
 
 } // namespace winshot

@@ -3,6 +3,7 @@
 #include "MyWidget.h"
 #include "MainShots.h"
 #include "SceneShots.h"
+#include "link/Client.h"
 #include "language/LanguageLoader.h"
 #include "login/LoginDlg.h"
 #include "login/LoginSet.h"
@@ -48,11 +49,11 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("scenema"), QStringLiteral("scene window"), sceneWindow},
         {QStringLiteral("sceneset"), QStringLiteral("scene editor"), sceneEditor},
         {QStringLiteral("loginset"), QStringLiteral("sign-in window"),
-         [](MyWidget *, const ShotRequest &) { return new CLoginSet; }},
+         [](MyWidget *, const ShotRequest &) { return new CLoginSet(nullptr, *CClient::Instance()); }},
         {QStringLiteral("logindlg"), QStringLiteral("operator confirmation"),
          [](MyWidget *opener, const ShotRequest &) {
              home::LanguageLoader::load(); // as start-up has before any window
-             return new CLoginDlg(opener);
+             return new CLoginDlg(opener, *CClient::Instance());
          }},
         {QStringLiteral("select"), QStringLiteral("language dialog"), languageDialog},
         // Windows with code of their own are added here.

@@ -1,41 +1,39 @@
 #pragma once
-// CClient: the one link of the client to the home server, and the owner of
-// everything the client knows about the server's state.
-//
-// It keeps a TCP connection to the server (logging in whenever it connects,
-// trying again every few seconds while it is down, and cutting it when the
-// server stops answering the heartbeat), frames the incoming bytes into
-// messages for the inbound dispatch, sends what the windows build, holds the
-// mirror of the server's tables, the login, the arming states and the camera
-// clients, listens for the alarm pictures the server pushes over UDP and
-// plays the alarm sound.
-//
-// The parts live apart: ServerConnection is the transport and framing,
-// LinkState the connection state, wire/Messages.h builds the messages,
-// UdpPictureChannel the datagram port and InboundDispatch the inbound side.
+// CClient: the one link of the client to the home server, as the windows see
+// it. It holds the mirror of the server's tables and the inbound dispatch
+// that keeps the mirror up to date, and leaves each other duty to a part of
+// its own:
+//  - Session: the TCP connection, the login on every connection, the
+//    heartbeat and the attempts to connect again;
+//  - UdpPictureChannel: the datagram port of pushed alarm pictures and of
+//    the host discovery;
+//  - CameraRegistry: the camera clients, one per IP camera;
+//  - AlarmSound: the media player, its volume and the alarm sound;
+//  - SettingsCopy: the server's system settings with the local lock-screen
+//    values.
+// Its methods and slots keep the names the windows have always used and
+// hand each call on to the part concerned. What needs more than one part (a
+// lost connection empties the mirror and refreshes the window on top) is
+// done here.
+#include "link/AlarmSound.h"
 #include "link/CameraClient.h"
+#include "link/CameraRegistry.h"
 #include "link/InboundDispatch.h"
 #include "link/LinkConfig.h"
-#include "link/LinkState.h"
 #include "link/MainWindowHooks.h"
+#include "link/Session.h"
+#include "link/SettingsCopy.h"
+#include "link/UdpPictureChannel.h"
 #include "mirror/Mirror.h"
 #include "wire/Messages.h"
 
-#include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
-#include <map>
 #include <memory>
 
-class CPlayWidget;
 class QTcpSocket;
-
-namespace home {
-class ServerConnection;
-class UdpPictureChannel;
-} // namespace home
 
 class CClient : public QObject
 {
@@ -95,84 +93,90 @@ public:
     // ties the socket's signals to the link (once, however often it is called).
     void PrepareLogin();
     // The login window drops the connection before a new login.
-    void DropConnection();
+    void DropConnection() { m_session.drop(); }
     // After telling the server to stop: nothing more is sent and the heartbeat
     // rests until the server's socket reports its end.
-    void MarkNotConnected() { m_state.markLost(); }
+    void MarkNotConnected() { m_session.markNotConnected(); }
 
     // Asks for the first chunk of the first pending picture, if any.
     void RequestNextPicture();
     // Every defence zone of arming group `group` takes the armed byte `state`.
     void SetGroupArmed(int group, int state);
     // Plays `file` (relative to the program directory) once as the alarm.
-    void PlayAlarmSound(const QString &file);
+    void PlayAlarmSound(const QString &file) { m_alarmSound.play(file); }
     // Sends an event log entry with the operator name.
     void WriteLog(const QString &text, int kind);
 
     // Starts or restarts the camera client of IP camera terminal `key` into `view`.
-    void OpenCamera(const QString &key, CPlayWidget *view);
-    void StopCamera(const QString &key);
+    void OpenCamera(const QString &key, home::VideoSurface *view);
+    void StopCamera(const QString &key) { m_cameras.stop(key); }
     // A pan/tilt/zoom command; false when there is no client for `key`.
-    bool CameraCommand(const QString &key, int command, int value);
+    bool CameraCommand(const QString &key, int command, int value)
+    {
+        return m_cameras.command(key, command, value);
+    }
 
     // The main window's 20-second tick: asks for the heartbeat, or cuts the
     // connection when the last request went unanswered.
-    void HeartbeatTick();
+    void HeartbeatTick() { m_session.heartbeatTick(); }
     // One host discovery request through the datagram port.
-    void BroadcastDiscovery();
+    void BroadcastDiscovery() { m_pictures.broadcastDiscovery(); }
 
     // ---- state --------------------------------------------------------------------------
     home::Mirror &mirror() { return m_mirror; }
     const home::Mirror &mirror() const { return m_mirror; }
     home::InboundDispatch &dispatch() { return *m_dispatch; }
 
-    bool isConnected() const { return m_state.isConnected(); }
-    int writeState() const { return m_state.writeState(); }
-    bool heartbeatAnswered() const { return m_state.heartbeatAnswered(); }
-    void SetHeartbeatAnswered(bool answered) { m_state.setHeartbeatAnswered(answered); }
+    bool isConnected() const { return m_session.isConnected(); }
+    int writeState() const { return m_session.writeState(); }
+    bool heartbeatAnswered() const { return m_session.heartbeatAnswered(); }
+    void SetHeartbeatAnswered(bool answered) { m_session.setHeartbeatAnswered(answered); }
 
-    const QString &userName() const { return m_userName; }
-    void SetUserName(const QString &name) { m_userName = name; }
-    const QString &password() const { return m_password; }
-    void SetPassword(const QString &password) { m_password = password; }
-    const QString &serverAddress() const { return m_serverAddress; }
-    void SetServerAddress(const QString &address) { m_serverAddress = address; }
-    quint16 serverPort() const { return m_serverPort; }
-    void SetServerPort(quint16 port);
+    const QString &userName() const { return m_session.userName(); }
+    void SetUserName(const QString &name) { m_session.setUserName(name); }
+    const QString &password() const { return m_session.password(); }
+    void SetPassword(const QString &password) { m_session.setPassword(password); }
+    const QString &serverAddress() const { return m_session.serverAddress(); }
+    void SetServerAddress(const QString &address) { m_session.setServerAddress(address); }
+    quint16 serverPort() const { return m_session.serverPort(); }
+    void SetServerPort(quint16 port) { m_session.setServerPort(port); }
 
     int videoQuality() const { return m_videoQuality; }
     void SetVideoQuality(int quality) { m_videoQuality = quality; }
-    int volume() const { return m_volume; }
-    void SetVolume(int volume) { m_volume = volume; }
+    int volume() const { return m_alarmSound.volume(); }
+    void SetVolume(int volume) { m_alarmSound.setVolume(volume); }
     const QString &operatorName() const { return m_operatorName; }
     void SetOperatorName(const QString &name) { m_operatorName = name; }
-    int localServerFlag() const { return m_localServerFlag; }
+    int localServerFlag() const { return m_session.localServerFlag(); }
     // The program's folder, with a trailing "/".
     const QString &programDirectory() const { return m_programDirectory; }
-    home::MediaPlayerPort *player() const { return m_player; }
+    home::MediaPlayerPort *player() const { return m_alarmSound.player(); }
 
     // The last SystemSettings message, whole; its lock-screen fields are the
     // client's own values.
-    const wire::SystemSettings &settingsCopy() const { return m_mirror.settingsCopy; }
-    void SetLockScreen(bool on, int seconds);
+    const wire::SystemSettings &settingsCopy() const { return m_settings.message(); }
+    void SetLockScreen(bool on, int seconds) { m_settings.setLockScreen(on, seconds); }
     // The two server texts of the last SystemSettings message.
-    const QString &settingsText1() const { return m_mirror.settingsText1; }
-    const QString &settingsText2() const { return m_mirror.settingsText2; }
+    const QString &settingsText1() const { return m_settings.text1(); }
+    const QString &settingsText2() const { return m_settings.text2(); }
+    // Where the dispatch stores the server's SystemSettings messages.
+    home::SettingsCopy &systemSettings() { return m_settings; }
 
     // The window layer; the default finds no window.
     void SetMainWindow(home::MainWindowHooks *hooks);
     home::MainWindowHooks &mainWindow() const { return *m_hooks; }
 
-    QTcpSocket *tcpSocket() const;
+    QTcpSocket *tcpSocket() const { return m_session.socket(); }
     quint16 udpPort() const;
-    const QTimer &reconnectTimer() const { return m_reconnectTimer; }
-    home::CameraClient *cameraClient(const QString &key) const;
+    const QTimer &reconnectTimer() const { return m_session.reconnectTimer(); }
+    home::CameraClient *cameraClient(const QString &key) const { return m_cameras.client(key); }
 
 public slots:
     void ConnectToServer();
     void ConnectedServer();
     void DisConnectServer();
     void readFortunee();
+    // Reads the waiting datagrams now; the channel also reads on every arrival.
     void ReadUdpSend();
 
 signals:
@@ -184,29 +188,24 @@ signals:
 private:
     explicit CClient(const home::LinkConfig &config);
 
-    void sendRequest(wire::RequestCode subcode);
-    void armReconnect();
-    void disarmReconnect();
+    void sendRequest(wire::RequestCode subcode) { m_session.sendRequest(subcode); }
+    // The parts of the loss handling beyond the session: the mirror and the window on top.
+    void forgetServerState();
+    // A home server answered the discovery: the settings window lists it when on top.
+    void showFoundHost(const QString &host);
 
     home::LinkConfig m_config;
-    QTimer m_reconnectTimer;
-    QMetaObject::Connection m_reconnectConnection;
-    home::Mirror m_mirror;
-    int m_videoQuality = 0;
-    std::map<QString, std::unique_ptr<home::CameraClient>> m_cameras;
-    QString m_userName;
-    QString m_password;
-    home::UdpPictureChannel *m_udp = nullptr;
-    int m_localServerFlag = 0;
-    int m_volume = 50;
-    home::ServerConnection *m_connection = nullptr;
-    home::MediaPlayerPort *m_player = nullptr;
-    QString m_serverAddress;
-    quint16 m_serverPort = 0;
-    home::LinkState m_state;
+    // The program's folder, with a trailing "/".
     QString m_programDirectory;
-    QString m_operatorName;
+    home::Mirror m_mirror;
+    home::SettingsCopy m_settings;
     home::MainWindowHooks m_noWindows;
     home::MainWindowHooks *m_hooks = &m_noWindows;
     std::unique_ptr<home::InboundDispatch> m_dispatch;
+    home::Session m_session;
+    home::UdpPictureChannel m_pictures;
+    home::AlarmSound m_alarmSound;
+    home::CameraRegistry m_cameras;
+    int m_videoQuality = 0;
+    QString m_operatorName;
 };

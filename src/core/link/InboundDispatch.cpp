@@ -21,7 +21,7 @@ constexpr int kLastAlarmRemote = 1000;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("CMainDlg", text);
+    return QCoreApplication::translate("home::InboundDispatch", text);
 }
 
 } // namespace
@@ -386,10 +386,10 @@ void InboundDispatch::pictureChunk(const char *message, int length)
 
 void InboundDispatch::systemSettings(const wire::SystemSettings &message)
 {
-    Mirror &mirror = m_link.mirror();
-    mirror.storeSystemSettings(message);
+    SettingsCopy &copy = m_link.systemSettings();
+    copy.store(message);
     if (auto *settings = hooks().windowOnTop<SystemSettingsView>(windowname::kSystemSettings))
-        settings->ShowSettings(mirror.settingsCopy);
+        settings->ShowSettings(copy.message());
 }
 
 void InboundDispatch::roomMessage(MessageType type, const wire::RoomMessage &message)

@@ -22,6 +22,7 @@ UdpPictureChannel::UdpPictureChannel(const Endpoints &endpoints, const QString &
     // A port already taken leaves the channel unbound: no pushed pictures,
     // everything else of the link works.
     m_socket->bind(QHostAddress::AnyIPv4, m_endpoints.listenPort);
+    connect(m_socket, &QUdpSocket::readyRead, this, &UdpPictureChannel::readPendingDatagrams);
 }
 
 bool UdpPictureChannel::isBound() const

@@ -2,7 +2,8 @@
 // The link's datagram port. The home server pushes alarm pictures to it in
 // chunks and is answered, after every chunk, with the number of the chunk the
 // client expects next; the settings window's host discovery goes out through
-// it and its replies come back to it.
+// it and its replies come back to it. The channel reads its socket whenever
+// datagrams arrive; what they carry leaves it as signals.
 #include <QDir>
 #include <QHostAddress>
 #include <QObject>
@@ -31,8 +32,9 @@ public:
 
     QUdpSocket *socket() const { return m_socket; }
     bool isBound() const;
-    // Handles every datagram that is waiting. A picture chunk whose name is
-    // not a plain file name is dropped, like a datagram that is too short.
+    // Handles the datagrams that are waiting (runs on every arrival). A
+    // picture chunk whose name is not a plain file name is dropped, like a
+    // datagram that is too short.
     void readPendingDatagrams();
 
     // Sends one host discovery request (a single ",").

@@ -61,16 +61,6 @@ const std::array<const char *, 10> &Mirror::zoneTypeSourceNames()
     return names;
 }
 
-void Mirror::storeSystemSettings(const wire::SystemSettings &message)
-{
-    wire::SystemSettings incoming = message;
-    incoming.lockScreen = settingsCopy.lockScreen;
-    incoming.lockScreenTime = settingsCopy.lockScreenTime;
-    settingsText1 = wire::readText(incoming.serverText1);
-    settingsText2 = wire::readText(incoming.serverText2);
-    settingsCopy = incoming;
-}
-
 void Mirror::clearOnConnectionLoss()
 {
     users.clear();

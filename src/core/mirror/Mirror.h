@@ -100,23 +100,14 @@ public:
     std::uint8_t outdoorArmState = 0;
     // Translated names of the zone device types, index = ZoneRecord::deviceType.
     QStringList zoneTypeNames;
-    // The last SystemSettings message, whole. Its lock-screen flag and time
-    // are the client's own values, which every new message keeps.
-    wire::SystemSettings settingsCopy = wire::makeMessage<wire::SystemSettings>();
-    // Its two server texts, decoded; the settings window sends them back.
-    QString settingsText1;
-    QString settingsText2;
-    // Stores a SystemSettings message from the server, keeping the local
-    // lock-screen values.
-    void storeSystemSettings(const wire::SystemSettings &message);
 
     // The untranslated names, in device-type order; the main window fills
     // zoneTypeNames with their translations.
     static const std::array<const char *, 10> &zoneTypeSourceNames();
 
     // What a lost connection empties: users, scenes, devices, timers, zones,
-    // terminals and music lists. Rooms, pending pictures, the settings copy,
-    // the arming states and the zone type names stay.
+    // terminals and music lists. Rooms, pending pictures, the arming states
+    // and the zone type names stay.
     void clearOnConnectionLoss();
 };
 

@@ -5,11 +5,10 @@
 // changes the scene table itself: the server's news does, and the dispatch
 // then asks the window to redraw its page (RefreshPage).
 #include "MyWidget.h"
-#include "Pager.h"
+#include "SlotPage.h"
 #include "link/WindowOperations.h"
 
-#include <array>
-
+class CClient;
 class MyPushButton;
 
 class CSceneMa : public MyWidget, public home::SceneListView
@@ -17,29 +16,27 @@ class CSceneMa : public MyWidget, public home::SceneListView
     Q_OBJECT
 public:
     static constexpr int SlotCount = 8;
-    static constexpr int NoSelection = -1;
 
-    // Made with the main window as parent and run modally.
-    explicit CSceneMa(QWidget *parent);
+    // Made with the main window as parent and run modally; `link` is the
+    // server link it reads the scene table from and sends through.
+    CSceneMa(QWidget *parent, CClient &link);
 
-    void OnCommand(const QString &name, int value) override;
     // Redraws the page shown from the scene table; the selection stays on
     // its slot.
     void RefreshPage() override;
 
-    int page() const { return m_pager.page(); }
-    int selectedSlot() const { return m_selected; }
-    MyPushButton *slotButton(int slot) const { return m_slots.at(slot); }
+    int page() const { return m_slots.pager().page(); }
+    int selectedSlot() const { return m_slots.selected(); }
+    MyPushButton *slotButton(int slot) const { return m_slots.button(slot); }
 
-    // The id a new scene gets: the largest id in the table plus 1, or 0.
-    static int nextSceneId();
+    // The id a new scene gets: the largest id in `scenes` plus 1, or 0.
+    static int nextSceneId(const home::Mirror::SceneTable &scenes);
 
 private:
-    void makeSlotButtons();
     void setTexts();
-    void showScene(MyPushButton *button, int slot, int sceneId, const QString &name);
-    void showAddButton(MyPushButton *button);
-    void selectSlot(int slot);
+    void registerCommands();
+    void showScene(int slot, int sceneId, const QString &name);
+    void showAddButton(int slot);
     // The scene shown in the selected slot, or -1 (with the notice shown)
     // when no scene is selected.
     int selectedScene();
@@ -47,7 +44,6 @@ private:
     void openEditor(int sceneId);
     void askToDelete(int sceneId);
 
-    home::ui::Pager m_pager{SlotCount};
-    int m_selected = NoSelection;
-    std::array<MyPushButton *, SlotCount> m_slots{};
+    CClient &m_link;
+    home::ui::SlotPage m_slots;
 };

@@ -1,7 +1,9 @@
 #include "SceneSet.h"
 
+#include "Controls.h"
 #include "Fonts.h"
 #include "MyPushButton.h"
+#include "Palette.h"
 #include "link/Client.h"
 #include "wire/Messages.h"
 
@@ -18,24 +20,22 @@ constexpr int kTitlePointSize = 14;
 
 } // namespace
 
-CSceneSet::CSceneSet(QWidget *parent, int sceneId)
+CSceneSet::CSceneSet(QWidget *parent, CClient &link, int sceneId)
     : MyWidget(parent, QStringLiteral("sceneset"))
+    , m_link(link)
     , m_sceneId(sceneId)
     , m_scene(newScene())
 {
     LoadSkin(QStringLiteral("./skin/sceneset.xml"));
-    m_nameEdit = findChild<QLineEdit *>(QStringLiteral("name"));
-    if (!m_nameEdit) {
-        m_nameEdit = new QLineEdit(this);
-        m_nameEdit->setObjectName(QStringLiteral("name"));
-    }
-    if (const wire::SceneRecord *stored = CClient::Instance()->mirror().scenes.find(sceneId)) {
+    m_nameEdit = home::ui::controlOrStandIn<QLineEdit>(this, "name");
+    if (const wire::SceneRecord *stored = m_link.mirror().scenes.find(sceneId)) {
         m_scene = *stored;
         m_existing = true;
         m_nameEdit->setText(wire::readText(m_scene.name));
     }
     setTexts();
     makeRows();
+    registerCommands();
     drawPage();
 }
 
@@ -53,37 +53,44 @@ wire::SceneRecord CSceneSet::newScene()
 
 void CSceneSet::setTexts()
 {
-    struct Text
-    {
-        const char *control;
-        QString text;
-    };
-    const Text buttons[] = {{"light", tr("Lighting_scene", "sceneset")},
-                            {"curtain", tr("Curtain_scene", "sceneset")},
-                            {"ele", tr("Electrical")},
-                            {"alarm", tr("Alarm_scene", "sceneset")},
-                            {"reback", tr("Back")}};
-    const QFont buttonFont = home::ui::Fonts::button();
-    for (const Text &t : buttons) {
-        if (auto *button = findChild<MyPushButton *>(QLatin1String(t.control))) {
-            button->setFont(home::ui::Fonts::fittingWidth(buttonFont, t.text, button->width() - 8));
-            button->SetText(t.text);
-            button->SetTextColor(Qt::white);
-        }
-    }
-    const Text labels[] = {{"label1", tr("Scene Name:")}, {"label2", tr("ON-light")}, {"label3", tr("OFF-light")},
-                           {"label4", tr("ON-light")},    {"label5", tr("OFF-light")}};
-    const QFont labelFont = home::ui::Fonts::buttonAtAppSize();
-    for (const Text &t : labels) {
-        if (auto *label = findChild<QLabel *>(QLatin1String(t.control))) {
-            label->setFont(home::ui::Fonts::fittingWidth(labelFont, t.text, label->width()));
-            label->setText(t.text);
-            if (t.control != labels[0].control) // the column heads stand over the boxes
-                label->setAlignment(Qt::AlignCenter);
-        }
-    }
-    if (auto *title = findChild<QLabel *>(QStringLiteral("labelname")))
-        title->setFont(home::ui::Fonts::make("buttonfont", kTitlePointSize));
+    using home::ui::FontRole;
+    constexpr int margin = 8;
+    const QColor white = home::ui::palette::kOnDark;
+    // The column heads stand over the boxes.
+    constexpr Qt::Alignment head = Qt::AlignCenter;
+    static const home::ui::SourceText lights = QT_TRANSLATE_NOOP3("CSceneSet", "Lighting_scene", "sceneset");
+    static const home::ui::SourceText curtains = QT_TRANSLATE_NOOP3("CSceneSet", "Curtain_scene", "sceneset");
+    static const home::ui::SourceText zones = QT_TRANSLATE_NOOP3("CSceneSet", "Alarm_scene", "sceneset");
+    SetTexts({
+        {.control = "light", .text = lights.source, .disambiguation = lights.comment, .colour = white, .fitMargin = margin},
+        {.control = "curtain", .text = curtains.source, .disambiguation = curtains.comment, .colour = white, .fitMargin = margin},
+        {.control = "ele", .text = QT_TR_NOOP("Electrical"), .colour = white, .fitMargin = margin},
+        {.control = "alarm", .text = zones.source, .disambiguation = zones.comment, .colour = white, .fitMargin = margin},
+        {.control = "reback", .text = QT_TR_NOOP("Back"), .colour = white, .fitMargin = margin},
+        {.control = "label1", .text = QT_TR_NOOP("Scene Name:"), .font = FontRole::ButtonAtAppSize, .fitMargin = 0},
+        {.control = "label2", .text = QT_TR_NOOP("ON-light"), .font = FontRole::ButtonAtAppSize, .alignment = head, .fitMargin = 0},
+        {.control = "label3", .text = QT_TR_NOOP("OFF-light"), .font = FontRole::ButtonAtAppSize, .alignment = head, .fitMargin = 0},
+        {.control = "label4", .text = QT_TR_NOOP("ON-light"), .font = FontRole::ButtonAtAppSize, .alignment = head, .fitMargin = 0},
+        {.control = "label5", .text = QT_TR_NOOP("OFF-light"), .font = FontRole::ButtonAtAppSize, .alignment = head, .fitMargin = 0},
+        // The title shows the current category's name (markCategory).
+        {.control = "labelname", .pointSize = kTitlePointSize},
+    });
+}
+
+void CSceneSet::registerCommands()
+{
+    home::ui::CommandTable &table = commands();
+    for (int c = Lights; c <= Zones; ++c)
+        table.on(kCategoryButtons[c], [this, c] { selectCategory(c); });
+    table.on("reback", [this] { sendAndClose(); });
+    table.onPaging(m_pager, [this] { return m_category == Zones ? LastZonePage : LastDevicePage; },
+                   [this] { drawPage(); });
+    table.onMatch([this](const QString &name, int value) {
+        const auto change = m_rows->click(name, value);
+        if (change)
+            storeClick(*change);
+        return change.has_value();
+    });
 }
 
 void CSceneSet::makeRows()
@@ -117,7 +124,7 @@ home::ui::StateRowGrid::Row CSceneSet::rowFor(int number) const
     row.name = tr(prefixes[m_category]) + QString::number(number + 1);
     row.position = tr("Disable");
 
-    const home::Mirror &mirror = CClient::Instance()->mirror();
+    const home::Mirror &mirror = m_link.mirror();
     if (m_category == Zones) {
         const wire::ZoneRecord *zone = mirror.zones.find(number);
         if (!zone)
@@ -152,7 +159,7 @@ void CSceneSet::markCategory()
     // The current category's button keeps its selected look.
     for (int c = Lights; c <= Zones; ++c) {
         if (auto *button = findChild<MyPushButton *>(QLatin1String(kCategoryButtons[c])))
-            button->SetImageIndex(c == m_category ? 1 : 0);
+            button->SetImageIndex(c == m_category ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
     }
     if (auto *title = findChild<QLabel *>(QStringLiteral("labelname"))) {
         if (auto *button = findChild<MyPushButton *>(QLatin1String(kCategoryButtons[m_category])))
@@ -176,30 +183,14 @@ void CSceneSet::sendAndClose()
     // character boundary.
     wire::writeText(m_scene.name, m_nameEdit->text());
     const wire::MessageType type = m_existing ? wire::MessageType::SceneModify : wire::MessageType::SceneAdd;
-    CClient::Instance()->Send(wire::makeSceneMessage(type, m_scene, m_sceneId));
+    m_link.Send(wire::makeSceneMessage(type, m_scene, m_sceneId));
     close();
 }
 
-void CSceneSet::OnCommand(const QString &name, int value)
+void CSceneSet::storeClick(const home::ui::StateRowGrid::Change &change)
 {
-    for (int c = Lights; c <= Zones; ++c) {
-        if (name == QLatin1String(kCategoryButtons[c])) {
-            selectCategory(c);
-            return;
-        }
-    }
-    if (name == QLatin1String("reback")) {
-        sendAndClose();
-    } else if (name == QLatin1String("leftpage")) {
-        if (m_pager.back())
-            drawPage();
-    } else if (name == QLatin1String("rightpage")) {
-        if (m_pager.forward(m_category == Zones ? LastZonePage : LastDevicePage))
-            drawPage();
-    } else if (const auto change = m_rows->click(name, value)) {
-        const std::span<char> string = states(m_category);
-        const int position = m_pager.indexOf(change->row);
-        if (position + 1 < static_cast<int>(string.size()))
-            string[position] = change->state;
-    }
+    const std::span<char> string = states(m_category);
+    const int position = m_pager.indexOf(change.row);
+    if (position + 1 < static_cast<int>(string.size()))
+        string[position] = change.state;
 }

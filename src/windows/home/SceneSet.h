@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 
+class CClient;
 class QLineEdit;
 
 class CSceneSet : public MyWidget
@@ -23,10 +24,10 @@ public:
     static constexpr int LastDevicePage = 9;
     static constexpr int LastZonePage = 5;
 
-    CSceneSet(QWidget *parent, int sceneId);
+    // `link` is the server link the editor reads the tables from and sends
+    // the scene through.
+    CSceneSet(QWidget *parent, CClient &link, int sceneId);
     ~CSceneSet() override;
-
-    void OnCommand(const QString &name, int value) override;
 
     int sceneId() const { return m_sceneId; }
     bool isExisting() const { return m_existing; }
@@ -42,6 +43,7 @@ public:
 
 private:
     void setTexts();
+    void registerCommands();
     void makeRows();
     void drawPage();
     home::ui::StateRowGrid::Row rowFor(int number) const;
@@ -51,7 +53,9 @@ private:
     void selectCategory(int category);
     void markCategory();
     void sendAndClose();
+    void storeClick(const home::ui::StateRowGrid::Change &change);
 
+    CClient &m_link;
     int m_sceneId;
     wire::SceneRecord m_scene;
     bool m_existing = false;

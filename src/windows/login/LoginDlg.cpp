@@ -1,7 +1,8 @@
 #include "LoginDlg.h"
 
-#include "Fonts.h"
+#include "Controls.h"
 #include "MyPushButton.h"
+#include "Palette.h"
 #include "link/Client.h"
 #include "settings/SettingsFile.h"
 #include "wire/Messages.h"
@@ -11,57 +12,30 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-namespace {
-
-QLineEdit *editOrStandIn(QWidget *window, const char *name)
-{
-    if (auto *edit = window->findChild<QLineEdit *>(QLatin1String(name)))
-        return edit;
-    auto *standIn = new QLineEdit(window);
-    standIn->setObjectName(QLatin1String(name));
-    standIn->hide();
-    return standIn;
-}
-
-} // namespace
-
-CLoginDlg::CLoginDlg(QWidget *parent)
+CLoginDlg::CLoginDlg(QWidget *parent, CClient &link)
     : MyWidget(parent, QStringLiteral("logindlg"))
+    , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/login.xml"));
-    m_name = editOrStandIn(this, "name");
-    m_pass = editOrStandIn(this, "pass");
+    m_name = home::ui::controlOrStandIn<QLineEdit>(this, "name");
+    m_pass = home::ui::controlOrStandIn<QLineEdit>(this, "pass");
     m_pass->setEchoMode(QLineEdit::Password);
-    m_status = findChild<QLabel *>(QStringLiteral("2400"));
-    if (!m_status) {
-        m_status = new QLabel(this);
-        m_status->setObjectName(QStringLiteral("2400"));
-    }
+    m_status = home::ui::controlOrStandIn<QLabel>(this, "2400");
     m_status->setWordWrap(true);
 
-    const QFont font = home::ui::Fonts::button();
-    const auto setLabel = [&](const char *name, const QString &text) {
-        if (auto *label = findChild<QLabel *>(QLatin1String(name))) {
-            label->setFont(font);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            label->setText(text);
-        }
-    };
-    setLabel("label1", tr("User:"));
-    setLabel("label2", tr("Password:"));
-    m_status->setFont(font);
-    m_name->setFont(font);
-    m_pass->setFont(font);
-
-    const QColor buttonText(222, 222, 222);
-    for (MyPushButton *button : findChildren<MyPushButton *>()) {
-        button->setFont(font);
-        button->SetTextColor(buttonText);
-    }
-    if (auto *ok = findChild<MyPushButton *>(QStringLiteral("ok")))
-        ok->SetText(tr("OK"));
-    if (auto *cancel = findChild<MyPushButton *>(QStringLiteral("cacel")))
-        cancel->SetText(tr("Cancel"));
+    constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    SetTexts({
+        // The pad's digits and keys, in one light colour.
+        {.control = home::ui::TextEntry::kEveryButton, .colour = home::ui::palette::kLightCaption},
+        {.control = "ok", .text = QT_TR_NOOP("OK")},
+        {.control = "cacel", .text = QT_TR_NOOP("Cancel")},
+        {.control = "label1", .text = QT_TR_NOOP("User:"), .alignment = left},
+        {.control = "label2", .text = QT_TR_NOOP("Password:"), .alignment = left},
+        {.control = "2400"},
+        {.control = "name"},
+        {.control = "pass"},
+    });
+    registerCommands();
 
     setWindowTitle(tr("Zemra Smart Home"));
     m_name->setFocus();
@@ -101,28 +75,35 @@ QLineEdit *CLoginDlg::FocusedEdit() const
     return nullptr;
 }
 
-void CLoginDlg::OnCommand(const QString &name, int)
+void CLoginDlg::registerCommands()
 {
-    QLineEdit *edit = FocusedEdit();
-    if (!edit)
-        return;
-    if (name == QLatin1String("ok")) {
-        Confirm();
-    } else if (name == QLatin1String("cacel")) {
+    home::ui::CommandTable &table = commands();
+    table.on("ok", [this] { Confirm(); });
+    table.on("cacel", [this] {
         m_accepted = false;
         reject();
-    } else if (name == QLatin1String("back")) {
-        edit->backspace();
-    } else if (name == QLatin1String("clear")) {
-        edit->clear();
-    } else if (name.size() == 1 && name.at(0).isDigit() && name.at(0).unicode() < 128) {
-        edit->insert(name);
-    }
+    });
+    table.on("back", [this] { FocusedEdit()->backspace(); });
+    table.on("clear", [this] { FocusedEdit()->clear(); });
+    // The digit keys are named by their digit.
+    table.onMatch([this](const QString &name, int) {
+        if (name.size() != 1 || !name.at(0).isDigit() || name.at(0).unicode() >= 128)
+            return false;
+        FocusedEdit()->insert(name);
+        return true;
+    });
+}
+
+void CLoginDlg::OnCommand(const QString &name, int value)
+{
+    if (!FocusedEdit())
+        return;
+    MyWidget::OnCommand(name, value);
 }
 
 void CLoginDlg::Confirm()
 {
-    CClient *link = CClient::Instance();
+    CClient *link = &m_link;
     const QString code = serviceCode();
     if (!code.isEmpty() && m_name->text() == code) {
         m_status->setText(QStringLiteral(u"已关闭服务器!"));

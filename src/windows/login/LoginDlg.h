@@ -6,7 +6,7 @@
 // table the link mirrors, not against the server; an advanced user becomes
 // the link's operator name, which goes into the event log entries.
 //
-//   CLoginDlg dialog(this);
+//   CLoginDlg dialog(this, link);
 //   dialog.Setup(false, geometry());
 //   dialog.exec();
 //   if (dialog.accepted()) ...
@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QString>
 
+class CClient;
 class QLabel;
 class QLineEdit;
 
@@ -25,7 +26,8 @@ class CLoginDlg : public MyWidget
 {
     Q_OBJECT
 public:
-    explicit CLoginDlg(QWidget *parent = nullptr);
+    // `link` holds the user table the entry is checked against.
+    CLoginDlg(QWidget *parent, CClient &link);
 
     // Empties the fields and the status line, focuses the user name and takes
     // the size of `geometry` at the opener's origin. With `advancedRequired`
@@ -35,6 +37,7 @@ public:
     bool accepted() const { return m_accepted; }
     QString statusText() const;
 
+    // Every command acts on the focused field; without one nothing happens.
     void OnCommand(const QString &name, int value) override;
 
     // The configured service code, or empty when none is set or the value is
@@ -42,9 +45,11 @@ public:
     static QString serviceCode();
 
 private:
+    void registerCommands();
     void Confirm();
     QLineEdit *FocusedEdit() const;
 
+    CClient &m_link;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_pass = nullptr;
     QLabel *m_status = nullptr;

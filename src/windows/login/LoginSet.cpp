@@ -1,7 +1,8 @@
 #include "LoginSet.h"
 
-#include "Fonts.h"
+#include "Controls.h"
 #include "MyPushButton.h"
+#include "Palette.h"
 #include "language/LanguageLoader.h"
 #include "link/Client.h"
 #include "login/Select.h"
@@ -15,42 +16,19 @@
 
 namespace {
 
-// The control `name` of the skin, or a hidden stand-in of no size when the
-// skin lacks it, so a reduced skin never leaves the window without it.
-template<class Control>
-Control *controlOrStandIn(QWidget *window, const char *name)
-{
-    if (auto *control = window->findChild<Control *>(QLatin1String(name)))
-        return control;
-    auto *standIn = new Control(window);
-    standIn->setObjectName(QLatin1String(name));
-    standIn->setGeometry(0, 0, 0, 0);
-    standIn->hide();
-    return standIn;
-}
-
-template<>
-MyPushButton *controlOrStandIn<MyPushButton>(QWidget *window, const char *name)
-{
-    if (auto *control = window->findChild<MyPushButton *>(QLatin1String(name)))
-        return control;
-    auto *standIn = new MyPushButton(QString(), window);
-    standIn->setObjectName(QLatin1String(name));
-    standIn->setGeometry(0, 0, 0, 0);
-    standIn->hide();
-    return standIn;
-}
+using home::ui::controlOrStandIn;
 
 bool isPressed(const MyPushButton *button)
 {
-    return button->ImageIndex() == 1;
+    return button->ImageIndex() == MyPushButton::PressedPicture;
 }
 
 } // namespace
 
-CLoginSet::CLoginSet(QWidget *parent, home::login::LookupConfig lookup,
+CLoginSet::CLoginSet(QWidget *parent, CClient &link, home::login::LookupConfig lookup,
                      const home::PasswordProtector *protector)
     : MyWidget(parent, QLatin1String(home::windowname::kLogin))
+    , m_link(link)
     , m_lookup(std::move(lookup))
     , m_protector(protector ? protector : &home::passwordProtector())
 {
@@ -63,12 +41,13 @@ CLoginSet::CLoginSet(QWidget *parent, home::login::LookupConfig lookup,
     m_high = controlOrStandIn<MyPushButton>(this, "high");
     m_low = controlOrStandIn<MyPushButton>(this, "low");
     m_status = controlOrStandIn<QLabel>(this, "textshow");
-    m_status->setStyleSheet(QStringLiteral("color:#e0e0e0;"));
+    m_status->setStyleSheet(QStringLiteral("color:%1;").arg(home::ui::palette::kStatus.name()));
     m_status->clear();
     m_ip->setEditable(true);
     m_pass->setEchoMode(QLineEdit::Password);
 
     BuildTexts();
+    registerCommands();
     LoadRemembered();
 }
 
@@ -76,54 +55,67 @@ void CLoginSet::BuildTexts()
 {
     home::LanguageLoader::load();
 
-    const QFont font = home::ui::Fonts::login();
-    const auto setLabel = [&](const char *name, const QString &text) {
-        if (auto *label = findChild<QLabel *>(QLatin1String(name))) {
-            label->setFont(font);
-            label->setText(text);
-        }
+    using home::ui::FontRole;
+    const QColor light = home::ui::palette::kLightCaption;
+    static const home::ui::SourceText signIn = QT_TRANSLATE_NOOP3("CLoginSet", "Sign in", "Login");
+    const auto label = [](const char *name, const char *text) {
+        return home::ui::TextEntry{.control = name, .text = text, .font = FontRole::Login};
     };
-    setLabel("label1", tr("Server IP:"));
-    setLabel("label2", tr("User:"));
-    setLabel("label3", tr("PassWord:"));
-    setLabel("label4", tr("Keep me signed in"));
-    setLabel("label5", tr("Connection:"));
-    setLabel("label6", tr("Fast"));
-    setLabel("label7", tr("High quality"));
-    setLabel("label8", tr("Local login"));
-    setLabel("date", QStringLiteral("2014-06-27"));
-    setLabel("version", QStringLiteral("V2.3"));
-    setLabel("ver", tr("Standard Version"));
-
-    const auto setButton = [&](const char *name, const QString &text) {
-        if (auto *button = findChild<MyPushButton *>(QLatin1String(name))) {
-            button->setFont(font);
-            // Light text reads on both the bright and the dark button face.
-            button->SetTextColor(QColor(222, 222, 222));
-            button->SetText(text);
-        }
+    const auto fontOnly = [](const char *name) {
+        return home::ui::TextEntry{.control = name, .font = FontRole::Login};
     };
-    setButton("login", tr("Sign in", "Login"));
-    setButton("reback", tr("Exit"));
-    for (QWidget *control : {static_cast<QWidget *>(m_ip), static_cast<QWidget *>(m_user),
-                             static_cast<QWidget *>(m_pass), static_cast<QWidget *>(m_status),
-                             static_cast<QWidget *>(m_keepSigned), static_cast<QWidget *>(m_local),
-                             static_cast<QWidget *>(m_high), static_cast<QWidget *>(m_low)})
-        control->setFont(font);
+    SetTexts({
+        label("label1", QT_TR_NOOP("Server IP:")),
+        label("label2", QT_TR_NOOP("User:")),
+        label("label3", QT_TR_NOOP("PassWord:")),
+        label("label4", QT_TR_NOOP("Keep me signed in")),
+        label("label5", QT_TR_NOOP("Connection:")),
+        label("label6", QT_TR_NOOP("Fast")),
+        label("label7", QT_TR_NOOP("High quality")),
+        label("label8", QT_TR_NOOP("Local login")),
+        // The release shown on the sign-in window; not translated.
+        label("date", "2014-06-27"),
+        label("version", "V2.3"),
+        label("ver", QT_TR_NOOP("Standard Version")),
+        // Light text reads on both the bright and the dark button face.
+        {.control = "login", .text = signIn.source, .disambiguation = signIn.comment, .font = FontRole::Login, .colour = light},
+        {.control = "reback", .text = QT_TR_NOOP("Exit"), .font = FontRole::Login, .colour = light},
+        fontOnly("ip"),
+        fontOnly("username"),
+        fontOnly("pass"),
+        fontOnly("textshow"),
+        fontOnly("brepass"),
+        fontOnly("blocal"),
+        fontOnly("high"),
+        fontOnly("low"),
+    });
 
     setWindowTitle(tr("Zemra Smart Home"));
     emit TextsRebuilt();
+}
+
+void CLoginSet::registerCommands()
+{
+    home::ui::CommandTable &table = commands();
+    table.on("login", [this] { Login(); });
+    table.on("text", [this] { ChooseLanguage(); });
+    table.on("reback", [this] {
+        m_accepted = false;
+        reject();
+    });
+    table.on("high", [this] { SetQuality(true); });
+    table.on("low", [this] { SetQuality(false); });
 }
 
 void CLoginSet::LoadRemembered()
 {
     const home::AppSettings settings;
     if (settings.keepSignedIn()) {
-        m_keepSigned->SetImageIndex(1);
+        m_keepSigned->SetImageIndex(MyPushButton::PressedPicture);
         m_user->setText(settings.logUser());
         m_pass->setText(settings.logPass(*m_protector));
     } else {
-        m_keepSigned->SetImageIndex(0);
+        m_keepSigned->SetImageIndex(MyPushButton::NormalPicture);
     }
     for (int i = 0; i < home::AppSettings::rememberedServerCount; ++i) {
         const QString address = settings.serverIpAt(i);
@@ -137,29 +129,14 @@ void CLoginSet::LoadRemembered()
     } else {
         m_ip->setEditText(last);
     }
-    m_local->SetImageIndex(settings.localLogin() ? 1 : 0);
+    m_local->SetImageIndex(settings.localLogin() ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
     SetQuality(settings.videoLevel() != 0);
-}
-
-void CLoginSet::OnCommand(const QString &name, int)
-{
-    if (name == QLatin1String("login"))
-        Login();
-    else if (name == QLatin1String("text"))
-        ChooseLanguage();
-    else if (name == QLatin1String("reback")) {
-        m_accepted = false;
-        reject();
-    } else if (name == QLatin1String("high"))
-        SetQuality(true);
-    else if (name == QLatin1String("low"))
-        SetQuality(false);
 }
 
 void CLoginSet::SetQuality(bool high)
 {
-    m_high->SetImageIndex(high ? 1 : 0);
-    m_low->SetImageIndex(high ? 0 : 1);
+    m_high->SetImageIndex(high ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
+    m_low->SetImageIndex(high ? MyPushButton::NormalPicture : MyPushButton::PressedPicture);
 }
 
 void CLoginSet::Login()
@@ -184,7 +161,7 @@ void CLoginSet::Login()
         settings.setLogPass(*m_protector, password);
     }
 
-    CClient *link = CClient::Instance();
+    CClient *link = &m_link;
     link->DropConnection();
     link->PrepareLogin();
     link->SetPassword(password);
@@ -201,7 +178,7 @@ void CLoginSet::Login()
     m_attempted = true;
     link->ConnectToServer();
     m_resultCode = ConnectingCode;
-    OnTick(1);
+    OnTick(RefreshTick);
 }
 
 void CLoginSet::ShowLoginResult(int resultCode)
@@ -209,12 +186,12 @@ void CLoginSet::ShowLoginResult(int resultCode)
     if (!m_attempted)
         return;
     m_resultCode = resultCode;
-    OnTick(1);
+    OnTick(RefreshTick);
 }
 
 void CLoginSet::OnTick(int kind)
 {
-    if (kind != 1)
+    if (kind != RefreshTick)
         return MyWidget::OnTick(kind);
     switch (m_resultCode) {
     case CClient::NoSuchUser:

@@ -10,7 +10,7 @@
 // Run it modally; exec() returns QDialog::Accepted only after a successful
 // login (accepted() says the same), QDialog::Rejected after "Exit":
 //
-//   CLoginSet login(mainWindow);
+//   CLoginSet login(mainWindow, link);
 //   QObject::connect(&login, &CLoginSet::TextsRebuilt, mainWindow, &CMainDlg::Retranslate);
 //   if (login.exec() != QDialog::Accepted) ...
 #include "MyWidget.h"
@@ -22,6 +22,7 @@
 namespace home {
 class PasswordProtector;
 }
+class CClient;
 class MyPushButton;
 class QComboBox;
 class QLabel;
@@ -34,20 +35,19 @@ public:
     // Shown while the link connects and for any result that is no answer.
     static constexpr int ConnectingCode = 14;
 
-    // `parent` is the main window. `lookup` configures the remote-domain
-    // lookup; by default its hosts, suffix and texts come from the settings
+    // `parent` is the main window, `link` the server link it logs in.
+    // `lookup` configures the remote-domain lookup; by default its hosts, suffix and texts come from the settings
     // file's [lookup] group. `protector` keeps the remembered password
     // (default: the process-wide one of the platform layer).
-    explicit CLoginSet(QWidget *parent = nullptr,
-                       home::login::LookupConfig lookup = home::login::LookupConfig::fromSettings(),
-                       const home::PasswordProtector *protector = nullptr);
+    CLoginSet(QWidget *parent, CClient &link,
+              home::login::LookupConfig lookup = home::login::LookupConfig::fromSettings(),
+              const home::PasswordProtector *protector = nullptr);
 
     // True once a login succeeded.
     bool accepted() const { return m_accepted; }
     int resultCode() const { return m_resultCode; }
 
-    void OnCommand(const QString &name, int value) override;
-    // kind 1 shows the stored result code.
+    // RefreshTick shows the stored result code.
     void OnTick(int kind) override;
     // The server's Notice with the login result (dispatch of "loginset").
     void ShowLoginResult(int resultCode) override;
@@ -59,12 +59,14 @@ signals:
 
 private:
     void BuildTexts();
+    void registerCommands();
     void LoadRemembered();
     void Login();
     void ChooseLanguage();
     void SetQuality(bool high);
     void RememberAddress();
 
+    CClient &m_link;
     home::login::LookupConfig m_lookup;
     const home::PasswordProtector *m_protector = nullptr;
     QComboBox *m_ip = nullptr;

@@ -1,31 +1,28 @@
 #include "main/MainDlg.h"
 
-#include "Fonts.h"
+#include "Controls.h"
 #include "ModalWindow.h"
 #include "MyPushButton.h"
+#include "Palette.h"
+#include "Pictures.h"
 #include "clock/ClientClock.h"
 #include "home/SceneMa.h"
 #include "language/FontKeys.h"
 #include "link/Client.h"
 #include "main/ArmPictures.h"
 #include "main/SnapImage.h"
-#include "mediaplayer/MediaPlayer.h"
 #include "settings/AppSettings.h"
 #include "video/RealPlay.h"
-#include "SkinLoader.h"
 #include "wire/Messages.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QLabel>
 #include <QUrl>
-
-#include <functional>
-#include <iterator>
 
 namespace {
 
-const QColor kButtonTextColour(200, 200, 200);
+using home::ui::FontRole;
+using home::ui::palette::kCaption;
 
 // The zone device types in type-number order; the zone windows show them
 // through the link's list.
@@ -42,67 +39,36 @@ const char *const kZoneTypeNames[] = {
     QT_TRANSLATE_NOOP("CMainDlg", "Vibration detection"),
 };
 
-// The caption under each entry tile.
-struct TileCaption
-{
-    const char *label;
-    const char *text;
-};
-const TileCaption kTileCaptions[] = {
-    {"label1", QT_TRANSLATE_NOOP("CMainDlg", "Monitor")},
-    {"label2", QT_TRANSLATE_NOOP("CMainDlg", "Lighting")},
-    {"label3", QT_TRANSLATE_NOOP("CMainDlg", "Curtain")},
-    {"label4", QT_TRANSLATE_NOOP("CMainDlg", "Appliances")},
-    {"label10", QT_TRANSLATE_NOOP("CMainDlg", "System-maindlg")},
-    {"label6", QT_TRANSLATE_NOOP("CMainDlg", "Timing")},
-    {"label5", QT_TRANSLATE_NOOP("CMainDlg", "Scene")},
-    {"label8", QT_TRANSLATE_NOOP("CMainDlg", "Alarm Log")},
-    {"label7", QT_TRANSLATE_NOOP("CMainDlg", "Defense Zone")},
-};
-
-QFont fontA()
-{
-    return home::ui::Fonts::button();
-}
-
-QFont fontB()
-{
-    return home::ui::Fonts::buttonAtAppSize();
-}
-
 void setPictures(MyPushButton *button, const home::ButtonPictures &pictures)
 {
-    if (!button)
-        return;
-    button->SetImage(0, home::ui::imagePath(pictures.normal));
-    button->SetImage(1, home::ui::imagePath(pictures.pressed));
+    button->SetImage(MyPushButton::NormalPicture, home::ui::picture(pictures.normal));
+    button->SetImage(MyPushButton::PressedPicture, home::ui::picture(pictures.pressed));
 }
 
 } // namespace
 
-CMainDlg::CMainDlg()
+CMainDlg::CMainDlg(CClient &link)
     : MyWidget(nullptr, QStringLiteral("maindlg"))
+    , m_link(link)
 {
-    CClient *link = CClient::Instance();
-    link->SetMainWindow(this);
-
     LoadSkin(QStringLiteral("./skin/main.xml"));
-    m_inOn = findChild<MyPushButton *>(QStringLiteral("inon"));
-    m_inOff = findChild<MyPushButton *>(QStringLiteral("inoff"));
-    m_outOn = findChild<MyPushButton *>(QStringLiteral("outon"));
-    m_outOff = findChild<MyPushButton *>(QStringLiteral("outoff"));
+    m_inOn = home::ui::controlOrStandIn<MyPushButton>(this, "inon");
+    m_inOff = home::ui::controlOrStandIn<MyPushButton>(this, "inoff");
+    m_outOn = home::ui::controlOrStandIn<MyPushButton>(this, "outon");
+    m_outOff = home::ui::controlOrStandIn<MyPushButton>(this, "outoff");
 
     // The alarm window, a top-level popup that the link raises with every
     // alarm, joins here once it exists; until then no alarm window is found
     // and the media-player library has no window of it to use.
     m_snapImage = new CSnapImage(this);
     m_snapImage->hide();
-    connect(link, &CClient::pictureReceived, m_snapImage,
+    connect(&m_link, &CClient::pictureReceived, m_snapImage,
             [this](const QString &path) { m_snapImage->ShowPicture(path, false); });
-    connect(link, &CClient::showPictureRequested, m_snapImage,
+    connect(&m_link, &CClient::showPictureRequested, m_snapImage,
             [this](const QString &path) { m_snapImage->ShowPicture(path, true); });
 
     RetranslateTexts();
+    registerCommands();
     ShowArmState();
 
     SetRefreshPeriod(HeartbeatTicks);
@@ -112,20 +78,13 @@ CMainDlg::CMainDlg()
     // The lock-screen values are the client's own; the settings window shows
     // and sends them with the server's settings.
     const home::AppSettings settings;
-    link->SetLockScreen(settings.lockScreen(), settings.lockScreenTime());
+    m_link.SetLockScreen(settings.lockScreen(), settings.lockScreenTime());
 
-    link->SetHeartbeatAnswered(true);
+    m_link.SetHeartbeatAnswered(true);
     home::ClientClock::advance(1);
 }
 
-CMainDlg::~CMainDlg()
-{
-    m_settingsMenu.reset();
-    home::mediaplayer::Context_Wnd(0);
-    home::mediaplayer::Context_Done();
-    // The link, and the camera clients it owns, go with the main window.
-    CClient::DestroyInstance();
-}
+CMainDlg::~CMainDlg() = default;
 
 MyPushButton *CMainDlg::armButton(Group group, bool arm) const
 {
@@ -134,50 +93,99 @@ MyPushButton *CMainDlg::armButton(Group group, bool arm) const
     return arm ? m_outOn : m_outOff;
 }
 
+// ---- texts ---------------------------------------------------------------------------
+
+void CMainDlg::setTexts()
+{
+    const auto caption = [](const char *label, const char *text) {
+        return home::ui::TextEntry{.control = label, .text = text, .alignment = Qt::AlignCenter};
+    };
+    const auto armButton = [](const char *name, const char *text) {
+        return home::ui::TextEntry{
+            .control = name, .text = text, .font = FontRole::ButtonAtAppSize, .colour = kCaption};
+    };
+    // The ninth tile is music, help or the event log, whichever the skin has.
+    const char *ninthTile = QT_TR_NOOP("Log-set");
+    if (findChild<MyPushButton *>(QStringLiteral("music")))
+        ninthTile = QT_TR_NOOP("Music");
+    else if (findChild<MyPushButton *>(QStringLiteral("help")))
+        ninthTile = QT_TR_NOOP("help");
+
+    SetTexts({
+        {.control = "poweroff", .text = QT_TR_NOOP("Exit"), .colour = kCaption},
+        armButton("inon", QT_TR_NOOP("Indoor Alarm")),
+        armButton("inoff", QT_TR_NOOP("Indoor Disarm")),
+        armButton("outon", QT_TR_NOOP("Outdoor Alarm")),
+        armButton("outoff", QT_TR_NOOP("Outdoor Disarm")),
+        // The caption under each entry tile.
+        caption("label1", QT_TR_NOOP("Monitor")),
+        caption("label2", QT_TR_NOOP("Lighting")),
+        caption("label3", QT_TR_NOOP("Curtain")),
+        caption("label4", QT_TR_NOOP("Appliances")),
+        caption("label10", QT_TR_NOOP("System-maindlg")),
+        caption("label6", QT_TR_NOOP("Timing")),
+        caption("label5", QT_TR_NOOP("Scene")),
+        caption("label8", QT_TR_NOOP("Alarm Log")),
+        caption("label7", QT_TR_NOOP("Defense Zone")),
+        caption("label9", ninthTile),
+    });
+
+    // The language may move the arm buttons' captions to their bottom edge.
+    bool isNumber = false;
+    const int textOffset = home::FontKeys::downText().toInt(&isNumber);
+    if (isNumber && textOffset != 0) {
+        for (MyPushButton *button : {m_inOn, m_inOff, m_outOn, m_outOff})
+            button->SetTextOffset(textOffset);
+    }
+}
+
+void CMainDlg::RetranslateTexts()
+{
+    RefillZoneTypeNames();
+    setTexts();
+    setWindowTitle(tr("Zemra Smart Home"));
+    // The alarm window and the settings menu refresh their texts here once
+    // they exist.
+}
+
+void CMainDlg::RefillZoneTypeNames()
+{
+    QStringList &names = m_link.mirror().zoneTypeNames;
+    names.clear();
+    for (const char *name : kZoneTypeNames)
+        names << tr(name);
+}
+
 // ---- commands ------------------------------------------------------------------------
 
-void CMainDlg::OnCommand(const QString &name, int value)
+void CMainDlg::registerCommands()
 {
-    Q_UNUSED(value);
-    struct Command
-    {
-        const char *control;
-        std::function<void()> run;
-    };
     // One line per control of the home screen. Each function window joins
     // with its line, opened modally over this window, e.g.
-    //   {"lightma", [this] { home::ui::openModal<CDeviceControl>(this, 0); }},
+    //   table.on("lightma", [this] { home::ui::openModal<CDeviceControl>(this, m_link, 0); });
     // Controls without a line do nothing yet.
-    const Command commands[] = {
-        {"help", [this] { OpenHelp(); }},
-        {"sysma", [this] { OpenSettingsMenu(); }},
-        {"video", [this] { home::ui::openModal<CRealPlay>(this); }},
-        {"scenema", [this] { home::ui::openModal<CSceneMa>(this); }},
-        {"poweroff", [this] { LogInAgain(); }},
-        {"inon", [this] { SendArming(Indoor, true); }},
-        {"inoff", [this] { SendArming(Indoor, false); }},
-        {"outon", [this] { SendArming(Outdoor, true); }},
-        {"outoff", [this] { SendArming(Outdoor, false); }},
-    };
-    for (const Command &command : commands) {
-        if (name == QLatin1String(command.control)) {
-            command.run();
-            return;
-        }
-    }
+    home::ui::CommandTable &table = commands();
+    table.on("help", [this] { OpenHelp(); });
+    table.on("sysma", [this] { OpenSettingsMenu(); });
+    table.on("video", [this] { home::ui::openModal<CRealPlay>(this, m_link); });
+    table.on("scenema", [this] { home::ui::openModal<CSceneMa>(this, m_link); });
+    table.on("poweroff", [this] { LogInAgain(); });
+    table.on("inon", [this] { SendArming(Indoor, true); });
+    table.on("inoff", [this] { SendArming(Indoor, false); });
+    table.on("outon", [this] { SendArming(Outdoor, true); });
+    table.on("outoff", [this] { SendArming(Outdoor, false); });
 }
 
 void CMainDlg::OpenHelp()
 {
     // A missing page or no viewer goes unreported.
-    const QString page = CClient::Instance()->programDirectory() + QStringLiteral("help.html");
+    const QString page = m_link.programDirectory() + QStringLiteral("help.html");
     QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 
 void CMainDlg::OpenSettingsMenu()
 {
-    CClient *link = CClient::Instance();
-    if (link->CheckLogin(link->userName(), link->password()) != CClient::AdvancedUser) {
+    if (m_link.CheckLogin(m_link.userName(), m_link.password()) != CClient::AdvancedUser) {
         ShowMessage(tr("Not an advanced user, unable to set the system!"));
         return;
     }
@@ -202,8 +210,7 @@ void CMainDlg::SendArming(Group group, bool arm)
 {
     // Sent whatever the group's state; the pictures change only when the
     // server reports the new state.
-    CClient::Instance()->Send(
-        wire::makeNotice(wire::NoticeCode::GroupArming, wire::groupArmingValue(group, arm)));
+    m_link.Send(wire::makeNotice(wire::NoticeCode::GroupArming, wire::groupArmingValue(group, arm)));
 }
 
 // ---- ticks ---------------------------------------------------------------------------------
@@ -211,10 +218,10 @@ void CMainDlg::SendArming(Group group, bool arm)
 void CMainDlg::OnTick(int kind)
 {
     switch (kind) {
-    case 1:
-        CClient::Instance()->HeartbeatTick();
+    case RefreshTick:
+        m_link.HeartbeatTick();
         break;
-    case 2:
+    case EveryTick:
         home::ClientClock::advance(1);
         break;
     default:
@@ -223,11 +230,11 @@ void CMainDlg::OnTick(int kind)
     }
 }
 
-// ---- pictures and texts ----------------------------------------------------------------
+// ---- pictures ----------------------------------------------------------------------------
 
 void CMainDlg::ShowArmState()
 {
-    const home::Mirror &mirror = CClient::Instance()->mirror();
+    const home::Mirror &mirror = m_link.mirror();
     const auto indoor = home::armPicturesFor(mirror.indoorArmState);
     // A report with an indoor state out of range is not used at all.
     if (!indoor)
@@ -240,71 +247,4 @@ void CMainDlg::ShowArmState()
         return;
     setPictures(m_outOn, outdoor->arm);
     setPictures(m_outOff, outdoor->disarm);
-}
-
-QRect CMainDlg::MainGeometry() const
-{
-    return geometry();
-}
-
-void CMainDlg::RetranslateTexts()
-{
-    RefillZoneTypeNames();
-
-    if (auto *exit = findChild<MyPushButton *>(QStringLiteral("poweroff"))) {
-        exit->SetTextColor(kButtonTextColour);
-        exit->SetText(tr("Exit"));
-        exit->setFont(fontA());
-    }
-
-    bool isNumber = false;
-    const int textOffset = home::FontKeys::downText().toInt(&isNumber);
-    const struct
-    {
-        MyPushButton *button;
-        QString text;
-    } armButtons[] = {
-        {m_inOn, tr("Indoor Alarm")},
-        {m_inOff, tr("Indoor Disarm")},
-        {m_outOn, tr("Outdoor Alarm")},
-        {m_outOff, tr("Outdoor Disarm")},
-    };
-    for (const auto &[button, text] : armButtons) {
-        if (!button)
-            continue;
-        button->setFont(fontB());
-        button->SetText(text);
-        button->SetTextColor(kButtonTextColour);
-        if (isNumber && textOffset != 0)
-            button->SetTextOffset(textOffset);
-    }
-
-    const auto setCaption = [this](const char *label, const QString &text) {
-        if (auto *caption = findChild<QLabel *>(QLatin1String(label))) {
-            caption->setFont(fontA());
-            caption->setAlignment(Qt::AlignCenter);
-            caption->setText(text);
-        }
-    };
-    for (const TileCaption &tile : kTileCaptions)
-        setCaption(tile.label, tr(tile.text));
-    // The ninth tile is music, help or the event log, whichever the skin has.
-    if (findChild<MyPushButton *>(QStringLiteral("music")))
-        setCaption("label9", tr("Music"));
-    else if (findChild<MyPushButton *>(QStringLiteral("help")))
-        setCaption("label9", tr("help"));
-    else
-        setCaption("label9", tr("Log-set"));
-
-    setWindowTitle(tr("Zemra Smart Home"));
-    // The alarm window and the settings menu refresh their texts here once
-    // they exist.
-}
-
-void CMainDlg::RefillZoneTypeNames()
-{
-    QStringList &names = CClient::Instance()->mirror().zoneTypeNames;
-    names.clear();
-    for (const char *name : kZoneTypeNames)
-        names << tr(name);
 }

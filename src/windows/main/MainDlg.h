@@ -2,28 +2,26 @@
 // CMainDlg: the home screen, object name "maindlg", skin "./skin/main.xml".
 //
 // It is the one top-level window of the running program: every other window
-// is opened from it (OnCommand) and covers it. It shows the four arm/disarm
+// is opened from it (its commands) and covers it. It shows the four arm/disarm
 // buttons of the indoor and outdoor zone groups with pictures that follow the
 // server's arming states (ShowArmState), the clock, and keeps the link alive:
 // its 20-second tick sends the heartbeat (or drops a link whose server stopped
 // answering) and its one-second tick runs the client clock.
 //
-// Its construction makes the server link (CClient::Instance) and registers
-// itself as the link's window layer (MainWindowHooks); its destruction ends
-// the link.
+// Start-up gives it the server link and registers the window layer that
+// reaches it from the link (src/app).
 #include "MyWidget.h"
-#include "main/LoginPrompt.h"
-#include "main/SkinnedWindowHooks.h"
 
-#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class CClient;
 class CSnapImage;
 class MyPushButton;
 
-class CMainDlg : public MyWidget, public home::SkinnedWindowHooks
+class CMainDlg : public MyWidget
 {
     Q_OBJECT
 public:
@@ -33,21 +31,24 @@ public:
     // The zone groups of the arm buttons (Notice subcode 12: group * 1000 + state).
     enum Group { Indoor = 0, Outdoor = 1 };
 
-    CMainDlg();
+    // Asks for a login over `parent` (none at start-up); true after a
+    // successful one.
+    using LoginPrompt = std::function<bool(QWidget *parent, CMainDlg &mainWindow)>;
+
+    explicit CMainDlg(CClient &link);
     ~CMainDlg() override;
+
+    CClient &link() const { return m_link; }
 
     // The login window "poweroff" runs; without one, "poweroff" ends the
     // program as if nobody logged in.
-    void SetLoginPrompt(home::LoginPrompt prompt) { m_loginPrompt = std::move(prompt); }
+    void SetLoginPrompt(LoginPrompt prompt) { m_loginPrompt = std::move(prompt); }
 
-    void OnCommand(const QString &name, int value) override;
     void OnTick(int kind) override;
 
-    // ---- the link's window layer --------------------------------------------------
     // Sets the pictures of "inon", "inoff", "outon" and "outoff" from the link's
     // two arming states.
-    void ShowArmState() override;
-    QRect MainGeometry() const override;
+    void ShowArmState();
 
     // The popup that keeps the path of pictures pushed over UDP.
     CSnapImage *snapImage() const { return m_snapImage; }
@@ -59,12 +60,15 @@ public slots:
     void RetranslateTexts();
 
 private:
+    void setTexts();
+    void registerCommands();
     void RefillZoneTypeNames();
     void OpenHelp();
     void OpenSettingsMenu();
     void LogInAgain();
     void SendArming(Group group, bool arm);
 
+    CClient &m_link;
     MyPushButton *m_inOn = nullptr;
     MyPushButton *m_inOff = nullptr;
     MyPushButton *m_outOn = nullptr;
@@ -72,5 +76,5 @@ private:
     // The settings menu, made on first use and kept until the main window goes.
     std::unique_ptr<MyWidget> m_settingsMenu;
     CSnapImage *m_snapImage = nullptr;
-    home::LoginPrompt m_loginPrompt;
+    LoginPrompt m_loginPrompt;
 };

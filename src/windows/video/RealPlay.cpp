@@ -1,13 +1,13 @@
 #include "RealPlay.h"
 
-#include "CaseInsensitivePath.h"
-#include "Fonts.h"
+#include "CodeButtons.h"
+#include "Controls.h"
 #include "MyPushButton.h"
+#include "Palette.h"
+#include "Pictures.h"
 #include "PlayWidget.h"
 #include "link/Client.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,159 +27,167 @@ constexpr MoveCommand kMoveCommands[] = {
 };
 constexpr int kStopCode = 13;
 
-// Values an auto-repeating button sends: 1 at the press and while held, 0 at
-// a short release, 12 at the release after repeating.
-constexpr int kPressed = 1;
-constexpr int kReleased = 0;
-constexpr int kReleasedAfterRepeat = 12;
-
-// The pad's pictures by pad state, named as the files were first named; the
-// lookup ignores case.
+// The pad's pictures by pad state.
 constexpr const char *kPadPictures[6] = {
-    "image/music_Normal.png",     "image/music_play_Up.png",    "image/music_play_down.png",
-    "image/music_play_left.png",  "image/music_play_right.png", "image/music_play.png",
+    "music_normal.png",    "music_play_up.png",    "music_play_down.png",
+    "music_play_left.png", "music_play_right.png", "music_play.png",
 };
 
 const char kVideoPrefix[] = "video";
 
-// The pad pictures live in the program's folder; the program runs there, so
-// the working directory serves when the binary sits elsewhere (tools, tests).
-QString padPicturePath(const char *name)
+// The skin's camera buttons "video1" .. "video8".
+std::vector<MyPushButton *> cameraButtons(QWidget *window)
 {
-    const QString relative = QString::fromLatin1(name);
-    const QString beside = home::ui::existingPathIgnoringCase(QCoreApplication::applicationDirPath()
-                                                              + QLatin1Char('/') + relative);
-    if (QFileInfo::exists(beside))
-        return beside;
-    return home::ui::existingPathIgnoringCase(QStringLiteral("./") + relative);
+    std::vector<MyPushButton *> buttons;
+    for (int number = 1; number <= CRealPlay::CamerasPerPage; ++number)
+        buttons.push_back(
+            home::ui::controlOrStandIn<MyPushButton>(window, QLatin1String(kVideoPrefix) + QString::number(number)));
+    return buttons;
 }
 
 } // namespace
 
-CRealPlay::CRealPlay(QWidget *parent, CClient *link)
+CRealPlay::CRealPlay(QWidget *parent, CClient &link)
     : MyWidget(parent, QStringLiteral("realpaly"))
-    , m_link(link ? link : CClient::Instance())
+    , m_link(&link)
 {
     LoadSkin(QStringLiteral("./skin/video.xml"));
-    SetUpTexts();
+    m_cameraSlots.adopt(cameraButtons(this));
+    SetTexts({
+        {.control = "reback", .text = QT_TR_NOOP("Back"), .colour = home::ui::palette::kCaption},
+        {.control = "title", .text = QT_TR_NOOP("Cameras")},
+    });
 
-    auto *videoArea = findChild<QLabel *>(QStringLiteral("video"));
-    if (!videoArea)
-        videoArea = new QLabel(this);
-    m_rcVideo = videoArea->geometry();
-
+    const QRect videoArea = home::ui::controlOrStandIn<QLabel>(this, "video")->geometry();
     LoadPadPictures();
-
-    m_pView = new CPlayWidget(this);
-    m_pView->setGeometry(m_rcVideo);
+    m_view = new CPlayWidget(this);
+    m_view->setGeometry(videoArea);
 
     for (const auto &[key, terminal] : m_link->mirror().terminals) {
         if (terminal.kind == home::TerminalRecord::kIpCamera)
             m_cameras.push_back(key);
     }
     if (m_cameras.empty())
-        m_pView->ShowTip(tr("No IP camera"));
+        m_view->ShowTip(tr("No IP camera"));
 
-    ShowPage(0);
+    registerCommands();
+    ShowPage();
 }
 
 CRealPlay::~CRealPlay()
 {
     // The link may already be gone when the program ends; its cameras went with it.
-    if (m_iCurrent >= 0 && m_link)
-        m_link->StopCamera(CurrentKey());
-    m_iCurrent = -1;
+    StopCurrentCamera();
 }
 
-void CRealPlay::SetUpTexts()
+void CRealPlay::registerCommands()
 {
-    const QFont buttonFont = home::ui::Fonts::button();
-    if (auto *back = findChild<MyPushButton *>(QStringLiteral("reback"))) {
-        back->SetTextColor(QColor(200, 200, 200));
-        back->SetText(tr("Back"));
-        back->setFont(buttonFont);
+    home::ui::CommandTable &table = commands();
+    table.on("reback", [this] { close(); });
+    table.onPaging(
+        m_cameraSlots.pager(), [this] { return m_cameraSlots.pager().lastPageFor(int(m_cameras.size())); },
+        [this] {
+            StopCurrentCamera();
+            ShowPage();
+        });
+    for (const MoveCommand &move : kMoveCommands) {
+        table.on(move.name, [this, code = move.code](int value) {
+            if (CurrentCamera() < 0)
+                return;
+            if (value == MyPushButton::Pressed)
+                SendToCurrent(code);
+            else if (value == MyPushButton::Released || value == MyPushButton::ReleasedAfterRepeat)
+                SendToCurrent(kStopCode);
+        });
     }
-    if (auto *title = findChild<QLabel *>(QStringLiteral("title"))) {
-        title->setFont(buttonFont);
-        title->setText(tr("Cameras"));
-    }
+    table.on("mid", [this](int value) {
+        if (CurrentCamera() >= 0)
+            SendToCurrent(value == 1 ? CentreOnCode : CentreOffCode);
+    });
+    table.onMatch([this](const QString &name, int) {
+        if (!name.contains(QLatin1String(kVideoPrefix)))
+            return false;
+        SelectCamera(name);
+        return true;
+    });
+}
+
+void CRealPlay::OnCommand(const QString &name, int value)
+{
+    if (auto *button = findChild<MyPushButton *>(name); button && !button->IsEnable())
+        return;
+    MyWidget::OnCommand(name, value);
 }
 
 void CRealPlay::LoadPadPictures()
 {
     for (int state = 0; state < int(m_padPictures.size()); ++state)
-        m_padPictures[state] = QPixmap(padPicturePath(kPadPictures[state]));
+        m_padPictures[state] = QPixmap(home::ui::picture(QLatin1String(kPadPictures[state])));
 }
 
-MyPushButton *CRealPlay::CameraButton(int number) const
+int CRealPlay::CamerasOnPage() const
 {
-    return findChild<MyPushButton *>(QString::asprintf("video%d", number));
+    const int left = int(m_cameras.size()) - m_cameraSlots.pager().first();
+    return std::clamp(left, 0, CamerasPerPage);
+}
+
+QList<MyPushButton *> CRealPlay::PageButtons() const
+{
+    QList<MyPushButton *> buttons;
+    for (int slot = 0; slot < CamerasOnPage(); ++slot)
+        buttons.append(m_cameraSlots.button(slot));
+    return buttons;
 }
 
 QString CRealPlay::CurrentKey() const
 {
-    if (m_iCurrent < 0 || m_iCurrent >= m_pageButtons.size())
+    // The buttons still show the page they were set for while the pager
+    // turns: only a selected button that carries a camera has a key.
+    const int current = CurrentCamera();
+    if (current < 0 || !m_cameraSlots.button(current)->IsEnable())
         return {};
-    return m_pageButtons.at(m_iCurrent)->userText;
+    return m_cameraSlots.button(current)->userText;
 }
 
-void CRealPlay::ShowPage(int page)
+void CRealPlay::ShowPage()
 {
-    m_pageButtons.clear();
-    m_iPage = page;
-    for (int i = 0; i < CamerasPerPage; ++i) {
-        MyPushButton *button = CameraButton(i + 1);
-        if (!button)
-            continue;
-        const int cameraIndex = page * CamerasPerPage + i;
-        if (cameraIndex >= int(m_cameras.size())) {
-            button->SetImage(3, QStringLiteral("./image/video3.png"));
+    const int shown = CamerasOnPage();
+    for (int slot = 0; slot < CamerasPerPage; ++slot) {
+        MyPushButton *button = m_cameraSlots.button(slot);
+        if (slot >= shown) {
+            button->SetImage(MyPushButton::DisabledPicture, home::ui::picture(QStringLiteral("video3.png")));
             button->SetEnable(false);
-            disconnect(button, &MyPushButton::excute, button, &MyPushButton::SetImageIndex);
+            home::ui::setFollowsClicks(button, this, false);
             continue;
         }
         button->SetEnable(true);
-        button->userText = m_cameras.at(cameraIndex);
-        m_pageButtons.append(button);
-        if (i == 0) {
-            button->SetImageIndex(1);
-            if (m_link)
-                m_link->OpenCamera(button->userText, m_pView);
-            m_iCurrent = 0;
-        }
+        button->userText = m_cameras.at(m_cameraSlots.indexOf(slot));
     }
-}
-
-void CRealPlay::ChangePage(int page)
-{
-    if (m_iCurrent >= 0 && m_link)
-        m_link->StopCamera(CurrentKey());
-    ShowPage(page);
+    if (shown == 0)
+        return;
+    // The page's first camera plays.
+    m_cameraSlots.select(0);
+    if (m_link)
+        m_link->OpenCamera(m_cameraSlots.button(0)->userText, m_view);
 }
 
 void CRealPlay::SelectCamera(const QString &name)
 {
     bool isNumber = false;
-    const int number = QString(name).remove(QLatin1String(kVideoPrefix)).toInt(&isNumber);
+    const int slot = QString(name).remove(QLatin1String(kVideoPrefix)).toInt(&isNumber) - 1;
     // Only the page's active buttons carry a camera.
-    if (!isNumber || number < 1 || number > m_pageButtons.size())
+    if (!isNumber || slot < 0 || slot >= CamerasOnPage())
         return;
-    MyPushButton *button = m_pageButtons.at(number - 1);
-    if (number - 1 == m_iCurrent) {
-        button->SetImageIndex(1);
+    if (slot == CurrentCamera()) {
+        m_cameraSlots.button(slot)->SetImageIndex(MyPushButton::PressedPicture);
         return;
     }
     if (!m_link)
         return;
-    const int previous = m_iCurrent;
-    m_iCurrent = number - 1;
-    if (previous >= 0 && previous < m_pageButtons.size()) {
-        MyPushButton *old = m_pageButtons.at(previous);
-        old->SetImageIndex(0);
-        m_link->StopCamera(old->userText);
-    }
-    button->SetImageIndex(1);
-    m_link->OpenCamera(button->userText, m_pView);
+    if (CurrentCamera() >= 0)
+        m_link->StopCamera(CurrentKey());
+    m_cameraSlots.select(slot);
+    m_link->OpenCamera(m_cameraSlots.button(slot)->userText, m_view);
 }
 
 void CRealPlay::SendToCurrent(int code)
@@ -188,57 +196,15 @@ void CRealPlay::SendToCurrent(int code)
         m_link->CameraCommand(CurrentKey(), code, 0);
 }
 
-void CRealPlay::OnCommand(const QString &name, int value)
-{
-    if (auto *button = findChild<MyPushButton *>(name); button && !button->IsEnable())
-        return;
-
-    if (name == QLatin1String("reback")) {
-        close();
-        return;
-    }
-    if (name == QLatin1String("leftpage")) {
-        if (m_iPage >= 1)
-            ChangePage(m_iPage - 1);
-        return;
-    }
-    if (name == QLatin1String("rightpage")) {
-        if ((m_iPage + 1) * CamerasPerPage < int(m_cameras.size()))
-            ChangePage(m_iPage + 1);
-        return;
-    }
-    for (const MoveCommand &move : kMoveCommands) {
-        if (name != QLatin1String(move.name))
-            continue;
-        if (m_iCurrent < 0)
-            return;
-        if (value == kPressed)
-            SendToCurrent(move.code);
-        else if (value == kReleased || value == kReleasedAfterRepeat)
-            SendToCurrent(kStopCode);
-        return;
-    }
-    if (name == QLatin1String("mid")) {
-        if (m_iCurrent >= 0)
-            SendToCurrent(value == 1 ? CentreOnCode : CentreOffCode);
-        return;
-    }
-    if (name.contains(QLatin1String(kVideoPrefix))) {
-        auto *button = findChild<MyPushButton *>(name);
-        if (button && button->IsEnable())
-            SelectCamera(name);
-    }
-}
-
 void CRealPlay::StopCurrentCamera()
 {
-    if (m_iCurrent >= 0 && m_link)
+    if (CurrentCamera() >= 0 && m_link)
         m_link->StopCamera(CurrentKey());
 }
 
 void CRealPlay::PadAction(int value)
 {
-    switch (m_iPadState) {
+    switch (m_padState) {
     case PanTiltPad::Up:
         OnCommand(QStringLiteral("top"), value);
         break;
@@ -252,9 +218,9 @@ void CRealPlay::PadAction(int value)
         OnCommand(QStringLiteral("right"), value);
         break;
     case PanTiltPad::Centre:
-        m_iCenterToggle = 1 - m_iCenterToggle;
-        OnCommand(QStringLiteral("mid"), m_iCenterToggle);
-        m_iPadState = m_iCenterToggle == 1 ? PanTiltPad::Centre : PanTiltPad::None;
+        m_centreOn = !m_centreOn;
+        OnCommand(QStringLiteral("mid"), m_centreOn ? 1 : 0);
+        m_padState = m_centreOn ? PanTiltPad::Centre : PanTiltPad::None;
         break;
     default:
         break;
@@ -268,27 +234,27 @@ void CRealPlay::mousePressEvent(QMouseEvent *event)
     case PanTiltPad::Zone::Outside:
         return;
     case PanTiltPad::Zone::Centre:
-        m_iPadState = PanTiltPad::Centre;
+        m_padState = PanTiltPad::Centre;
         update();
-        PadAction(kPressed);
+        PadAction(MyPushButton::Pressed);
         update();
         return;
     case PanTiltPad::Zone::Ring:
-        m_iPadState = hit.direction;
+        m_padState = hit.direction;
         break;
     case PanTiltPad::Zone::DeadBand:
         // Keeps the state of the last press and repeats its action.
         break;
     }
-    PadAction(kPressed);
+    PadAction(MyPushButton::Pressed);
     update();
 }
 
 void CRealPlay::mouseReleaseEvent(QMouseEvent *)
 {
-    if (m_iPadState != PanTiltPad::Centre) {
-        PadAction(kReleased);
-        m_iPadState = PanTiltPad::None;
+    if (m_padState != PanTiltPad::Centre) {
+        PadAction(MyPushButton::Released);
+        m_padState = PanTiltPad::None;
     }
     update();
 }
@@ -296,7 +262,7 @@ void CRealPlay::mouseReleaseEvent(QMouseEvent *)
 void CRealPlay::paintEvent(QPaintEvent *event)
 {
     MyWidget::paintEvent(event);
-    const QPixmap &picture = m_padPictures.at(m_iPadState);
+    const QPixmap &picture = m_padPictures.at(m_padState);
     if (picture.isNull())
         return;
     QPainter painter(this);

@@ -12,6 +12,7 @@
 // The inbound dispatch finds the window by its object name "realpaly" (sic)
 // and stops the playing camera before it raises the alarm window.
 #include "MyWidget.h"
+#include "SlotPage.h"
 #include "link/WindowOperations.h"
 #include "video/PanTiltPad.h"
 
@@ -37,24 +38,26 @@ public:
     static constexpr int CentreOnCode = 12;
     static constexpr int CentreOffCode = 32;
 
-    // `link` defaults to the program's one link.
-    explicit CRealPlay(QWidget *parent, CClient *link = nullptr);
+    // `link` is the server link whose cameras the window plays.
+    CRealPlay(QWidget *parent, CClient &link);
     ~CRealPlay() override;
 
     // Stops the playing camera for the alarm window; the selection stays, so
     // pressing the same camera button again does not restart it.
     void StopCurrentCamera() override;
 
+    // A disabled button (a slot without a camera) does nothing.
     void OnCommand(const QString &name, int value) override;
 
     // ---- state, for whoever needs to look --------------------------------------------
-    int Page() const { return m_iPage; }
+    int Page() const { return m_cameraSlots.pager().page(); }
     // Index of the playing camera among the page's buttons, -1 for none.
-    int CurrentCamera() const { return m_iCurrent; }
-    int PadState() const { return m_iPadState; }
+    int CurrentCamera() const { return m_cameraSlots.selected(); }
+    int PadState() const { return m_padState; }
     const std::vector<QString> &Cameras() const { return m_cameras; }
-    const QList<MyPushButton *> &PageButtons() const { return m_pageButtons; }
-    CPlayWidget *View() const { return m_pView; }
+    // The page's buttons that carry a camera, in order.
+    QList<MyPushButton *> PageButtons() const;
+    CPlayWidget *View() const { return m_view; }
     const home::video::PanTiltPad &Pad() const { return m_pad; }
 
 protected:
@@ -63,30 +66,26 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void ShowPage(int page);
+    void registerCommands();
+    void ShowPage();
     void SelectCamera(const QString &name);
-    void ChangePage(int page);
     // Sends one pan/tilt/zoom code to the playing camera.
     void SendToCurrent(int code);
     // Runs the command of the pad's state with `value` (1 press, 0 release).
     void PadAction(int value);
-    void SetUpTexts();
     void LoadPadPictures();
+    // Cameras on the page shown.
+    int CamerasOnPage() const;
     QString CurrentKey() const;
-    MyPushButton *CameraButton(int number) const;
-
-    home::video::PanTiltPad m_pad;
-    int m_iPadState = home::video::PanTiltPad::None;
-    int m_iCenterToggle = 0;
-    int m_iCurrent = -1;
-    QRect m_rcVideo;
-    CPlayWidget *m_pView = nullptr;
-    QList<MyPushButton *> m_pageButtons;
-    std::vector<QString> m_cameras;
-    int m_iPage = 0;
 
     // The link outlives the window in the program; a window left over after
     // the link has gone (end of the program, tests) then does nothing.
     QPointer<CClient> m_link;
+    home::video::PanTiltPad m_pad;
+    int m_padState = home::video::PanTiltPad::None;
+    bool m_centreOn = false;
+    CPlayWidget *m_view = nullptr;
+    std::vector<QString> m_cameras;
+    home::ui::SlotPage m_cameraSlots;
     std::array<QPixmap, 6> m_padPictures; // by pad state
 };

@@ -1,14 +1,13 @@
-#include "main/LoginPrompt.h"
+#include "LoginPrompt.h"
 
 #include "login/LoginSet.h"
-#include "main/MainDlg.h"
 
 namespace home {
 
-LoginPrompt programLoginPrompt()
+CMainDlg::LoginPrompt programLoginPrompt()
 {
     return [](QWidget *parent, CMainDlg &mainWindow) {
-        CLoginSet login(parent);
+        CLoginSet login(parent, mainWindow.link());
         QObject::connect(&login, &CLoginSet::TextsRebuilt, &mainWindow, &CMainDlg::RetranslateTexts);
         return login.exec() == QDialog::Accepted;
     };

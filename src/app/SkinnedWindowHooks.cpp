@@ -1,9 +1,9 @@
-#include "main/SkinnedWindowHooks.h"
+#include "SkinnedWindowHooks.h"
 
+#include "MessageBoxes.h"
 #include "MyWidget.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 namespace home {
@@ -24,12 +24,8 @@ bool SkinnedWindowHooks::ShowMessageOn(QObject *window, const QString &text)
 
 void SkinnedWindowHooks::ShowWarning(const QString &text)
 {
-    QTimer::singleShot(0, QCoreApplication::instance(), [text] {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("CMainDlg", "Note"), text,
-                        QMessageBox::Yes);
-        box.setStyleSheet(QStringLiteral("font:Arail 9pt"));
-        box.exec();
-    });
+    // A box of its own, without a parent window.
+    QTimer::singleShot(0, QCoreApplication::instance(), [text] { ui::warn(nullptr, text); });
 }
 
 } // namespace home

@@ -1,8 +1,8 @@
 #pragma once
 // The link's view of the skinned windows: the window the user sees is the
 // topmost open MyWidget, its notice line takes the server's texts, and the
-// taken-code warning is a modal box. The main window derives from this to add
-// its arming pictures, its geometry and the alarm window.
+// taken-code warning is the client's warning box. MainWindowLayer adds what
+// only the main window has.
 #include "link/MainWindowHooks.h"
 
 namespace home {

@@ -1,7 +1,8 @@
-#include "main/LinkServices.h"
+#include "LinkServices.h"
 
 #include "LcIPC.h"
 #include "LocalServerFlag.h"
+#include "PlayWidget.h"
 #include "mediaplayer/MediaPlayer.h"
 
 namespace home {
@@ -70,9 +71,16 @@ void LcIPCCameraClient::SetPassword(const QString &password)
     m_camera->SetPassword(password);
 }
 
-bool LcIPCCameraClient::StartVideo(int streamSelector, CPlayWidget *view)
+bool LcIPCCameraClient::StartVideo(int streamSelector, VideoSurface *view)
 {
-    return m_camera->StartVideo(streamSelector, view);
+    // CLcIPC draws into the video layer's view only; no view at all still
+    // connects, as it always did.
+    auto *playWidget = dynamic_cast<CPlayWidget *>(view);
+    if (view && !playWidget) {
+        m_camera->StopVideo();
+        return false;
+    }
+    return m_camera->StartVideo(streamSelector, playWidget);
 }
 
 void LcIPCCameraClient::StopVideo()

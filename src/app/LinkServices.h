@@ -26,7 +26,9 @@ public:
     void SetPort(quint16 port) override;
     void SetUser(const QString &user) override;
     void SetPassword(const QString &password) override;
-    bool StartVideo(int streamSelector, CPlayWidget *view) override;
+    // Plays into `view` when it is the program's video view (CPlayWidget);
+    // any other surface gets nothing: the client stops and returns false.
+    bool StartVideo(int streamSelector, VideoSurface *view) override;
     void StopVideo() override;
     bool PtzControl(quint16 command, int value) override;
     void SetReverse(bool reverse) override;

@@ -1,0 +1,22 @@
+#include "MainWindowLayer.h"
+
+#include "main/MainDlg.h"
+
+namespace home {
+
+MainWindowLayer::MainWindowLayer(CMainDlg &mainWindow)
+    : m_mainWindow(mainWindow)
+{
+}
+
+void MainWindowLayer::ShowArmState()
+{
+    m_mainWindow.ShowArmState();
+}
+
+QRect MainWindowLayer::MainGeometry() const
+{
+    return m_mainWindow.geometry();
+}
+
+} // namespace home

@@ -1,0 +1,27 @@
+#include "ProgramWindows.h"
+
+#include "link/Client.h"
+#include "main/MainDlg.h"
+#include "mediaplayer/MediaPlayer.h"
+
+namespace home {
+
+ProgramWindows::ProgramWindows()
+    : m_link(*CClient::Instance())
+    , m_mainWindow(std::make_unique<CMainDlg>(m_link))
+    , m_layer(std::make_unique<MainWindowLayer>(*m_mainWindow))
+{
+    m_link.SetMainWindow(m_layer.get());
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    m_link.SetMainWindow(nullptr);
+    m_layer.reset();
+    m_mainWindow.reset();
+    mediaplayer::Context_Wnd(0);
+    mediaplayer::Context_Done();
+    CClient::DestroyInstance();
+}
+
+} // namespace home

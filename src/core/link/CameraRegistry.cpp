@@ -1,0 +1,81 @@
+#include "link/CameraRegistry.h"
+
+#include "mirror/Mirror.h"
+
+#include <QRegularExpression>
+
+namespace home {
+
+CameraRegistry::CameraRegistry(CameraClientFactory factory)
+    : m_factory(std::move(factory))
+{
+}
+
+CameraRegistry::~CameraRegistry()
+{
+    closeAll();
+}
+
+CameraClient *CameraRegistry::client(const QString &key) const
+{
+    const auto it = m_clients.find(key);
+    return it == m_clients.end() ? nullptr : it->second.get();
+}
+
+void CameraRegistry::open(const QString &key, const TerminalRecord *terminal, const QString &serverAddress,
+                          int streamSelector, VideoSurface *view)
+{
+    if (!terminal || terminal->kind != TerminalRecord::kIpCamera)
+        return;
+
+    CameraClient *camera = client(key);
+    if (!camera) {
+        if (!m_factory)
+            return;
+        std::unique_ptr<CameraClient> made = m_factory();
+        if (!made)
+            return;
+        made->SetHost(cameraHostFor(serverAddress, key));
+        camera = made.get();
+        m_clients.emplace(key, std::move(made));
+    }
+    camera->SetPort(static_cast<quint16>(terminal->port));
+    camera->SetUser(terminal->user);
+    camera->SetPassword(terminal->password);
+    camera->StartVideo(streamSelector, view);
+    // After the start: the client hands the mounting on to the view it now plays into.
+    camera->SetReverse(terminal->reverse != 0);
+}
+
+void CameraRegistry::stop(const QString &key)
+{
+    if (CameraClient *camera = client(key))
+        camera->StopVideo();
+}
+
+bool CameraRegistry::command(const QString &key, int command, int value)
+{
+    CameraClient *camera = client(key);
+    return camera && camera->PtzControl(static_cast<quint16>(command), value);
+}
+
+void CameraRegistry::closeAll()
+{
+    for (auto &[key, camera] : m_clients)
+        camera->StopVideo();
+    m_clients.clear();
+}
+
+QString cameraHostFor(const QString &serverAddress, const QString &key)
+{
+    static const QRegularExpression registeredName(QStringLiteral("[a-z][A-Z]"));
+    if (registeredName.match(serverAddress).hasMatch())
+        return serverAddress;
+    const qsizetype lastDot = serverAddress.lastIndexOf(QLatin1Char('.'));
+    if (lastDot < 0)
+        return {};
+    const QString network = serverAddress.left(lastDot);
+    return key.contains(network) ? key : serverAddress;
+}
+
+} // namespace home

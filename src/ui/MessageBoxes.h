@@ -1,0 +1,17 @@
+#pragma once
+// The client's two message boxes: a Yes/No question before an action that
+// cannot be undone, and a warning with one Yes button. Both have the warning
+// icon, the title "Note" and the client's small box font, and run modally.
+#include <QString>
+
+class QWidget;
+
+namespace home::ui {
+
+// True when the user answers Yes. `parent` may be null (a box of its own).
+bool confirm(QWidget *parent, const QString &text);
+
+// Shows `text` and returns when the box is closed.
+void warn(QWidget *parent, const QString &text);
+
+} // namespace home::ui
