@@ -32,10 +32,6 @@
         <translation>Please choose a scene first!</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
         <source>are you sure to delete?</source>
         <translation>Are you sure you want to delete it?</translation>
     </message>

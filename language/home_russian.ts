@@ -32,10 +32,6 @@
         <translation>Сначала выберите сцену!</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
         <source>are you sure to delete?</source>
         <translation>Удалить сцену?</translation>
     </message>

@@ -32,10 +32,6 @@
         <translation>Lütfen önce bir senaryo seçin!</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Not</translation>
-    </message>
-    <message>
         <source>are you sure to delete?</source>
         <translation>Silmek istediğinizden emin misiniz?</translation>
     </message>

@@ -32,10 +32,6 @@
         <translation>请先选择一个情景！</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>are you sure to delete?</source>
         <translation>确定要删除吗？</translation>
     </message>

@@ -51,6 +51,13 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
     <name>MyWidget</name>
     <message>
         <source>Zemra Smart Home</source>

@@ -51,6 +51,13 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Note</source>
+        <translation>Внимание</translation>
+    </message>
+</context>
+<context>
     <name>MyWidget</name>
     <message>
         <source>Zemra Smart Home</source>

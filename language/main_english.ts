@@ -72,10 +72,6 @@
         <translation>Not an advanced user, unable to set the system!</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
         <source>Outdoor Alarm</source>
         <translation>Outdoor arm</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>Нет прав администратора, настройка системы недоступна!</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
         <source>Outdoor Alarm</source>
         <translation>Улица: охрана</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>Yetkili kullanıcı değilsiniz, sistem ayarlanamaz!</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Uyarı</translation>
-    </message>
-    <message>
         <source>Outdoor Alarm</source>
         <translation>Dış alarm kur</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>非高级用户，无法设置系统！</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>Outdoor Alarm</source>
         <translation>室外布防</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "MyWidget.h"
 
 #include "Fonts.h"
+#include "Pictures.h"
 #include "SkinLoader.h"
 #include "clock/ClientClock.h"
 
@@ -94,7 +95,7 @@ MyWidget::MyWidget(QWidget *parent, const QString &objectName)
     m_noticeLabel->hide();
 
     setWindowTitle(tr("Zemra Smart Home"));
-    setWindowIcon(QIcon(QStringLiteral("./image/logo.png")));
+    setWindowIcon(QIcon(home::ui::picture(QStringLiteral("logo.png"))));
 }
 
 MyWidget::~MyWidget()

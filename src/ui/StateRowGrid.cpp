@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "MyPushButton.h"
 #include "MyWidget.h"
+#include "Pictures.h"
 
 #include <QLabel>
 
@@ -37,8 +38,8 @@ QLabel *makeLabel(MyWidget *window, const QString &name, const QRect &geometry, 
 MyPushButton *makeBox(MyWidget *window, const QString &name, int left, int top)
 {
     MyPushButton *box = makeCommandButton(window, name, QRect(left, top, kBoxSide, kBoxSide),
-                                          QStringLiteral("./image/checkno.png"), QStringLiteral("./image/checkok.png"));
-    box->SetImage(kDisabled, QStringLiteral("./image/checknull.png"));
+                                          picture(QStringLiteral("checkno.png")), picture(QStringLiteral("checkok.png")));
+    box->SetImage(kDisabled, picture(QStringLiteral("checknull.png")));
     box->SetMode(MyPushButton::ToggleMode);
     return box;
 }

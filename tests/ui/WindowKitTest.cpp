@@ -1,0 +1,339 @@
+// The window kit: text tables that follow the language, command tables with
+// paging, slot pages, skin controls with stand-ins, picture names and the
+// message boxes.
+#include "UiTestSupport.h"
+
+#include "CommandTable.h"
+#include "Controls.h"
+#include "MessageBoxes.h"
+#include "MyPushButton.h"
+#include "MyWidget.h"
+#include "Pictures.h"
+#include "SlotPage.h"
+#include "TextTable.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <map>
+
+namespace {
+
+using home::ui::CommandTable;
+using home::ui::Pager;
+using home::ui::SlotPage;
+using home::ui::TextEntry;
+
+// A translator with a fixed table: (context, source) -> translation.
+class TableTranslator : public QTranslator
+{
+public:
+    void add(const char *context, const char *source, const QString &translation)
+    {
+        m_table[{context, source}] = translation;
+    }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const auto it = m_table.find({context, source});
+        return it == m_table.end() ? QString() : it->second;
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    std::map<std::pair<std::string, std::string>, QString> m_table;
+};
+
+void click(MyPushButton *button)
+{
+    const QPoint at(button->width() / 4, button->height() / 2);
+    QTest::mousePress(button, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+}
+
+class WindowKit : public ::testing::Test
+{
+protected:
+    WindowKit()
+    {
+        window.LoadSkin(QStringLiteral("./skin/kit.xml"));
+        window.tickTimer()->stop();
+    }
+
+    uitest::ProgramFolder folder{};
+    uitest::ClickCounter clicks;
+    // Written before the window loads it.
+    bool skinWritten = (folder.writeFile(QStringLiteral("skin/kit.xml"),
+                                         "<button x=10 y=10 width=100 height=40 name=reback />\n"
+                                         "<button x=10 y=60 width=100 height=40 name=start />\n"
+                                         "<staticbox x=10 y=110 width=60 height=20 name=title />\n"),
+                        true);
+    MyWidget window{nullptr, QStringLiteral("kitwindow")};
+};
+
+// ---- text tables ----------------------------------------------------------------------
+
+TEST_F(WindowKit, TextsAreSetOnTheSkinsControlsAndAgainWhenTheLanguageChanges)
+{
+    window.SetTexts({
+        {.control = "reback", .text = "Back", .colour = QColor(200, 200, 200)},
+        {.control = "title", .text = "Scenes", .alignment = Qt::AlignCenter},
+        {.control = "notinskin", .text = "Nothing"},
+    });
+    auto *back = window.findChild<MyPushButton *>(QStringLiteral("reback"));
+    auto *title = window.findChild<QLabel *>(QStringLiteral("title"));
+    EXPECT_EQ(back->Text(), QStringLiteral("Back"));
+    EXPECT_EQ(back->TextColor(), QColor(200, 200, 200));
+    EXPECT_EQ(title->text(), QStringLiteral("Scenes"));
+    EXPECT_EQ(title->alignment(), Qt::AlignCenter);
+
+    // Texts are looked up in the window's own context.
+    TableTranslator translator;
+    translator.add("MyWidget", "Back", QStringLiteral("Geri"));
+    translator.add("MyWidget", "Scenes", QStringLiteral("Sahneler"));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(back->Text(), QStringLiteral("Geri"));
+    EXPECT_EQ(title->text(), QStringLiteral("Sahneler"));
+
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(back->Text(), QStringLiteral("Back"));
+}
+
+TEST_F(WindowKit, EveryButtonEntryColoursAllButtonsAndLaterEntriesRefineOne)
+{
+    window.SetTexts({
+        {.control = TextEntry::kEveryButton, .colour = Qt::red},
+        {.control = "start", .text = "Start", .colour = Qt::blue},
+    });
+    EXPECT_EQ(window.findChild<MyPushButton *>(QStringLiteral("reback"))->TextColor(), QColor(Qt::red));
+    EXPECT_EQ(window.findChild<MyPushButton *>(QStringLiteral("reback"))->Text(), QString());
+    EXPECT_EQ(window.findChild<MyPushButton *>(QStringLiteral("start"))->TextColor(), QColor(Qt::blue));
+}
+
+TEST_F(WindowKit, AFittedTextShrinksItsFontUntilItFitsTheControl)
+{
+    const char *longText = "A caption far too long for a button of a hundred pixels";
+    window.SetTexts({{.control = "start", .text = longText, .fitMargin = 8}});
+    auto *start = window.findChild<MyPushButton *>(QStringLiteral("start"));
+    const QFontMetrics metrics(start->font());
+    EXPECT_TRUE(metrics.horizontalAdvance(QLatin1String(longText)) <= start->width() - 8
+                || start->font().pointSize() == 6)
+        << start->font().pointSize();
+}
+
+// ---- command tables ---------------------------------------------------------------------
+
+TEST(CommandTable, ExactNamesComeBeforeMatchersAndMatchersRunInOrder)
+{
+    CommandTable table;
+    QStringList ran;
+    table.on("start", [&](int value) { ran << QStringLiteral("start %1").arg(value); });
+    table.onMatch([&](const QString &name, int) {
+        if (!name.startsWith(QLatin1String("slot")))
+            return false;
+        ran << QStringLiteral("slot ") + name;
+        return true;
+    });
+    table.onMatch([&](const QString &name, int) {
+        ran << QStringLiteral("any ") + name;
+        return true;
+    });
+
+    EXPECT_TRUE(table.run(QStringLiteral("start"), 12));
+    EXPECT_TRUE(table.run(QStringLiteral("slot3"), 0));
+    EXPECT_TRUE(table.run(QStringLiteral("other"), 0));
+    EXPECT_EQ(ran, (QStringList{"start 12", "slot slot3", "any other"}));
+}
+
+TEST(CommandTable, AnUnknownNameRunsNothing)
+{
+    CommandTable table;
+    bool ran = false;
+    table.on("start", [&] { ran = true; });
+    EXPECT_FALSE(table.run(QStringLiteral("Start"), 0)); // names arrive lower-cased
+    EXPECT_FALSE(ran);
+}
+
+TEST(CommandTable, AHandlerMayReplaceItselfWhileItRuns)
+{
+    CommandTable table;
+    int first = 0;
+    int second = 0;
+    table.on("reback", [&] {
+        ++first;
+        table.on("reback", [&] { ++second; });
+    });
+    table.run(QStringLiteral("reback"), 0);
+    table.run(QStringLiteral("reback"), 0);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
+struct PagingCase
+{
+    const char *name;
+    int startPage;
+    int lastPage;
+    const char *command;
+    int pageAfter;
+    bool turned;
+};
+
+class CommandTablePaging : public ::testing::TestWithParam<PagingCase>
+{
+};
+
+TEST_P(CommandTablePaging, TurnsWithinTheBoundsAndRedrawsOnlyOnAMove)
+{
+    const PagingCase &c = GetParam();
+    Pager pager(8);
+    for (int i = 0; i < c.startPage; ++i)
+        pager.forward(c.startPage);
+    CommandTable table;
+    int turned = 0;
+    table.onPaging(pager, [&] { return c.lastPage; }, [&] { ++turned; });
+    EXPECT_TRUE(table.run(QLatin1String(c.command), 0));
+    EXPECT_EQ(pager.page(), c.pageAfter);
+    EXPECT_EQ(turned, c.turned ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CommandTablePaging,
+                         ::testing::Values(PagingCase{"BackFromTheFirst", 0, 3, "leftpage", 0, false},
+                                           PagingCase{"Back", 2, 3, "leftpage", 1, true},
+                                           PagingCase{"Forward", 0, 3, "rightpage", 1, true},
+                                           PagingCase{"ForwardFromTheLast", 3, 3, "rightpage", 3, false},
+                                           PagingCase{"ForwardWithOnePage", 0, 0, "rightpage", 0, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- slot pages -------------------------------------------------------------------------
+
+class SlotPages : public WindowKit
+{
+protected:
+    SlotPages()
+    {
+        folder.writePicture(QStringLiteral("slot.png"), QSize(20, 20), Qt::darkGray);
+        folder.writePicture(QStringLiteral("slotselected.png"), QSize(20, 20), Qt::yellow);
+        home::ui::SlotLayout layout;
+        layout.count = 3;
+        layout.place = [](int slot) { return QRect(200 + slot * 100, 10, 90, 60); };
+        layout.normalPicture = QStringLiteral("Slot.png"); // stored in lower case
+        layout.selectedPicture = QStringLiteral("slotselected.png");
+        slotPage.make(&window, layout);
+        slotPage.bind(window.commands(), [this](int slot) { picked << slot; });
+        window.commands().on("addscene", [this] { added = true; });
+    }
+
+    SlotPage slotPage;
+    QList<int> picked;
+    bool added = false;
+};
+
+TEST_F(SlotPages, SlotsAreMadeAtTheirPlacesNamedByNumberWithTheirPictures)
+{
+    ASSERT_EQ(slotPage.count(), 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        MyPushButton *button = slotPage.button(slot);
+        EXPECT_EQ(button->objectName(), QString::number(slot));
+        EXPECT_EQ(button->geometry(), QRect(200 + slot * 100, 10, 90, 60));
+        EXPECT_EQ(button->ImagePath(0), QStringLiteral("./image/slot.png"));
+        EXPECT_EQ(button->Mode(), MyPushButton::ToggleMode);
+    }
+    EXPECT_EQ(slotPage.selected(), SlotPage::kNone);
+    EXPECT_EQ(slotPage.selectedTag(), SlotPage::kNone);
+}
+
+TEST_F(SlotPages, AClickSelectsOneSlotAtATimeAndTellsTheWindow)
+{
+    slotPage.showItem(0, 40, QStringLiteral("A"));
+    slotPage.showItem(1, 41, QStringLiteral("B"));
+    click(slotPage.button(1));
+    EXPECT_EQ(slotPage.selected(), 1);
+    EXPECT_EQ(slotPage.selectedTag(), 41);
+    click(slotPage.button(0));
+    EXPECT_EQ(slotPage.selected(), 0);
+    EXPECT_EQ(slotPage.button(0)->ImageIndex(), MyPushButton::PressedPicture);
+    EXPECT_EQ(slotPage.button(1)->ImageIndex(), MyPushButton::NormalPicture);
+    EXPECT_EQ(picked, (QList<int>{1, 0}));
+}
+
+TEST_F(SlotPages, AHiddenSlotStandsForNoItem)
+{
+    slotPage.showItem(2, 7, QStringLiteral("C"));
+    click(slotPage.button(2));
+    slotPage.hideSlot(2);
+    EXPECT_TRUE(slotPage.button(2)->isHidden());
+    EXPECT_EQ(slotPage.selectedTag(), SlotPage::kNone);
+}
+
+TEST_F(SlotPages, ASlotRenamedForAnExactCommandRunsThatCommandInstead)
+{
+    slotPage.button(2)->setObjectName(QStringLiteral("addscene"));
+    click(slotPage.button(2));
+    EXPECT_TRUE(added);
+    EXPECT_TRUE(picked.isEmpty());
+}
+
+// ---- skin controls, pictures, boxes ----------------------------------------------------------
+
+TEST_F(WindowKit, AControlTheSkinLacksIsAHiddenStandInOfTheSameName)
+{
+    auto *start = home::ui::controlOrStandIn<MyPushButton>(&window, "start");
+    EXPECT_EQ(window.findChildren<MyPushButton *>(QStringLiteral("start")), QList<MyPushButton *>{start});
+    EXPECT_FALSE(start->isHidden());
+
+    auto *edit = home::ui::controlOrStandIn<QLineEdit>(&window, "name");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->objectName(), QStringLiteral("name"));
+    EXPECT_TRUE(edit->isHidden());
+    EXPECT_EQ(edit->size(), QSize(0, 0));
+    // Asked again, the same stand-in.
+    EXPECT_EQ(home::ui::controlOrStandIn<QLineEdit>(&window, "name"), edit);
+}
+
+TEST(Pictures, NameAPictureInTheImageFolderInLowerCase)
+{
+    EXPECT_EQ(home::ui::picture(QStringLiteral("music_Normal.PNG")), QStringLiteral("./image/music_normal.png"));
+    EXPECT_EQ(home::ui::picture(QStringLiteral("before.png")), QStringLiteral("./image/before.png"));
+}
+
+struct BoxCase
+{
+    const char *name;
+    QMessageBox::StandardButton answer;
+    bool confirmed;
+};
+
+class ConfirmBox : public ::testing::TestWithParam<BoxCase>
+{
+};
+
+TEST_P(ConfirmBox, AsksWithTheClientsBoxAndTellsTheAnswer)
+{
+    QString title;
+    QString style;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        style = box->styleSheet();
+        box->button(GetParam().answer)->click();
+    });
+    EXPECT_EQ(home::ui::confirm(nullptr, QStringLiteral("are you sure to delete?")), GetParam().confirmed);
+    EXPECT_EQ(title, QStringLiteral("Note"));
+    EXPECT_EQ(style, QStringLiteral("font:Arail 9pt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConfirmBox,
+                         ::testing::Values(BoxCase{"Yes", QMessageBox::Yes, true},
+                                           BoxCase{"No", QMessageBox::No, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
