@@ -103,20 +103,19 @@ void CLoginDlg::OnCommand(const QString &name, int value)
 
 void CLoginDlg::Confirm()
 {
-    CClient *link = &m_link;
     const QString code = serviceCode();
     if (!code.isEmpty() && m_name->text() == code) {
         m_status->setText(QStringLiteral(u"已关闭服务器!"));
         m_name->clear();
-        link->Send(wire::makeNotice(wire::NoticeCode::StopServer, 0));
-        link->MarkNotConnected();
+        m_link.Send(wire::makeNotice(wire::NoticeCode::StopServer, 0));
+        m_link.MarkNotConnected();
         return;
     }
-    if (!link->isConnected()) {
+    if (!m_link.isConnected()) {
         m_status->setText(QStringLiteral(u"服务器未连接!"));
         return;
     }
-    switch (link->CheckLogin(m_name->text(), m_pass->text())) {
+    switch (m_link.CheckLogin(m_name->text(), m_pass->text())) {
     case CClient::NoSuchUser:
         m_status->setText(tr("User name is error!"));
         break;
@@ -127,7 +126,7 @@ void CLoginDlg::Confirm()
         m_status->setText(tr("User have not enable!"));
         break;
     case CClient::AdvancedUser:
-        link->SetOperatorName(m_name->text());
+        m_link.SetOperatorName(m_name->text());
         m_accepted = true;
         accept();
         break;

@@ -161,22 +161,21 @@ void CLoginSet::Login()
         settings.setLogPass(*m_protector, password);
     }
 
-    CClient *link = &m_link;
-    link->DropConnection();
-    link->PrepareLogin();
-    link->SetPassword(password);
-    link->SetUserName(user);
-    link->SetServerAddress(address);
+    m_link.DropConnection();
+    m_link.PrepareLogin();
+    m_link.SetPassword(password);
+    m_link.SetUserName(user);
+    m_link.SetServerAddress(address);
     // A looked-up port holds for this login only; any other login goes to
     // the configured port again.
-    link->SetServerPort(lookedUpPort > 0 ? quint16(lookedUpPort) : quint16(settings.port()));
+    m_link.SetServerPort(lookedUpPort > 0 ? quint16(lookedUpPort) : quint16(settings.port()));
 
     const int quality = isPressed(m_high) ? 1 : 0;
-    link->SetVideoQuality(quality);
+    m_link.SetVideoQuality(quality);
     settings.setVideoLevel(quality);
 
     m_attempted = true;
-    link->ConnectToServer();
+    m_link.ConnectToServer();
     m_resultCode = ConnectingCode;
     OnTick(RefreshTick);
 }

@@ -1,6 +1,7 @@
 #include "main/SnapImage.h"
 
 #include "Fonts.h"
+#include "Palette.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -18,7 +19,7 @@ CSnapImage::CSnapImage(QWidget *parent)
     m_text = new QLabel(tr("Scene starting now,please waiting..."), this);
     m_text->setGeometry(0, 0, Width, Height);
     m_text->setAlignment(Qt::AlignCenter);
-    m_text->setStyleSheet(QStringLiteral("color: white;"));
+    m_text->setStyleSheet(QStringLiteral("color: %1;").arg(home::ui::palette::kOnDark.name()));
     m_text->setFont(home::ui::Fonts::fittingWidth(home::ui::Fonts::button(), m_text->text(), Width));
 
     m_closeTimer = new QTimer(this);
