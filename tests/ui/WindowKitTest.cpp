@@ -3,6 +3,7 @@
 // message boxes.
 #include "UiTestSupport.h"
 
+#include "CameraButtons.h"
 #include "CommandTable.h"
 #include "Controls.h"
 #include "MessageBoxes.h"
@@ -279,6 +280,43 @@ TEST_F(SlotPages, ASlotRenamedForAnExactCommandRunsThatCommandInstead)
     click(slotPage.button(2));
     EXPECT_TRUE(added);
     EXPECT_TRUE(picked.isEmpty());
+}
+
+// ---- camera buttons ----------------------------------------------------------------------
+
+TEST_F(WindowKit, CameraButtonsShowAPageOfCamerasAndDisableTheRest)
+{
+    home::ui::CameraButtons cameras;
+    cameras.adopt(&window); // the skin has none: eight stand-ins
+    std::vector<QString> keys;
+    for (int n = 0; n < 10; ++n)
+        keys.push_back(QStringLiteral("10.0.0.%1").arg(n));
+    cameras.setCameras(keys);
+    ASSERT_EQ(cameras.lastPage(), 1);
+    cameras.pager().forward(cameras.lastPage());
+    cameras.showPage();
+
+    EXPECT_EQ(cameras.camerasOnPage(), 2);
+    EXPECT_EQ(cameras.keyOf(0), QStringLiteral("10.0.0.8"));
+    EXPECT_EQ(cameras.keyOf(1), QStringLiteral("10.0.0.9"));
+    for (int slot = 2; slot < home::ui::CameraButtons::kPerPage; ++slot) {
+        MyPushButton *button = cameras.slotPage().button(slot);
+        EXPECT_FALSE(button->IsEnable()) << slot;
+        EXPECT_EQ(button->ImageIndex(), MyPushButton::DisabledPicture);
+        EXPECT_EQ(cameras.keyOf(slot), QString()) << slot;
+    }
+    EXPECT_EQ(cameras.slotOfName(QStringLiteral("video2")), 1);
+    EXPECT_EQ(cameras.slotOfName(QStringLiteral("video3")), std::nullopt);
+    EXPECT_EQ(cameras.selectedKey(), QString());
+    cameras.slotPage().select(1);
+    EXPECT_EQ(cameras.selectedKey(), QStringLiteral("10.0.0.9"));
+
+    // Back on the first page every button carries a camera again.
+    cameras.pager().back();
+    cameras.showPage();
+    EXPECT_EQ(cameras.camerasOnPage(), 8);
+    EXPECT_TRUE(cameras.slotPage().button(7)->IsEnable());
+    EXPECT_EQ(cameras.keyOf(7), QStringLiteral("10.0.0.7"));
 }
 
 // ---- skin controls, pictures, boxes ----------------------------------------------------------

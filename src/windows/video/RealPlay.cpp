@@ -1,6 +1,5 @@
 #include "RealPlay.h"
 
-#include "CodeButtons.h"
 #include "Controls.h"
 #include "MyPushButton.h"
 #include "Palette.h"
@@ -33,18 +32,6 @@ constexpr const char *kPadPictures[6] = {
     "music_play_left.png", "music_play_right.png", "music_play.png",
 };
 
-const char kVideoPrefix[] = "video";
-
-// The skin's camera buttons "video1" .. "video8".
-std::vector<MyPushButton *> cameraButtons(QWidget *window)
-{
-    std::vector<MyPushButton *> buttons;
-    for (int number = 1; number <= CRealPlay::CamerasPerPage; ++number)
-        buttons.push_back(
-            home::ui::controlOrStandIn<MyPushButton>(window, QLatin1String(kVideoPrefix) + QString::number(number)));
-    return buttons;
-}
-
 } // namespace
 
 CRealPlay::CRealPlay(QWidget *parent, CClient &link)
@@ -52,7 +39,7 @@ CRealPlay::CRealPlay(QWidget *parent, CClient &link)
     , m_link(&link)
 {
     LoadSkin(QStringLiteral("./skin/video.xml"));
-    m_cameraSlots.adopt(cameraButtons(this));
+    m_cameraButtons.adopt(this);
     SetTexts({
         {.control = "reback", .text = QT_TR_NOOP("Back"), .colour = home::ui::palette::kCaption},
         {.control = "title", .text = QT_TR_NOOP("Cameras")},
@@ -63,12 +50,14 @@ CRealPlay::CRealPlay(QWidget *parent, CClient &link)
     m_view = new CPlayWidget(this);
     m_view->setGeometry(videoArea);
 
+    std::vector<QString> cameras;
     for (const auto &[key, terminal] : m_link->mirror().terminals) {
         if (terminal.kind == home::TerminalRecord::kIpCamera)
-            m_cameras.push_back(key);
+            cameras.push_back(key);
     }
-    if (m_cameras.empty())
+    if (cameras.empty())
         m_view->ShowTip(tr("No IP camera"));
+    m_cameraButtons.setCameras(std::move(cameras));
 
     registerCommands();
     ShowPage();
@@ -85,7 +74,7 @@ void CRealPlay::registerCommands()
     home::ui::CommandTable &table = commands();
     table.on("reback", [this] { close(); });
     table.onPaging(
-        m_cameraSlots.pager(), [this] { return m_cameraSlots.pager().lastPageFor(int(m_cameras.size())); },
+        m_cameraButtons.pager(), [this] { return m_cameraButtons.lastPage(); },
         [this] {
             StopCurrentCamera();
             ShowPage();
@@ -105,7 +94,7 @@ void CRealPlay::registerCommands()
             SendToCurrent(value == 1 ? CentreOnCode : CentreOffCode);
     });
     table.onMatch([this](const QString &name, int) {
-        if (!name.contains(QLatin1String(kVideoPrefix)))
+        if (!name.contains(QLatin1String("video")))
             return false;
         SelectCamera(name);
         return true;
@@ -125,81 +114,54 @@ void CRealPlay::LoadPadPictures()
         m_padPictures[state] = QPixmap(home::ui::picture(QLatin1String(kPadPictures[state])));
 }
 
-int CRealPlay::CamerasOnPage() const
-{
-    const int left = int(m_cameras.size()) - m_cameraSlots.pager().first();
-    return std::clamp(left, 0, CamerasPerPage);
-}
-
 QList<MyPushButton *> CRealPlay::PageButtons() const
 {
     QList<MyPushButton *> buttons;
-    for (int slot = 0; slot < CamerasOnPage(); ++slot)
-        buttons.append(m_cameraSlots.button(slot));
+    for (int slot = 0; slot < m_cameraButtons.camerasOnPage(); ++slot)
+        buttons.append(m_cameraButtons.slotPage().button(slot));
     return buttons;
-}
-
-QString CRealPlay::CurrentKey() const
-{
-    // The buttons still show the page they were set for while the pager
-    // turns: only a selected button that carries a camera has a key.
-    const int current = CurrentCamera();
-    if (current < 0 || !m_cameraSlots.button(current)->IsEnable())
-        return {};
-    return m_cameraSlots.button(current)->userText;
 }
 
 void CRealPlay::ShowPage()
 {
-    const int shown = CamerasOnPage();
-    for (int slot = 0; slot < CamerasPerPage; ++slot) {
-        MyPushButton *button = m_cameraSlots.button(slot);
-        if (slot >= shown) {
-            button->SetImage(MyPushButton::DisabledPicture, home::ui::picture(QStringLiteral("video3.png")));
-            button->SetEnable(false);
-            home::ui::setFollowsClicks(button, this, false);
-            continue;
-        }
-        button->SetEnable(true);
-        button->userText = m_cameras.at(m_cameraSlots.indexOf(slot));
-    }
-    if (shown == 0)
+    m_cameraButtons.showPage();
+    if (m_cameraButtons.camerasOnPage() == 0)
         return;
     // The page's first camera plays.
-    m_cameraSlots.select(0);
+    m_cameraButtons.slotPage().select(0);
     if (m_link)
-        m_link->OpenCamera(m_cameraSlots.button(0)->userText, m_view);
+        m_link->OpenCamera(m_cameraButtons.selectedKey(), m_view);
 }
 
 void CRealPlay::SelectCamera(const QString &name)
 {
-    bool isNumber = false;
-    const int slot = QString(name).remove(QLatin1String(kVideoPrefix)).toInt(&isNumber) - 1;
-    // Only the page's active buttons carry a camera.
-    if (!isNumber || slot < 0 || slot >= CamerasOnPage())
+    // Only the page's buttons that carry a camera select one.
+    const std::optional<int> slot = m_cameraButtons.slotOfName(name);
+    if (!slot)
         return;
-    if (slot == CurrentCamera()) {
-        m_cameraSlots.button(slot)->SetImageIndex(MyPushButton::PressedPicture);
+    home::ui::SlotPage &cameraSlots = m_cameraButtons.slotPage();
+    if (*slot == CurrentCamera()) {
+        cameraSlots.button(*slot)->SetImageIndex(MyPushButton::PressedPicture);
         return;
     }
     if (!m_link)
         return;
     if (CurrentCamera() >= 0)
-        m_link->StopCamera(CurrentKey());
-    m_cameraSlots.select(slot);
-    m_link->OpenCamera(m_cameraSlots.button(slot)->userText, m_view);
+        m_link->StopCamera(m_cameraButtons.selectedKey());
+    cameraSlots.select(*slot);
+    m_link->OpenCamera(m_cameraButtons.selectedKey(), m_view);
 }
 
 void CRealPlay::SendToCurrent(int code)
 {
     if (m_link)
-        m_link->CameraCommand(CurrentKey(), code, 0);
+        m_link->CameraCommand(m_cameraButtons.selectedKey(), code, 0);
 }
 
 void CRealPlay::StopCurrentCamera()
 {
     if (CurrentCamera() >= 0 && m_link)
-        m_link->StopCamera(CurrentKey());
+        m_link->StopCamera(m_cameraButtons.selectedKey());
 }
 
 void CRealPlay::PadAction(int value)

@@ -12,7 +12,7 @@
 // The inbound dispatch finds the window by its object name "realpaly" (sic)
 // and stops the playing camera before it raises the alarm window.
 #include "MyWidget.h"
-#include "SlotPage.h"
+#include "CameraButtons.h"
 #include "link/WindowOperations.h"
 #include "video/PanTiltPad.h"
 
@@ -23,7 +23,6 @@
 #include <QString>
 
 #include <array>
-#include <vector>
 
 class CClient;
 class CPlayWidget;
@@ -50,11 +49,11 @@ public:
     void OnCommand(const QString &name, int value) override;
 
     // ---- state, for whoever needs to look --------------------------------------------
-    int Page() const { return m_cameraSlots.pager().page(); }
+    int Page() const { return m_cameraButtons.page(); }
     // Index of the playing camera among the page's buttons, -1 for none.
-    int CurrentCamera() const { return m_cameraSlots.selected(); }
+    int CurrentCamera() const { return m_cameraButtons.slotPage().selected(); }
     int PadState() const { return m_padState; }
-    const std::vector<QString> &Cameras() const { return m_cameras; }
+    const std::vector<QString> &Cameras() const { return m_cameraButtons.cameras(); }
     // The page's buttons that carry a camera, in order.
     QList<MyPushButton *> PageButtons() const;
     CPlayWidget *View() const { return m_view; }
@@ -74,9 +73,6 @@ private:
     // Runs the command of the pad's state with `value` (1 press, 0 release).
     void PadAction(int value);
     void LoadPadPictures();
-    // Cameras on the page shown.
-    int CamerasOnPage() const;
-    QString CurrentKey() const;
 
     // The link outlives the window in the program; a window left over after
     // the link has gone (end of the program, tests) then does nothing.
@@ -85,7 +81,6 @@ private:
     int m_padState = home::video::PanTiltPad::None;
     bool m_centreOn = false;
     CPlayWidget *m_view = nullptr;
-    std::vector<QString> m_cameras;
-    home::ui::SlotPage m_cameraSlots;
+    home::ui::CameraButtons m_cameraButtons;
     std::array<QPixmap, 6> m_padPictures; // by pad state
 };
