@@ -189,12 +189,9 @@ void CMainDlg::OpenSettingsMenu()
         ShowMessage(tr("Not an advanced user, unable to set the system!"));
         return;
     }
-    // The settings menu is made here on first use and then only shown
-    // again; until it exists an advanced user gets nothing.
-    if (m_settingsMenu) {
-        m_settingsMenu->show();
-        m_settingsMenu->activateWindow();
-    }
+    // The settings menu joins here: made on first use, kept while the main
+    // window lives and only shown again later. Until then an advanced user
+    // gets nothing.
 }
 
 void CMainDlg::LogInAgain()

@@ -15,7 +15,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class CClient;
 class CSnapImage;
@@ -73,8 +72,6 @@ private:
     MyPushButton *m_inOff = nullptr;
     MyPushButton *m_outOn = nullptr;
     MyPushButton *m_outOff = nullptr;
-    // The settings menu, made on first use and kept until the main window goes.
-    std::unique_ptr<MyWidget> m_settingsMenu;
     CSnapImage *m_snapImage = nullptr;
     LoginPrompt m_loginPrompt;
 };

@@ -91,7 +91,7 @@ void CRealPlay::registerCommands()
     }
     table.on("mid", [this](int value) {
         if (CurrentCamera() >= 0)
-            SendToCurrent(value == 1 ? CentreOnCode : CentreOffCode);
+            SendToCurrent(value == MyPushButton::Pressed ? CentreOnCode : CentreOffCode);
     });
     table.onMatch([this](const QString &name, int) {
         if (!name.contains(QLatin1String("video")))
