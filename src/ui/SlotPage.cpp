@@ -1,6 +1,7 @@
 #include "SlotPage.h"
 
 #include "CodeButtons.h"
+#include "Fonts.h"
 #include "MyPushButton.h"
 #include "MyWidget.h"
 #include "Pictures.h"
@@ -16,12 +17,13 @@ constexpr int kSelectedPicture = 1;
 
 void SlotPage::make(MyWidget *window, const SlotLayout &layout)
 {
+    m_layout = layout;
     m_pager = Pager(layout.count);
     const QFont font = fontFor(layout.font);
     for (int slot = 0; slot < layout.count; ++slot) {
-        const QString name = layout.name ? layout.name(slot) : QString::number(slot);
         MyPushButton *button = makeCommandButton(
-            window, name, layout.place(slot), layout.normalPicture.isEmpty() ? QString() : picture(layout.normalPicture),
+            window, slotName(slot), layout.place(slot),
+            layout.normalPicture.isEmpty() ? QString() : picture(layout.normalPicture),
             layout.selectedPicture.isEmpty() ? QString() : picture(layout.selectedPicture));
         button->SetMode(layout.toggle ? MyPushButton::ToggleMode : MyPushButton::PushMode);
         button->setFont(font);
@@ -34,7 +36,14 @@ void SlotPage::make(MyWidget *window, const SlotLayout &layout)
 void SlotPage::adopt(std::vector<MyPushButton *> buttons)
 {
     m_buttons = std::move(buttons);
+    m_layout = SlotLayout();
+    m_layout.count = count();
     m_pager = Pager(count());
+}
+
+QString SlotPage::slotName(int slot) const
+{
+    return m_layout.name ? m_layout.name(slot) : QString::number(slot);
 }
 
 std::optional<int> SlotPage::slotNamed(const QString &name) const
@@ -66,11 +75,48 @@ int SlotPage::selectedTag() const
     return m_selected == kNone ? kNone : m_buttons.at(m_selected)->tag;
 }
 
+void SlotPage::showPage(int shown, const std::function<void(int slot)> &showOne)
+{
+    for (int slot = 0; slot < count(); ++slot) {
+        if (slot < shown)
+            showOne(slot);
+        else if (slot == shown && m_layout.addSlot)
+            showAddSlot(slot);
+        else
+            hideSlot(slot);
+    }
+}
+
 void SlotPage::showItem(int slot, int tag, const QString &text)
 {
     MyPushButton *button = m_buttons.at(slot);
+    if (m_layout.addSlot && button->objectName() == m_layout.addSlot->name) {
+        // Back from the add slot's look to the item's.
+        button->SetImage(kNormalPicture, picture(m_layout.normalPicture));
+        button->SetImage(kSelectedPicture, picture(m_layout.selectedPicture));
+        button->SetMode(m_layout.toggle ? MyPushButton::ToggleMode : MyPushButton::PushMode);
+        button->setObjectName(slotName(slot));
+    }
+    if (m_layout.fitMargin != TextEntry::kNoFit)
+        button->setFont(Fonts::fittingWidth(fontFor(m_layout.font), text, button->width() - m_layout.fitMargin));
     button->tag = tag;
     button->SetText(text);
+    button->show();
+}
+
+void SlotPage::showAddSlot(int slot)
+{
+    MyPushButton *button = m_buttons.at(slot);
+    button->SetMode(MyPushButton::PushMode);
+    button->SetImage(kNormalPicture, picture(m_layout.addSlot->normalPicture));
+    button->SetImage(kSelectedPicture, picture(m_layout.addSlot->pressedPicture));
+    button->SetImageIndex(kNormalPicture);
+    button->setObjectName(m_layout.addSlot->name);
+    // The add slot stands for no item: with it selected, the commands on
+    // the selected item ask for a choice instead of acting on an item no
+    // longer shown.
+    button->tag = kNone;
+    button->SetText(QString());
     button->show();
 }
 

@@ -28,6 +28,15 @@ class MyWidget;
 
 namespace home::ui {
 
+// The slot after a list's last item that adds an item (a new scene, a new
+// room): a push button of its own name and pictures that stands for no item.
+struct AddSlot
+{
+    QString name;
+    QString normalPicture;
+    QString pressedPicture;
+};
+
 struct SlotLayout
 {
     int count = 0;
@@ -40,6 +49,10 @@ struct SlotLayout
     bool toggle = true;      // a toggle reports its new state at press
     FontRole font = FontRole::Button;
     QColor textColour;       // invalid: left as it is
+    // Shrinks an item's font so its text fits the slot's width less this
+    // margin (TextEntry::kNoFit: never).
+    int fitMargin = TextEntry::kNoFit;
+    std::optional<AddSlot> addSlot;
 };
 
 class SlotPage
@@ -68,8 +81,16 @@ public:
     // The item of the selected slot, or kNone.
     int selectedTag() const;
 
-    // Shows `slot` standing for item `tag` with `text`.
+    // Shows the page: slots 0 .. shown - 1 through `showOne` (which calls
+    // showItem), then the add slot when the layout has one, then hides the
+    // rest.
+    void showPage(int shown, const std::function<void(int slot)> &showOne);
+
+    // Shows `slot` standing for item `tag` with `text` (in the item look when
+    // it was the add slot).
     void showItem(int slot, int tag, const QString &text);
+    // Shows `slot` as the add slot.
+    void showAddSlot(int slot);
     // Hides `slot`; it stands for no item.
     void hideSlot(int slot);
     // The position in the whole list of the item in `slot` on the page shown.
@@ -80,6 +101,9 @@ public:
     void bind(CommandTable &commands, std::function<void(int slot)> picked = {});
 
 private:
+    QString slotName(int slot) const;
+
+    SlotLayout m_layout;
     std::vector<MyPushButton *> m_buttons;
     Pager m_pager{1};
     int m_selected = kNone;

@@ -227,6 +227,8 @@ protected:
         layout.place = [](int slot) { return QRect(200 + slot * 100, 10, 90, 60); };
         layout.normalPicture = QStringLiteral("Slot.png"); // stored in lower case
         layout.selectedPicture = QStringLiteral("slotselected.png");
+        layout.addSlot = home::ui::AddSlot{QStringLiteral("addscene"), QStringLiteral("add.png"),
+                                           QStringLiteral("add_p.png")};
         slotPage.make(&window, layout);
         slotPage.bind(window.commands(), [this](int slot) { picked << slot; });
         window.commands().on("addscene", [this] { added = true; });
@@ -272,6 +274,32 @@ TEST_F(SlotPages, AHiddenSlotStandsForNoItem)
     slotPage.hideSlot(2);
     EXPECT_TRUE(slotPage.button(2)->isHidden());
     EXPECT_EQ(slotPage.selectedTag(), SlotPage::kNone);
+}
+
+TEST_F(SlotPages, TheAddSlotFollowsTheLastItemAndGoesBackToAnItemWhenTheListGrows)
+{
+    const auto showLetters = [this](int slot) { slotPage.showItem(slot, 100 + slot, QString(QChar('A' + slot))); };
+    slotPage.showPage(1, showLetters);
+    MyPushButton *second = slotPage.button(1);
+    EXPECT_EQ(second->objectName(), QStringLiteral("addscene"));
+    EXPECT_EQ(second->Mode(), MyPushButton::PushMode);
+    EXPECT_EQ(second->ImagePath(0), QStringLiteral("./image/add.png"));
+    EXPECT_EQ(second->tag, SlotPage::kNone);
+    EXPECT_TRUE(slotPage.button(2)->isHidden());
+
+    click(second);
+    EXPECT_TRUE(added);
+
+    slotPage.showPage(2, showLetters);
+    EXPECT_EQ(second->objectName(), QStringLiteral("1"));
+    EXPECT_EQ(second->Mode(), MyPushButton::ToggleMode);
+    EXPECT_EQ(second->ImagePath(0), QStringLiteral("./image/slot.png"));
+    EXPECT_EQ(second->ImagePath(1), QStringLiteral("./image/slotselected.png"));
+    EXPECT_EQ(second->tag, 101);
+    EXPECT_EQ(second->Text(), QStringLiteral("B"));
+    EXPECT_EQ(slotPage.button(2)->objectName(), QStringLiteral("addscene"));
+    click(second);
+    EXPECT_EQ(slotPage.selectedTag(), 101);
 }
 
 TEST_F(SlotPages, ASlotRenamedForAnExactCommandRunsThatCommandInstead)

@@ -1,11 +1,8 @@
 #include "SceneMa.h"
 
-#include "Fonts.h"
 #include "MessageBoxes.h"
 #include "ModalWindow.h"
-#include "MyPushButton.h"
 #include "Palette.h"
-#include "Pictures.h"
 #include "home/SceneSet.h"
 #include "link/Client.h"
 #include "main/SnapImage.h"
@@ -22,8 +19,6 @@ constexpr int kSlotLefts[] = {43, 223, 403, 583};
 constexpr int kSlotTops[] = {54, 230};
 constexpr int kSlotsPerRow = 4;
 
-const char kScenePicture[] = "before.png";
-const char kSelectedScenePicture[] = "after.png";
 const char kAddButtonName[] = "addscene";
 
 home::ui::SlotLayout slotLayout()
@@ -33,9 +28,13 @@ home::ui::SlotLayout slotLayout()
     layout.place = [](int slot) {
         return QRect(kSlotLefts[slot % kSlotsPerRow], kSlotTops[slot / kSlotsPerRow], kSlotWidth, kSlotHeight);
     };
-    layout.normalPicture = QLatin1String(kScenePicture);
-    layout.selectedPicture = QLatin1String(kSelectedScenePicture);
+    layout.normalPicture = QStringLiteral("before.png");
+    layout.selectedPicture = QStringLiteral("after.png");
     layout.textColour = home::ui::palette::kOnDark;
+    // A long name takes a smaller size rather than losing its ends.
+    layout.fitMargin = 12;
+    layout.addSlot = home::ui::AddSlot{QLatin1String(kAddButtonName), QStringLiteral("roomadd.png"),
+                                       QStringLiteral("roomadd2.png")};
     return layout;
 }
 
@@ -99,41 +98,12 @@ int CSceneMa::nextSceneId(const home::Mirror::SceneTable &scenes)
 void CSceneMa::RefreshPage()
 {
     const auto entries = m_slots.pager().entriesOnPage(m_link.mirror().scenes);
-    const int shown = static_cast<int>(entries.size());
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if (slot < shown)
-            showScene(slot, entries.at(slot).first, wire::readText(entries.at(slot).second->name));
-        else if (slot == shown)
-            showAddButton(slot);
-        else
-            m_slots.hideSlot(slot);
-    }
-}
-
-void CSceneMa::showScene(int slot, int sceneId, const QString &name)
-{
-    MyPushButton *button = m_slots.button(slot);
-    const QString text = name.isEmpty() ? tr("Scene") + QString::number(m_slots.indexOf(slot) + 1) : name;
-    // A long name takes a smaller size rather than losing its ends.
-    button->setFont(home::ui::Fonts::fittingWidth(home::ui::Fonts::button(), text, button->width() - 12));
-    button->SetImage(0, home::ui::picture(QLatin1String(kScenePicture)));
-    button->SetImage(1, home::ui::picture(QLatin1String(kSelectedScenePicture)));
-    button->SetMode(MyPushButton::ToggleMode);
-    button->setObjectName(QString::number(slot));
-    m_slots.showItem(slot, sceneId, text);
-}
-
-void CSceneMa::showAddButton(int slot)
-{
-    MyPushButton *button = m_slots.button(slot);
-    button->SetMode(MyPushButton::PushMode);
-    button->SetImage(0, home::ui::picture(QStringLiteral("roomadd.png")));
-    button->SetImage(1, home::ui::picture(QStringLiteral("roomadd2.png")));
-    button->SetImageIndex(MyPushButton::NormalPicture);
-    button->setObjectName(QLatin1String(kAddButtonName));
-    // The add button stands for no scene: with its slot selected, start, edit
-    // and delete ask for a choice instead of acting on a scene no longer shown.
-    m_slots.showItem(slot, home::ui::SlotPage::kNone, QString());
+    m_slots.showPage(static_cast<int>(entries.size()), [&](int slot) {
+        const auto &[sceneId, scene] = entries.at(slot);
+        const QString name = wire::readText(scene->name);
+        m_slots.showItem(slot, sceneId,
+                         name.isEmpty() ? tr("Scene") + QString::number(m_slots.indexOf(slot) + 1) : name);
+    });
 }
 
 int CSceneMa::selectedScene()

@@ -35,8 +35,6 @@ public:
 private:
     void setTexts();
     void registerCommands();
-    void showScene(int slot, int sceneId, const QString &name);
-    void showAddButton(int slot);
     // The scene shown in the selected slot, or -1 (with the notice shown)
     // when no scene is selected.
     int selectedScene();
