@@ -2,6 +2,7 @@
 // pictures from the server's ArmState, the arm/disarm Notices, the settings
 // entry's rights check, help, "poweroff" and the pushed-picture popup.
 #include "MainTestSupport.h"
+#include "WindowDriver.h"
 
 #include "MyPushButton.h"
 #include "clock/ClientClock.h"
@@ -36,11 +37,7 @@ QString pictures(const MyPushButton *button)
     return name(0) + QLatin1Char('/') + name(1);
 }
 
-void click(QWidget *widget)
-{
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 4, widget->height() / 2));
-}
+using windowtest::click;
 
 // ---- construction -----------------------------------------------------------------------
 
@@ -243,7 +240,7 @@ TEST_P(ArmButtons, SendTheGroupNoticeEvenWhenAlreadyInThatState)
     ASSERT_TRUE(dispatch(armState(c.indoorState, c.outdoorState)));
     const QString before = pictures(main.findChild<MyPushButton *>(QLatin1String(c.control)));
 
-    click(main.findChild<MyPushButton *>(QLatin1String(c.control)));
+    click(&main, c.control);
     ASSERT_TRUE(server.waitForMessages(opening + 1));
     const QByteArray sent = server.received.at(opening).bytes;
     auto expected = wire::makeNotice(wire::NoticeCode::GroupArming, c.value);
@@ -288,7 +285,7 @@ TEST_P(SettingsEntry, OnlyAnEnabledAdvancedUserPasses)
     link().SetUserName(QStringLiteral("carol"));
     link().SetPassword(QString::fromLatin1(c.password));
 
-    click(main.findChild<MyPushButton *>(QStringLiteral("sysma")));
+    click(&main, "sysma");
     tick();
     if (!c.refused) {
         EXPECT_FALSE(main.noticeLabel()->isVisible());
