@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <utility>
+#include <vector>
+
 using namespace homesim_test;
 
 namespace {
@@ -214,6 +217,43 @@ INSTANTIATE_TEST_SUITE_P(Actions, DeviceCommand, ::testing::Values(
     DeviceCase{"CurtainStopped", 1000, {17, 19}, "stopped"},
     DeviceCase{"CurtainIgnoresDimming", 1000, {150}, "closed"},
     DeviceCase{"ApplianceOn", 2001, {17}, "on"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A GroupSwitch (type 29: room in 16 bits at 8, on/off at 10, category at 11)
+// switches the devices of its category in its room, and no others.
+struct GroupSwitchCase {
+    const char *name;
+    int room;
+    bool on;
+    int category;
+    std::vector<std::pair<int, const char *>> states; // device -> state afterwards
+};
+
+class GroupSwitch : public HomesimTest, public ::testing::WithParamInterface<GroupSwitchCase> {};
+
+TEST_P(GroupSwitch, SwitchesTheRoomsDevicesOfItsCategory)
+{
+    const GroupSwitchCase &c = GetParam();
+    auto peer = loggedInPeer();
+    QByteArray command = raw::message(29, 12);
+    raw::putUInt16(command, 8, quint16(c.room));
+    command[10] = char(c.on ? 1 : 0);
+    command[11] = char(c.category);
+    peer->send(command);
+    peer->drain();
+    for (const auto &[device, state] : c.states) {
+        const QString reply = server.command(QStringLiteral("device %1").arg(device));
+        EXPECT_TRUE(reply.endsWith(QLatin1String(": ") + QLatin1String(state))) << reply.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, GroupSwitch, ::testing::Values(
+    GroupSwitchCase{"HallLightsOn", 0, true, 0, {{0, "on"}, {1000, "closed"}, {2001, "off"}}},
+    GroupSwitchCase{"HallCurtainsOpen", 0, true, 1, {{0, "off"}, {1000, "open"}}},
+    GroupSwitchCase{"StudyAppliancesOn", 1, true, 2, {{2001, "on"}, {0, "off"}}},
+    GroupSwitchCase{"StudyLightsLeaveTheHallAlone", 1, true, 0, {{0, "off"}}},
+    GroupSwitchCase{"RoomNotInTheHouse", 9, true, 0, {{0, "off"}, {2001, "off"}}},
+    GroupSwitchCase{"UnknownCategory", 0, true, 5, {{0, "off"}, {1000, "closed"}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HomesimTest, DeviceCommandsAreLogged)

@@ -83,7 +83,7 @@ TEST_P(RequestAnswer, IsTheStatedMessageOncePerEntry)
     }
 }
 
-// Counts are those of tests/homesim/data/test-home.json.
+// Counts are those of tests/tools/homesim/data/test-home.json.
 INSTANTIATE_TEST_SUITE_P(Subcodes, RequestAnswer, ::testing::Values(
     RequestCase{"Users", 0, -1, 5, 4, 100},
     RequestCase{"ZonesAndRemoteButtons", 1, -1, 8, 5, 492},

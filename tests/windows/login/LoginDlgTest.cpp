@@ -1,7 +1,7 @@
 // The operator confirmation: the check against the link's user table, the
 // advanced-user rule, the operator name, the number pad on the focused field
 // and the service code.
-#include "../link/FakeServer.h"
+#include "FakeServer.h"
 #include "LoginTestSupport.h"
 #include "MyPushButton.h"
 #include "login/LoginDlg.h"
