@@ -14,6 +14,7 @@
 // The working directory is the built program folder, so windows find their
 // real skins, pictures and translations. Click sounds are silenced.
 #include "QtPrinters.h"
+#include "TestCases.h"
 
 #include "FakeServer.h"
 #include "LinkFakes.h"
@@ -41,23 +42,10 @@
 
 namespace windowtest {
 
-// Table cases print as their name in ctest names and failure messages.
-template<typename Case>
-    requires requires(const Case &c) { std::string(c.name); }
-void PrintTo(const Case &c, std::ostream *os)
-{
-    *os << c.name;
-}
+using testcases::PrintTo;
+using testcases::CaseName;
 
-// The name of a table case, for the ctest name.
-struct CaseName
-{
-    template<class Param>
-    std::string operator()(const ::testing::TestParamInfo<Param> &info) const
-    {
-        return info.param.name;
-    }
-};
+
 
 // The picture button `name` of `window`, nullptr when it has none.
 inline MyPushButton *button(const QWidget *window, const QString &name)

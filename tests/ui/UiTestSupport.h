@@ -3,6 +3,7 @@
 // with it as working directory, like the client does), solid-colour pictures,
 // a click counter and a window that records what reaches its handlers.
 #include "QtPrinters.h"
+#include "TestCases.h"
 
 #include "MyWidget.h"
 
@@ -26,13 +27,8 @@ class QComboBox;
 
 namespace uitest {
 
-// Table cases print as their name in ctest names and failure messages.
-template <typename Case>
-    requires requires(const Case &c) { std::string(c.name); }
-void PrintTo(const Case &c, std::ostream *os)
-{
-    *os << c.name;
-}
+using testcases::PrintTo;
+
 
 // A temporary program folder with image/ and skin/, made the working
 // directory for the test's lifetime.

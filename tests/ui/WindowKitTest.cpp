@@ -1,6 +1,7 @@
 // The window kit: text tables that follow the language, command tables with
 // paging, slot pages, skin controls with stand-ins, picture names and the
 // message boxes.
+#include "TableTranslator.h"
 #include "UiTestSupport.h"
 
 #include "CameraButtons.h"
@@ -30,25 +31,8 @@ using home::ui::CommandTable;
 using home::ui::Pager;
 using home::ui::SlotPage;
 using home::ui::TextEntry;
+using testcases::TableTranslator;
 
-// A translator with a fixed table: (context, source) -> translation.
-class TableTranslator : public QTranslator
-{
-public:
-    void add(const char *context, const char *source, const QString &translation)
-    {
-        m_table[{context, source}] = translation;
-    }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        const auto it = m_table.find({context, source});
-        return it == m_table.end() ? QString() : it->second;
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    std::map<std::pair<std::string, std::string>, QString> m_table;
-};
 
 void click(MyPushButton *button)
 {

@@ -3,6 +3,8 @@
 // build's pictures and the home screen skin), its link configured for
 // loopback with free ports and no sound, and helpers to connect that link to
 // a scripted server and to read what it sent.
+#include "TestCases.h"
+#include "TableTranslator.h"
 #include "QtPrinters.h"
 
 #include "FakeServer.h"
@@ -26,23 +28,11 @@
 
 namespace maintest {
 
-// Table cases print as their name.
-template<typename Case>
-    requires requires(const Case &c) { std::string(c.name); }
-void PrintTo(const Case &c, std::ostream *os)
-{
-    *os << c.name;
-}
+using testcases::PrintTo;
+using testcases::CaseName;
+using testcases::TableTranslator;
 
-// The name of a table case, for the ctest name.
-struct CaseName
-{
-    template<class Param>
-    std::string operator()(const ::testing::TestParamInfo<Param> &info) const
-    {
-        return info.param.name;
-    }
-};
+
 
 class SilentPlayer : public home::MediaPlayerPort
 {
@@ -51,24 +41,6 @@ public:
     void Add(const QByteArray &) override {}
 };
 
-// A translator with a fixed table: (context, source) -> translation.
-class TableTranslator : public QTranslator
-{
-public:
-    void add(const char *context, const char *source, const QString &translation)
-    {
-        m_table[{context, source}] = translation;
-    }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        const auto it = m_table.find({context, source});
-        return it == m_table.end() ? QString() : it->second;
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    std::map<std::pair<std::string, std::string>, QString> m_table;
-};
 
 class ProgramFolder
 {

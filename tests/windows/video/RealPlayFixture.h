@@ -5,6 +5,7 @@
 // in the mirror's order; each line of the journal is "open camN",
 // "stop camN" or "ptz camN <code>".
 #include "QtPrinters.h"
+#include "TestCases.h"
 #include "WindowDriver.h"
 
 #include "MyPushButton.h"
@@ -26,13 +27,8 @@
 
 namespace realplaytest {
 
-// Table cases print as their name.
-template<typename Case>
-    requires requires(const Case &c) { std::string(c.name); }
-void PrintTo(const Case &c, std::ostream *os)
-{
-    *os << c.name;
-}
+using testcases::PrintTo;
+
 
 constexpr int kFirstCameraPort = 3001;
 
