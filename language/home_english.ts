@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>CDeviceControl</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>ALL ON</source>
+        <translation>ALL ON</translation>
+    </message>
+    <message>
+        <source>ALL OFF</source>
+        <translation>ALL OFF</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Remote Control</translation>
+    </message>
+    <message>
+        <source>OPEN|CLOSE</source>
+        <translation>OPEN|CLOSE</translation>
+    </message>
+    <message>
+        <source>ON|OFF</source>
+        <translation>ON|OFF</translation>
+    </message>
+</context>
+<context>
     <name>CSceneMa</name>
     <message>
         <source>Scenes</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>CDeviceControl</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>ALL ON</source>
+        <translation>ВСЁ ВКЛ</translation>
+    </message>
+    <message>
+        <source>ALL OFF</source>
+        <translation>ВСЁ ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Пульт</translation>
+    </message>
+    <message>
+        <source>OPEN|CLOSE</source>
+        <translation>ОТКР|ЗАКР</translation>
+    </message>
+    <message>
+        <source>ON|OFF</source>
+        <translation>ВКЛ|ВЫКЛ</translation>
+    </message>
+</context>
+<context>
     <name>CSceneMa</name>
     <message>
         <source>Scenes</source>

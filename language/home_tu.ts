@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="en">
 <context>
+    <name>CDeviceControl</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>ALL ON</source>
+        <translation>TÜMÜ AÇIK</translation>
+    </message>
+    <message>
+        <source>ALL OFF</source>
+        <translation>TÜMÜ KAPALI</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Uzaktan Kumanda</translation>
+    </message>
+    <message>
+        <source>OPEN|CLOSE</source>
+        <translation>AÇ|KAPAT</translation>
+    </message>
+    <message>
+        <source>ON|OFF</source>
+        <translation>AÇIK|KAPALI</translation>
+    </message>
+</context>
+<context>
     <name>CSceneMa</name>
     <message>
         <source>Scenes</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CDeviceControl</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>ALL ON</source>
+        <translation>全开</translation>
+    </message>
+    <message>
+        <source>ALL OFF</source>
+        <translation>全关</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>遥控</translation>
+    </message>
+    <message>
+        <source>OPEN|CLOSE</source>
+        <translation>开|关</translation>
+    </message>
+    <message>
+        <source>ON|OFF</source>
+        <translation>开|关</translation>
+    </message>
+</context>
+<context>
     <name>CSceneMa</name>
     <message>
         <source>Scenes</source>

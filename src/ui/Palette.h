@@ -12,6 +12,10 @@ inline const QColor kCaption{200, 200, 200};
 inline const QColor kLightCaption{222, 222, 222};
 // The sign-in window's status line.
 inline const QColor kStatus{0xe0, 0xe0, 0xe0};
+// Device names on the room window's device tiles.
+inline const QColor kDeviceName{210, 210, 210};
+// Room tabs and page arrows of the room window that are not selected.
+inline const QColor kRoomTab{255, 250, 250};
 // Texts on dark pictures (slot cards, category buttons).
 inline const QColor kOnDark{Qt::white};
 // Texts on bright pictures (the scene window's start button).

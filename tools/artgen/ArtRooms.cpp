@@ -1,11 +1,13 @@
 // Pictures the room, scene, timer, zone and camera windows give their
 // code-made buttons: device chips, slot cards, room tab arrows, the on/off
-// switch, device tiles, time cells and the camera buttons.
+// switch, device tiles, time cells and the camera buttons; and the room
+// window with its dimmer popup.
 #include "ArtKit.h"
 #include "Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 
 namespace art {
 
@@ -154,6 +156,111 @@ Recipe cameraButton(Face face, int number)
     };
 }
 
+// The room window (data/skin/light.xml, Curtain.xml, ele.xml): the room tab
+// strip along the top, a column for the camera picture and the room switches
+// on the left, the device grid on the right and the page bar along the
+// bottom, which carries the category's mark.
+Recipe roomWindow(QColor hue, Icon icon)
+{
+    return [=](QPainter &p, const QRectF &box) {
+        drawWindowBackground(p, box);
+        drawTopBar(p, QRectF(0, 0, box.width(), 50));
+        // Camera column: a sunken frame around the picture (25, 58, 320 x 300).
+        drawPanel(p, QRectF(15, 52, 340, 366), 14);
+        drawWell(p, QRectF(21, 54, 328, 308), 10);
+        // Device grid: columns from x 362, 505, 648; rows from y 58 and 243.
+        drawPanel(p, QRectF(355, 52, 436, 366), 14);
+        // Page bar along the bottom.
+        drawPanel(p, QRectF(12, 420, 776, 52), 14);
+        // The category's mark, between the remote button and the device
+        // page arrows.
+        drawHalo(p, QPointF(292, 446), 16, hue, 0.6);
+        drawIcon(p, icon, QRectF(280, 434, 24, 24), theme::inkSoft, 1.8);
+    };
+}
+
+// "ALL ON" / "ALL OFF": a plate with a lamp at its left end; the program
+// writes the caption in the middle.
+Recipe roomSwitch(Face face, QColor lamp)
+{
+    return [=](QPainter &p, const QRectF &box) {
+        drawPlate(p, box, face, 12);
+        const QRectF body = plateBody(box, isPressedLook(face));
+        const QPointF at(body.left() + 16, body.center().y());
+        drawHalo(p, at, 10, lamp, isPressedLook(face) ? 1.0 : 0.7);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 0, 0, 90), 1));
+        p.setBrush(lamp);
+        p.drawEllipse(at, 4, 4);
+    };
+}
+
+// A plate with a small icon at its left end, for a caption the program
+// writes in the middle.
+Recipe leadingIconPlate(Face face, Icon icon)
+{
+    return [=](QPainter &p, const QRectF &box) {
+        drawPlate(p, box, face, 10);
+        const QRectF body = plateBody(box, isPressedLook(face));
+        const qreal side = body.height() * 0.55;
+        drawIcon(p, icon, QRectF(body.left() + 10, body.center().y() - side / 2, side, side), inkFor(face), 1.8);
+    };
+}
+
+// The curtain stop button: a plate with a solid stop square.
+Recipe stopPlate(Face face)
+{
+    return [face](QPainter &p, const QRectF &box) {
+        drawPlate(p, box, face, 9);
+        const QRectF body = plateBody(box, isPressedLook(face));
+        const qreal side = body.height() * 0.5;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(isPressedLook(face) ? theme::ink : theme::danger);
+        p.drawRoundedRect(QRectF(body.center().x() - side / 2, body.center().y() - side / 2, side, side), 3, 3);
+    };
+}
+
+// Page marks of the device pages: a quiet ring, the page shown lit.
+Recipe pageDot(bool current)
+{
+    return [current](QPainter &p, const QRectF &box) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = box.adjusted(3, 3, -3, -3);
+        if (current) {
+            drawHalo(p, r.center(), r.width(), theme::accent, 0.6);
+            QRadialGradient g(r.center(), r.width() / 2);
+            g.setColorAt(0, theme::brightTop);
+            g.setColorAt(1, theme::accent);
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+        } else {
+            p.setPen(QPen(theme::inkSoft, 1.4));
+            p.setBrush(QColor(0x16, 0x29, 0x45));
+        }
+        p.drawEllipse(r);
+    };
+}
+
+// The dimmer popup: a raised card with the light's name, its level, a track
+// for the slider (28, 84, 299 x 40) and the step buttons below.
+void paintDimmerPanel(QPainter &p, const QRectF &box)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = box.adjusted(1, 1, -1, -1);
+    QLinearGradient g(card.topLeft(), card.bottomLeft());
+    g.setColorAt(0, QColor(0x1a, 0x2e, 0x4c));
+    g.setColorAt(1, QColor(0x10, 0x1f, 0x37));
+    p.setPen(QPen(theme::accent, 1.5));
+    p.setBrush(g);
+    p.drawRoundedRect(card, 16, 16);
+    drawHalo(p, QPointF(30, 27), 14, theme::hueLight, 0.7);
+    drawIcon(p, Icon::BulbOn, QRectF(20, 17, 20, 20), theme::ink, 1.8);
+    drawWell(p, QRectF(20, 82, 315, 44), 12);
+    drawIcon(p, Icon::Moon, QRectF(2, 95, 16, 16), theme::inkSoft, 1.8);
+    drawIcon(p, Icon::Sun, QRectF(337, 95, 16, 16), theme::inkSoft, 1.8);
+}
+
 } // namespace
 
 void addRoomArt(Catalogue &c)
@@ -179,14 +286,15 @@ void addRoomArt(Catalogue &c)
     c.add(QStringLiteral("roompageright.png"), tab, iconPlate(Face::Normal, Icon::ChevronRight, 10, 0.6));
     c.add(QStringLiteral("roompageright2.png"), tab, iconPlate(Face::Pressed, Icon::ChevronRight, 10, 0.6));
 
-    // Device page arrows: normal, pressed and disabled (picture 3).
-    const QSize side(44, 200);
-    c.add(QStringLiteral("devicepageleft.png"), side, iconPlate(Face::Normal, Icon::ChevronLeft, 12, 0.7));
-    c.add(QStringLiteral("devicepageleft2.png"), side, iconPlate(Face::Pressed, Icon::ChevronLeft, 12, 0.7));
-    c.add(QStringLiteral("devicepageleft3.png"), side, iconPlate(Face::Disabled, Icon::ChevronLeft, 12, 0.7));
-    c.add(QStringLiteral("devicepageright.png"), side, iconPlate(Face::Normal, Icon::ChevronRight, 12, 0.7));
-    c.add(QStringLiteral("devicepageright2.png"), side, iconPlate(Face::Pressed, Icon::ChevronRight, 12, 0.7));
-    c.add(QStringLiteral("devicepageright3.png"), side, iconPlate(Face::Disabled, Icon::ChevronRight, 12, 0.7));
+    // Device page arrows: normal, pressed and disabled (picture 3), in the
+    // page bar of the room window.
+    const QSize side(56, 44);
+    c.add(QStringLiteral("devicepageleft.png"), side, iconPlate(Face::Normal, Icon::ChevronLeft, 10, 0.55));
+    c.add(QStringLiteral("devicepageleft2.png"), side, iconPlate(Face::Pressed, Icon::ChevronLeft, 10, 0.55));
+    c.add(QStringLiteral("devicepageleft3.png"), side, iconPlate(Face::Disabled, Icon::ChevronLeft, 10, 0.55));
+    c.add(QStringLiteral("devicepageright.png"), side, iconPlate(Face::Normal, Icon::ChevronRight, 10, 0.55));
+    c.add(QStringLiteral("devicepageright2.png"), side, iconPlate(Face::Pressed, Icon::ChevronRight, 10, 0.55));
+    c.add(QStringLiteral("devicepageright3.png"), side, iconPlate(Face::Disabled, Icon::ChevronRight, 10, 0.55));
 
     // Device tiles (name written at the bottom by the program). The display
     // tiles of the room editor show the category by picture index 0/1/2.
@@ -194,25 +302,56 @@ void addRoomArt(Catalogue &c)
     c.add(QStringLiteral("lightsub.png"), tile, deviceTile(Face::Normal, Icon::Bulb, theme::hueLight));
     c.add(QStringLiteral("cursub.png"), tile, deviceTile(Face::Normal, Icon::Curtain, theme::hueCurtain));
     c.add(QStringLiteral("elesub.png"), tile, deviceTile(Face::Normal, Icon::Plug, theme::hueAppliance));
+    // The name tiles of the room window: lights and curtains leave room for
+    // a dimmer or stop button below the switch, appliances do not.
     struct Kind {
         const char *name;
         Icon icon;
         QColor hue;
+        QSize size;
     };
-    for (const Kind &k : {Kind{"devlight", Icon::BulbOn, theme::hueLight}, Kind{"devcurtain", Icon::Curtain, theme::hueCurtain},
-                          Kind{"devappliance", Icon::Plug, theme::hueAppliance}}) {
+    for (const Kind &k : {Kind{"devlight", Icon::BulbOn, theme::hueLight, {136, 88}},
+                          Kind{"devcurtain", Icon::Curtain, theme::hueCurtain, {136, 88}},
+                          Kind{"devappliance", Icon::Plug, theme::hueAppliance, {136, 125}}}) {
         const QString base = QString::fromLatin1(k.name);
-        c.add(base + QStringLiteral(".png"), tile, deviceTile(Face::Normal, k.icon, k.hue));
-        c.add(base + QStringLiteral("_s.png"), tile, deviceTile(Face::Selected, k.icon, k.hue));
+        c.add(base + QStringLiteral(".png"), k.size, deviceTile(Face::Normal, k.icon, k.hue));
+        c.add(base + QStringLiteral("_s.png"), k.size, deviceTile(Face::Selected, k.icon, k.hue));
     }
 
     // The ON|OFF switch: normal, left half pressed, right half pressed.
-    const QSize sw(150, 44);
+    const QSize sw(136, 40);
     c.add(QStringLiteral("open.png"), sw, switchPlate(Half::None));
     c.add(QStringLiteral("open1.png"), sw, switchPlate(Half::Left));
     c.add(QStringLiteral("open3.png"), sw, switchPlate(Half::Right));
 
-    c.add(QStringLiteral("lightvideobk.png"), {320, 240}, paintVideoPlaceholder);
+    c.add(QStringLiteral("lightvideobk.png"), {320, 300}, paintVideoPlaceholder);
+
+    // The room window's own pictures.
+    c.add(QStringLiteral("lightbk.png"), {800, 480}, roomWindow(theme::hueLight, Icon::BulbOn));
+    c.add(QStringLiteral("curtainbk.png"), {800, 480}, roomWindow(theme::hueCurtain, Icon::Curtain));
+    c.add(QStringLiteral("elebk.png"), {800, 480}, roomWindow(theme::hueAppliance, Icon::Plug));
+    const QSize roomSwitchSize(156, 48);
+    c.add(QStringLiteral("allon.png"), roomSwitchSize, roomSwitch(Face::Normal, theme::good));
+    c.add(QStringLiteral("allon_p.png"), roomSwitchSize, roomSwitch(Face::Pressed, theme::good));
+    c.add(QStringLiteral("alloff.png"), roomSwitchSize, roomSwitch(Face::Normal, theme::danger));
+    c.add(QStringLiteral("alloff_p.png"), roomSwitchSize, roomSwitch(Face::Pressed, theme::danger));
+    addPushPair(c, QStringLiteral("remote"), QStringLiteral("remote_p"), {200, 44},
+                [](Face f) { return leadingIconPlate(f, Icon::Remote); });
+    const QSize slotButton(136, 32);
+    addPushPair(c, QStringLiteral("dim"), QStringLiteral("dim_p"), slotButton,
+                [](Face f) { return iconPlate(f, Icon::Dimmer, 9, 0.85); });
+    addPushPair(c, QStringLiteral("curstop"), QStringLiteral("curstop_p"), slotButton,
+                [](Face f) { return stopPlate(f); });
+    c.add(QStringLiteral("pagedot.png"), {18, 18}, pageDot(false));
+    c.add(QStringLiteral("pagedot_s.png"), {18, 18}, pageDot(true));
+
+    // The dimmer popup (data/skin/lightsub.xml).
+    c.add(QStringLiteral("incbk.png"), {355, 200}, paintDimmerPanel);
+    const QSize step(150, 46);
+    addPushPair(c, QStringLiteral("incsub"), QStringLiteral("incsub_p"), step,
+                [](Face f) { return iconPlate(f, Icon::Minus, 10, 0.5); });
+    addPushPair(c, QStringLiteral("incadd"), QStringLiteral("incadd_p"), step,
+                [](Face f) { return iconPlate(f, Icon::Plus, 10, 0.5); });
 
     c.add(QStringLiteral("time.png"), {105, 113}, timeCell(false));
     c.add(QStringLiteral("time2.png"), {105, 113}, timeCell(true));

@@ -1,6 +1,7 @@
 #include "WindowCatalog.h"
 
 #include "MyWidget.h"
+#include "HomeShots.h"
 #include "MainShots.h"
 #include "SceneShots.h"
 #include "link/Client.h"
@@ -48,6 +49,10 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("maindlg-states"), QStringLiteral("home screen, arming states 2 and 4"), mainWindowSecondStates},
         {QStringLiteral("scenema"), QStringLiteral("scene window"), sceneWindow},
         {QStringLiteral("sceneset"), QStringLiteral("scene editor"), sceneEditor},
+        {QStringLiteral("devicecontrol"), QStringLiteral("room window, lights (two device pages)"), roomLights},
+        {QStringLiteral("devicecontrol-curtains"), QStringLiteral("room window, curtains"), roomCurtains},
+        {QStringLiteral("devicecontrol-appliances"), QStringLiteral("room window, appliances"), roomAppliances},
+        {QStringLiteral("inc"), QStringLiteral("dimmer popup over the room window"), roomDimmer},
         {QStringLiteral("loginset"), QStringLiteral("sign-in window"),
          [](MyWidget *, const ShotRequest &) { return new CLoginSet(nullptr, *CClient::Instance()); }},
         {QStringLiteral("logindlg"), QStringLiteral("operator confirmation"),

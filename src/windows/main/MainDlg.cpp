@@ -6,6 +6,7 @@
 #include "Palette.h"
 #include "Pictures.h"
 #include "clock/ClientClock.h"
+#include "home/DeviceControl.h"
 #include "home/SceneMa.h"
 #include "language/FontKeys.h"
 #include "link/Client.h"
@@ -167,6 +168,9 @@ void CMainDlg::registerCommands()
     home::ui::CommandTable &table = commands();
     table.on("help", [this] { OpenHelp(); });
     table.on("sysma", [this] { OpenSettingsMenu(); });
+    table.on("lightma", [this] { home::ui::openModal<CDeviceControl>(this, m_link, CDeviceControl::Lights); });
+    table.on("curtainma", [this] { home::ui::openModal<CDeviceControl>(this, m_link, CDeviceControl::Curtains); });
+    table.on("elema", [this] { home::ui::openModal<CDeviceControl>(this, m_link, CDeviceControl::Appliances); });
     table.on("video", [this] { home::ui::openModal<CRealPlay>(this, m_link); });
     table.on("scenema", [this] { home::ui::openModal<CSceneMa>(this, m_link); });
     table.on("poweroff", [this] { LogInAgain(); });

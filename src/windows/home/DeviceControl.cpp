@@ -1,0 +1,576 @@
+#include "DeviceControl.h"
+
+#include "CodeButtons.h"
+#include "Controls.h"
+#include "Fonts.h"
+#include "MyPushButton.h"
+#include "Palette.h"
+#include "Pictures.h"
+#include "PlayWidget.h"
+#include "home/Inc.h"
+#include "link/Client.h"
+#include "wire/Messages.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using home::ui::palette::kCaption;
+using home::ui::palette::kOnBright;
+using home::ui::palette::kOnDark;
+
+constexpr char kObjectName[] = "devicecontrol";
+
+// Skin and device keys of each category.
+struct CategoryInfo
+{
+    const char *skin;
+    int firstKey;
+    int lastKey;
+};
+constexpr CategoryInfo kCategories[] = {
+    {"./skin/light.xml", 0, 999},
+    {"./skin/Curtain.xml", 1000, 1999},
+    {"./skin/ele.xml", 2000, 2999},
+};
+
+bool isKnownCategory(int category)
+{
+    return category >= 0 && category < static_cast<int>(std::size(kCategories));
+}
+
+// Control names of the six device slots.
+constexpr const char *kDeviceNames[] = {"device0", "device1", "device2", "device3", "device4", "device5"};
+constexpr const char *kSwitchNames[] = {"button0", "button1", "button2", "button3", "button4", "button5"};
+
+// Room tabs: six along the top, between x = 25 and the window's right edge less
+// 25, from y = 3 to 47.
+constexpr int kRoomLeft = 25;
+constexpr int kRoomTop = 3;
+constexpr int kRoomHeight = 45;
+constexpr int kRoomMargins = 49;
+
+// Room left free on either side of a device's name on its tile.
+constexpr int kNameMargin = 8;
+
+// Rooms on a room page: page 0 shows five, later pages four after the left
+// arrow.
+constexpr int kRoomsPerLaterPage = 4;
+
+// The curtain keys that get the curtain pad.
+constexpr int kFirstCurtainPadKey = 1000;
+constexpr int kLastCurtainPadKey = 1998;
+// Appliance kind without a pad.
+constexpr int kKindWithoutPad = 7;
+
+// The number after `prefix` in `name`, when the rest is a decimal number.
+std::optional<int> numberAfter(const QString &name, QLatin1String prefix)
+{
+    if (!name.startsWith(prefix))
+        return std::nullopt;
+    bool ok = false;
+    const int n = name.mid(prefix.size()).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
+// The room number of a room text; a text that is not a number counts as 0.
+int roomNumberOf(const QString &text)
+{
+    bool ok = false;
+    const int room = text.toInt(&ok);
+    return ok ? room : 0;
+}
+
+// `name` is UTF-8 (the empty tab's picture has a Chinese name).
+void setPicture(MyPushButton *button, int index, const char *name)
+{
+    button->SetImage(index, home::ui::picture(QString::fromUtf8(name)));
+}
+
+} // namespace
+
+CDeviceControl::CDeviceControl(QWidget *parent, CClient &link, int category)
+    : MyWidget(parent, QLatin1String(kObjectName))
+    , m_link(&link)
+    , m_category(category)
+{
+    if (isKnownCategory(category))
+        LoadSkin(QLatin1String(kCategories[category].skin));
+    setTexts();
+    m_dimmer = new CInclight(this, link);
+    takeControls();
+    makeRoomButtons();
+    registerCommands();
+    readDevices();
+    showRoomPage();
+}
+
+CDeviceControl::~CDeviceControl()
+{
+    // The link may already be gone when the program ends; its cameras went with it.
+    if (m_link && !m_currentCamera.isEmpty())
+        m_link->StopCamera(m_currentCamera);
+}
+
+void CDeviceControl::setTexts()
+{
+    using home::ui::FontRole;
+    using home::ui::TextEntry;
+    // Shrinks a caption that a language makes wider than its button.
+    constexpr int margin = 8;
+    std::vector<TextEntry> texts = {
+        {.control = "reback", .text = QT_TR_NOOP("Back"), .colour = kCaption, .fitMargin = margin},
+        {.control = "allon", .text = QT_TR_NOOP("ALL ON"), .colour = kCaption, .fitMargin = margin},
+        {.control = "alloff", .text = QT_TR_NOOP("ALL OFF"), .colour = kCaption, .fitMargin = margin},
+        {.control = "control", .text = QT_TR_NOOP("Remote Control"), .colour = kCaption, .fitMargin = margin},
+    };
+    const char *const switchText = m_category == Curtains ? QT_TR_NOOP("OPEN|CLOSE") : QT_TR_NOOP("ON|OFF");
+    for (int i = 0; i < DevicesPerPage; ++i) {
+        texts.push_back({.control = kDeviceNames[i], .font = FontRole::ButtonAtAppSize, .colour = home::ui::palette::kDeviceName});
+        texts.push_back({.control = kSwitchNames[i], .text = switchText, .font = FontRole::ButtonAtAppSize,
+                         .colour = kOnBright});
+    }
+    SetTexts(std::move(texts));
+}
+
+void CDeviceControl::takeControls()
+{
+    using home::ui::controlOrStandIn;
+
+    m_videoBackground = controlOrStandIn<QLabel>(this, "video");
+    m_videoBackground->setScaledContents(true);
+    m_videoBackground->setPixmap(QPixmap(home::ui::picture(QStringLiteral("lightvideobk.png"))));
+    // The remote pad is opened by "control"; it stays hidden until a pad exists.
+    m_remoteButton = controlOrStandIn<MyPushButton>(this, "control");
+    m_remoteButton->hide();
+    m_view = new CPlayWidget(this);
+    m_view->setGeometry(m_videoBackground->geometry());
+    m_view->hide();
+
+    m_leftDevice = controlOrStandIn<MyPushButton>(this, "leftdevice");
+    m_rightDevice = controlOrStandIn<MyPushButton>(this, "rightdevice");
+    setPicture(m_leftDevice, MyPushButton::DisabledPicture, "devicepageleft3.png");
+    setPicture(m_rightDevice, MyPushButton::DisabledPicture, "devicepageright3.png");
+
+    // The window sets the marks' pictures; a click does not.
+    for (int j = 0; j < PageMarkCount; ++j) {
+        const QString name = QStringLiteral("page%1").arg(j + 1);
+        m_hasPageMark[j] = findChild<MyPushButton *>(name) != nullptr;
+        MyPushButton *mark = controlOrStandIn<MyPushButton>(this, name);
+        mark->SetMode(MyPushButton::ToggleMode);
+        home::ui::setFollowsClicks(mark, this, false);
+        m_pageMarks[j] = mark;
+    }
+
+    const auto take = [this](const QString &name, bool &inSkin) {
+        inSkin = findChild<MyPushButton *>(name) != nullptr;
+        return controlOrStandIn<MyPushButton>(this, name);
+    };
+    for (int i = 0; i < DevicesPerPage; ++i) {
+        SlotControls &slot = m_slots[i];
+        slot.device = take(QLatin1String(kDeviceNames[i]), slot.hasDevice);
+        slot.device->SetTextOffset(-8);
+        slot.switcher = take(QLatin1String(kSwitchNames[i]), slot.hasSwitch);
+        if (slot.hasSwitch) {
+            setPicture(slot.switcher, MyPushButton::DisabledPicture, "open3.png");
+            slot.switcher->SetSplitText();
+        }
+        slot.dimmer = take(QStringLiteral("inc%1").arg(i), slot.hasDimmer);
+        slot.stop = take(QStringLiteral("stop%1").arg(i), slot.hasStop);
+    }
+}
+
+void CDeviceControl::makeRoomButtons()
+{
+    const int w = (width() - 1 - kRoomMargins) / RoomButtonCount;
+    home::ui::SlotLayout layout;
+    layout.count = RoomButtonCount;
+    layout.place = [w](int i) { return QRect(kRoomLeft + i * w, kRoomTop, w, kRoomHeight); };
+    layout.name = [](int i) { return QStringLiteral("room%1").arg(i); };
+    layout.normalPicture = QStringLiteral("null.png");
+    layout.selectedPicture = QStringLiteral("select.png");
+    layout.font = home::ui::FontRole::ButtonAtAppSize;
+    layout.textColour = kOnDark;
+    m_rooms.make(this, layout);
+}
+
+void CDeviceControl::registerCommands()
+{
+    home::ui::CommandTable &table = commands();
+    table.on("reback", [this] { close(); });
+    table.on("leftroom", [this] {
+        if (m_roomPage >= 1) {
+            --m_roomPage;
+            showRoomPage();
+        }
+    });
+    table.on("rightroom", [this] {
+        if (static_cast<int>(m_roomDevices.size()) >= kRoomsPerLaterPage * m_roomPage + 5) {
+            ++m_roomPage;
+            showRoomPage();
+        }
+    });
+    table.on("leftdevice", [this] {
+        if (m_devicePage > 0) {
+            --m_devicePage;
+            showDevicePage();
+        }
+    });
+    table.on("rightdevice", [this] {
+        if (static_cast<int>(m_currentDevices.size()) >= DevicesPerPage * m_devicePage + DevicesPerPage) {
+            ++m_devicePage;
+            showDevicePage();
+        }
+    });
+    table.on("allon", [this] { switchRoom(true); });
+    table.on("alloff", [this] { switchRoom(false); });
+    table.on("control", [this] { openRemotePad(); });
+
+    // The families, in this order: "leftdevice" and "rightdevice" are taken
+    // above, so they never reach the device family.
+    struct Family
+    {
+        const char *prefix;
+        void (CDeviceControl::*handler)(int);
+    };
+    static constexpr Family kFamilies[] = {
+        {"button", &CDeviceControl::pressSwitch}, {"device", &CDeviceControl::pressDevice},
+        {"room", &CDeviceControl::pressRoom},     {"inc", &CDeviceControl::pressDimmer},
+        {"stop", &CDeviceControl::pressStop},
+    };
+    for (const Family &family : kFamilies) {
+        table.onMatch([this, family](const QString &name, int) {
+            if (!name.contains(QLatin1String(family.prefix)))
+                return false;
+            // A name of the family whose number is not a slot does nothing.
+            if (const std::optional<int> n = numberAfter(name, QLatin1String(family.prefix)))
+                (this->*family.handler)(*n);
+            return true;
+        });
+    }
+}
+
+void CDeviceControl::readDevices()
+{
+    if (!isKnownCategory(m_category))
+        return;
+    const CategoryInfo &info = kCategories[m_category];
+    if (!m_link)
+        return;
+    const home::Mirror &mirror = m_link->mirror();
+    for (const auto &[key, record] : mirror.devices) {
+        if (key < info.firstKey)
+            continue;
+        // Keys ascend: the first key past the category ends its list.
+        if (key > info.lastKey)
+            break;
+        DeviceEntry entry;
+        entry.kind = record.kind;
+        entry.key = key;
+        entry.name = wire::readText(record.name);
+        entry.room = roomNumberOf(wire::readText(record.room));
+        entry.camera = wire::readText(record.camera);
+        if (entry.camera.isEmpty()) {
+            if (const wire::RoomRecord *room = mirror.rooms.find(entry.room))
+                entry.camera = wire::readText(room->camera);
+        }
+        m_roomDevices[entry.room].push_back(entry);
+    }
+}
+
+std::vector<int> CDeviceControl::roomNumbers() const
+{
+    std::vector<int> numbers;
+    for (const auto &[room, devices] : m_roomDevices)
+        numbers.push_back(room);
+    return numbers;
+}
+
+int CDeviceControl::remoteKindOf(const DeviceEntry &entry)
+{
+    if (entry.key >= kFirstCurtainPadKey && entry.key <= kLastCurtainPadKey)
+        return CurtainRemote;
+    return entry.kind == kKindWithoutPad ? NoRemote : entry.kind;
+}
+
+// ---- room page --------------------------------------------------------------------
+
+void CDeviceControl::showRoomPage()
+{
+    const int roomCount = static_cast<int>(m_roomDevices.size());
+    const int first = m_roomPage == 0 ? 0 : kRoomsPerLaterPage * m_roomPage + 1;
+    int next = first;
+    for (int i = 0; i < RoomButtonCount; ++i) {
+        if (i == 0 && m_roomPage >= 1) {
+            makeArrow(i, "leftroom", "roompageleft.png", "roompageleft2.png");
+            m_rooms.button(i)->show();
+            continue;
+        }
+        if (next >= roomCount) {
+            m_rooms.button(i)->hide();
+            continue;
+        }
+        showRoomButton(i, next, next == first);
+        ++next;
+        const int shownBefore = kRoomsPerLaterPage * m_roomPage + 4 + (m_roomPage == 0 ? 1 : 0);
+        if (i == RoomButtonCount - 1 && shownBefore < roomCount)
+            makeArrow(i, "rightroom", "roompageright.png", "roompageright2.png");
+    }
+    selectRoom(first);
+}
+
+void CDeviceControl::makeArrow(int i, const char *name, const char *normal, const char *pressed)
+{
+    MyPushButton *button = m_rooms.button(i);
+    button->setObjectName(QLatin1String(name));
+    setPicture(button, MyPushButton::NormalPicture, normal);
+    setPicture(button, MyPushButton::PressedPicture, pressed);
+    button->SetText(QString());
+    button->SetImageIndex(MyPushButton::NormalPicture);
+    button->SetTextColor(home::ui::palette::kRoomTab);
+}
+
+void CDeviceControl::showRoomButton(int i, int roomIndex, bool first)
+{
+    MyPushButton *button = m_rooms.button(i);
+    button->setObjectName(QStringLiteral("room%1").arg(i));
+    setPicture(button, MyPushButton::NormalPicture, "空.png");
+    setPicture(button, MyPushButton::PressedPicture, "select.png");
+    const int room = std::next(m_roomDevices.begin(), roomIndex)->first;
+    const wire::RoomRecord *record = m_link ? m_link->mirror().rooms.find(room) : nullptr;
+    button->SetText(record ? wire::readText(record->name) : QString());
+    if (first) {
+        button->SetImageIndex(MyPushButton::PressedPicture);
+        button->SetTextColor(kOnBright);
+        m_selectedRoom = i;
+    } else {
+        button->SetImageIndex(MyPushButton::NormalPicture);
+        button->SetTextColor(home::ui::palette::kRoomTab);
+    }
+    button->show();
+}
+
+void CDeviceControl::selectRoom(int roomIndex)
+{
+    m_currentDevices.clear();
+    if (roomIndex >= 0 && roomIndex < static_cast<int>(m_roomDevices.size()))
+        m_currentDevices = std::next(m_roomDevices.begin(), roomIndex)->second;
+    m_devicePage = 0;
+    showDevicePage();
+}
+
+// ---- device page ------------------------------------------------------------------
+
+int CDeviceControl::devicePageCount() const
+{
+    return (static_cast<int>(m_currentDevices.size()) + DevicesPerPage - 1) / DevicesPerPage;
+}
+
+void CDeviceControl::showDevicePage()
+{
+    if (m_remotePad)
+        m_remotePad->hide();
+    const int pages = devicePageCount();
+    m_leftDevice->SetEnable(m_devicePage > 0);
+    m_rightDevice->SetEnable(m_devicePage < pages - 1);
+    for (int j = 0; j < PageMarkCount; ++j) {
+        m_pageMarks[j]->setVisible(j < pages && m_hasPageMark[j]);
+        m_pageMarks[j]->SetImageIndex(j == m_devicePage ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
+    }
+
+    // Without a device on the page nothing is selected.
+    m_selectedDevice = -1;
+    const int count = static_cast<int>(m_currentDevices.size());
+    for (int i = 0; i < DevicesPerPage; ++i) {
+        SlotControls &slot = m_slots[i];
+        const int k = DevicesPerPage * m_devicePage + i;
+        if (k >= count) {
+            slot.device->hide();
+            slot.switcher->hide();
+            slot.dimmer->hide();
+            slot.stop->hide();
+            continue;
+        }
+        const DeviceEntry &entry = m_currentDevices[k];
+        slot.device->setVisible(slot.hasDevice);
+        slot.switcher->setVisible(slot.hasSwitch);
+        slot.stop->setVisible(slot.hasStop);
+        // A long name takes a smaller size rather than losing its ends.
+        slot.device->setFont(home::ui::Fonts::fittingWidth(home::ui::fontFor(home::ui::FontRole::ButtonAtAppSize),
+                                                           entry.name, slot.device->width() - kNameMargin));
+        slot.device->SetText(entry.name);
+        if (m_category == Lights)
+            slot.dimmer->setVisible(slot.hasDimmer && entry.kind != 0);
+        slot.device->userText = entry.camera;
+        if (i == 0) {
+            m_selectedDevice = 0;
+            slot.device->SetImageIndex(MyPushButton::PressedPicture);
+            m_remoteKind = remoteKindOf(entry);
+            showRemoteButton(m_remoteKind);
+            switchCamera(entry.camera);
+        } else {
+            slot.device->SetImageIndex(MyPushButton::NormalPicture);
+        }
+    }
+    if (m_selectedDevice < 0) {
+        m_remoteKind = NoRemote;
+        showRemoteButton(m_remoteKind);
+    }
+    showVideo(m_currentCamera);
+}
+
+const CDeviceControl::DeviceEntry *CDeviceControl::entryInSlot(int n) const
+{
+    if (n < 0 || n >= DevicesPerPage)
+        return nullptr;
+    const std::size_t k = static_cast<std::size_t>(DevicesPerPage * m_devicePage + n);
+    return k < m_currentDevices.size() ? &m_currentDevices[k] : nullptr;
+}
+
+// ---- commands ---------------------------------------------------------------------
+
+void CDeviceControl::pressSwitch(int n)
+{
+    const DeviceEntry *entry = entryInSlot(n);
+    if (m_selectedDevice < 0 || !entry)
+        return;
+    pressDevice(n);
+    const bool leftHalf = m_slots[n].switcher->pressedHalf == 1;
+    sendDeviceCommand(static_cast<int>(leftHalf ? wire::DeviceAction::SwitchOn : wire::DeviceAction::SwitchOff),
+                      entry->key);
+}
+
+void CDeviceControl::pressDevice(int n)
+{
+    const DeviceEntry *entry = entryInSlot(n);
+    if (!entry)
+        return;
+    m_slots[n].device->SetImageIndex(MyPushButton::PressedPicture);
+    if (n == m_selectedDevice)
+        return;
+    if (m_remotePad)
+        m_remotePad->hide();
+    m_remoteKind = remoteKindOf(*entry);
+    const QString camera = m_slots[n].device->userText;
+    showRemoteButton(m_remoteKind);
+    if (m_selectedDevice >= 0)
+        m_slots[m_selectedDevice].device->SetImageIndex(MyPushButton::NormalPicture);
+    m_selectedDevice = n;
+    switchCamera(camera);
+    showVideo(camera);
+}
+
+void CDeviceControl::pressRoom(int n)
+{
+    if (n < 0 || n >= RoomButtonCount)
+        return;
+    MyPushButton *button = m_rooms.button(n);
+    // A hidden tab stands for no room.
+    if (button->isHidden())
+        return;
+    button->SetImageIndex(MyPushButton::PressedPicture);
+    button->SetTextColor(kOnBright);
+    if (n == m_selectedRoom)
+        return;
+    if (m_selectedRoom >= 0) {
+        MyPushButton *previous = m_rooms.button(m_selectedRoom);
+        previous->SetImageIndex(MyPushButton::NormalPicture);
+        previous->SetTextColor(kOnDark);
+    }
+    m_selectedRoom = n;
+    selectRoom(n + kRoomsPerLaterPage * m_roomPage);
+}
+
+void CDeviceControl::pressDimmer(int n)
+{
+    const DeviceEntry *entry = entryInSlot(n);
+    if (!entry)
+        return;
+    m_dimmer->SetDevice(entry->key, entry->name);
+    m_dimmer->show();
+    m_dimmer->raise();
+}
+
+void CDeviceControl::pressStop(int n)
+{
+    if (const DeviceEntry *entry = entryInSlot(n))
+        sendDeviceCommand(static_cast<int>(wire::DeviceAction::Stop), entry->key);
+}
+
+void CDeviceControl::switchRoom(bool on)
+{
+    if (m_currentDevices.empty() || !m_link)
+        return;
+    const int room = m_currentDevices.front().room;
+    // The message carries the room in 16 bits: a room number beyond them
+    // would switch another room.
+    if (room < 0 || room > std::numeric_limits<std::uint16_t>::max())
+        return;
+    m_link->Send(wire::makeGroupSwitch(static_cast<std::uint16_t>(room), on, static_cast<std::uint8_t>(m_category)));
+}
+
+void CDeviceControl::openRemotePad()
+{
+    // The pad is set up for the selected device and shown in the place of the
+    // camera picture.
+    if (!m_remotePad || m_selectedDevice < 0 || m_remoteKind == NoRemote)
+        return;
+    m_view->hide();
+    m_remotePad->show();
+}
+
+void CDeviceControl::showRemoteButton(int kind)
+{
+    m_remoteButton->setVisible(m_remotePad && kind >= 1);
+}
+
+// ---- camera -----------------------------------------------------------------------
+
+void CDeviceControl::switchCamera(const QString &camera)
+{
+    if (camera == m_currentCamera)
+        return;
+    if (m_link && !m_currentCamera.isEmpty())
+        m_link->StopCamera(m_currentCamera);
+    m_currentCamera = camera;
+    if (m_link && !camera.isEmpty())
+        m_link->OpenCamera(camera, m_view);
+}
+
+bool CDeviceControl::isPlayable(const QString &camera) const
+{
+    if (camera.isEmpty() || !m_link)
+        return false;
+    const home::TerminalRecord *terminal = m_link->mirror().terminals.find(camera);
+    return terminal && terminal->kind == home::TerminalRecord::kIpCamera;
+}
+
+void CDeviceControl::showVideo(const QString &camera)
+{
+    // A camera name without an IP camera of that name has no picture to show:
+    // the background stays.
+    const bool playing = isPlayable(camera);
+    m_view->setVisible(playing);
+    m_videoBackground->setVisible(!playing);
+}
+
+void CDeviceControl::sendDeviceCommand(int action, int key)
+{
+    if (m_link)
+        m_link->Send(wire::makeDeviceCommand(static_cast<wire::DeviceAction>(action), key));
+}
+
+void CDeviceControl::mousePressEvent(QMouseEvent *event)
+{
+    if (m_dimmer->isVisible())
+        m_dimmer->hide();
+    MyWidget::mousePressEvent(event);
+}
