@@ -17,24 +17,11 @@ protected:
     void SetUp() override
     {
         RoomWindowTest::SetUp();
-        if (!QFile::exists(homesim_test::HomesimProcess::binary()))
+        if (!homesimBuilt())
             GTEST_SKIP() << "homesim is not built";
-        ASSERT_TRUE(homesim.start({QStringLiteral("--home"), QStringLiteral(HOME_DEMO_HOUSE)}));
-        client().PrepareLogin();
-        client().SetUserName(QStringLiteral("anna"));
-        client().SetPassword(QStringLiteral("anna2014"));
-        client().SetServerAddress(QStringLiteral("127.0.0.1"));
-        client().SetServerPort(homesim.port);
-        client().ConnectToServer();
-        ASSERT_TRUE(waitFor([this] {
+        ASSERT_TRUE(logInToDemoHouse(homesim, [this] {
             return mirror().devices.contains(0) && mirror().devices.contains(2001) && !mirror().rooms.isEmpty();
         }));
-    }
-
-    template<class Condition>
-    static bool waitFor(Condition condition)
-    {
-        return QTest::qWaitFor(condition, homesim_test::WaitMs);
     }
 
     // What `device <key>` on the server's console answers, once it ends with

@@ -3,6 +3,10 @@
 // scripted server sends.
 #include "WindowDriver.h"
 
+#include "HomesimHarness.h"
+
+#include <QFile>
+
 namespace hometest {
 
 using namespace windowtest;
@@ -10,6 +14,30 @@ using namespace windowtest;
 class HomeWindowTest : public WindowDriver
 {
 protected:
+    static bool homesimBuilt() { return QFile::exists(homesim_test::HomesimProcess::binary()); }
+
+    // Starts `homesim` with the demo house and logs the link in to it as the
+    // administrator anna; true once `ready` holds for the mirror.
+    template<class Ready>
+    bool logInToDemoHouse(homesim_test::HomesimProcess &homesim, Ready ready)
+    {
+        if (!homesim.start({QStringLiteral("--home"), QStringLiteral(HOME_DEMO_HOUSE)}))
+            return false;
+        client().PrepareLogin();
+        client().SetUserName(QStringLiteral("anna"));
+        client().SetPassword(QStringLiteral("anna2014"));
+        client().SetServerAddress(QStringLiteral("127.0.0.1"));
+        client().SetServerPort(homesim.port);
+        client().ConnectToServer();
+        return waitFor(ready);
+    }
+
+    template<class Condition>
+    static bool waitFor(Condition condition)
+    {
+        return QTest::qWaitFor(condition, homesim_test::WaitMs);
+    }
+
     static QByteArray sceneNews(wire::MessageType type, int sceneId, const QString &name = QString())
     {
         wire::SceneRecord record{};

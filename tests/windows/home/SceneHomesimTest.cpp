@@ -21,29 +21,17 @@ protected:
     void SetUp() override
     {
         HomeWindowTest::SetUp();
-        if (!QFile::exists(homesim_test::HomesimProcess::binary()))
+        if (!homesimBuilt())
             GTEST_SKIP() << "homesim is not built";
-        ASSERT_TRUE(homesim.start({QStringLiteral("--home"), QStringLiteral(HOME_DEMO_HOUSE)}));
-        client().PrepareLogin();
-        client().SetUserName(QStringLiteral("anna"));
-        client().SetPassword(QStringLiteral("anna2014"));
-        client().SetServerAddress(QStringLiteral("127.0.0.1"));
-        client().SetServerPort(homesim.port);
-        client().ConnectToServer();
         // The demo house has four scenes (ids 0 to 3) and rooms for its devices.
-        ASSERT_TRUE(waitFor([this] { return mirror().scenes.count() == 4 && !mirror().rooms.isEmpty(); }));
+        ASSERT_TRUE(logInToDemoHouse(
+            homesim, [this] { return mirror().scenes.count() == 4 && !mirror().rooms.isEmpty(); }));
         window = openWindow<CSceneMa>();
     }
     void TearDown() override
     {
         window.reset();
         HomeWindowTest::TearDown();
-    }
-
-    template<class Condition>
-    static bool waitFor(Condition condition)
-    {
-        return QTest::qWaitFor(condition, homesim_test::WaitMs);
     }
 
     // Runs the editor that `open` opens: `edit` works on it, then Back sends.
