@@ -1,9 +1,10 @@
 #include "HomeShots.h"
 
+#include "SampleHouse.h"
+
 #include "MySpliter.h"
 #include "home/DeviceControl.h"
 #include "home/Inc.h"
-#include "language/LanguageLoader.h"
 #include "link/Client.h"
 
 #include <QApplication>
@@ -13,33 +14,14 @@ namespace winshot {
 
 namespace {
 
-void loadLanguage()
-{
-    if (!home::LanguageLoader::installedTranslator())
-        home::LanguageLoader::load();
-}
-
 // Seven rooms (so the tabs page), a room with more lights than a page, lights
 // with and without dimmer, curtains and appliances of several kinds. No room
 // of the sample has a camera terminal, so the camera column shows its
 // placeholder.
 void fillSampleHouse()
 {
-    home::Mirror &mirror = CClient::Instance()->mirror();
-    const char *const rooms[] = {"Living room", "Kitchen", "Bedroom", "Children", "Study", "Hall", "Garden"};
-    for (int id = 0; id < 7; ++id) {
-        wire::RoomRecord room{};
-        wire::writeText(room.name, QString::fromLatin1(rooms[id]));
-        mirror.rooms.insertOrReplace(id, room);
-    }
-    struct Device
-    {
-        int key;
-        const char *name;
-        int room;
-        int kind;
-    };
-    const Device devices[] = {
+    addSampleRooms({"Living room", "Kitchen", "Bedroom", "Children", "Study", "Hall", "Garden"});
+    addSampleDevices({
         {0, "Ceiling light", 0, 1}, {1, "Floor lamp", 0, 1},   {2, "Reading lamp", 0, 0}, {3, "Wall lights", 0, 0},
         {4, "Spot lights", 0, 1},   {5, "Cabinet", 0, 0},      {6, "Window light", 0, 0}, {7, "Kitchen light", 1, 0},
         {8, "Bedside lamp", 2, 1},  {9, "Night light", 3, 0},  {10, "Desk lamp", 4, 1},   {11, "Hall light", 5, 0},
@@ -47,20 +29,12 @@ void fillSampleHouse()
         {1002, "Kitchen blind", 1, 0}, {1003, "Bedroom curtain", 2, 0}, {2000, "Television", 0, 1},
         {2001, "Air conditioner", 0, 2}, {2002, "DVD player", 0, 3}, {2003, "Audio set", 0, 6},
         {2004, "Coffee maker", 1, 0}, {2005, "Alarm bell", 0, 7},
-    };
-    for (const Device &d : devices) {
-        wire::DeviceRecord device{};
-        device.category = d.key / 1000;
-        device.kind = d.kind;
-        wire::writeText(device.name, QString::fromLatin1(d.name));
-        wire::writeText(device.room, QString::number(d.room));
-        mirror.devices.insertOrReplace(d.key, device);
-    }
+    });
 }
 
 CDeviceControl *roomWindow(MyWidget *opener, int category)
 {
-    loadLanguage();
+    loadProgramLanguage();
     fillSampleHouse();
     return new CDeviceControl(opener, *CClient::Instance(), category);
 }

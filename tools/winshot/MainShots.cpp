@@ -1,6 +1,6 @@
 #include "MainShots.h"
 
-#include "language/LanguageLoader.h"
+#include "SampleHouse.h"
 #include "link/Client.h"
 #include "main/MainDlg.h"
 
@@ -10,8 +10,7 @@ namespace {
 
 MyWidget *mainWindowIn(int indoor, int outdoor)
 {
-    if (!home::LanguageLoader::installedTranslator())
-        home::LanguageLoader::load();
+    loadProgramLanguage();
     // No server: the link only needs a free datagram port beside a running client.
     home::LinkConfig config;
     config.pictureUdpPort = 0;
