@@ -170,6 +170,23 @@ Recipe colourKey(QColor colour)
     };
 }
 
+// The face of the remote the pad panel shows: a dark handset body with a
+// lighter rim, a little sensor window at the top edge.
+void paintRemoteBody(QPainter &p, const QRectF &box)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = box.adjusted(2, 2, -2, -2);
+    QLinearGradient g(body.topLeft(), body.bottomLeft());
+    g.setColorAt(0, QColor(0x17, 0x26, 0x3e));
+    g.setColorAt(1, QColor(0x0b, 0x15, 0x26));
+    p.setPen(QPen(theme::panelBorder, 2));
+    p.setBrush(g);
+    p.drawRoundedRect(body, 22, 22);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x40, 0x10, 0x18));
+    p.drawRoundedRect(QRectF(body.center().x() - 18, body.top() + 4, 36, 5), 2.5, 2.5);
+}
+
 } // namespace
 
 void addRemoteArt(Catalogue &c)
@@ -205,8 +222,16 @@ void addRemoteArt(Catalogue &c)
     for (const auto &pic : cameraPictures)
         c.add(QString::fromLatin1(pic.name) + QStringLiteral(".png"), {241, 241}, pad(camera, pic.state));
 
-    // Key rows of the DVD player and the audio set.
-    const QSize key(64, 44);
+    // The panel behind every pad and its way back (a light plate: the
+    // program writes "Back" on it in black).
+    c.add(QStringLiteral("remotebk.png"), {320, 360}, paintRemoteBody);
+    c.add(QStringLiteral("padback.png"), {64, 46}, kit::plainPlate(Face::Bright, 10));
+    c.add(QStringLiteral("padback_p.png"), {64, 46}, kit::plainPlate(Face::Accent, 10));
+
+    // Key rows of the DVD player and the audio set, and the key grids of the
+    // television and the air conditioner: five keys and their gaps fill the
+    // panel's width.
+    const QSize key(58, 44);
     const struct {
         const char *name;
         Glyph glyph;

@@ -28,7 +28,8 @@ void fillSampleHouse()
         {12, "Path lights", 6, 0},  {1000, "Living curtain", 0, 0}, {1001, "Sheer curtain", 0, 0},
         {1002, "Kitchen blind", 1, 0}, {1003, "Bedroom curtain", 2, 0}, {2000, "Television", 0, 1},
         {2001, "Air conditioner", 0, 2}, {2002, "DVD player", 0, 3}, {2003, "Audio set", 0, 6},
-        {2004, "Coffee maker", 1, 0}, {2005, "Alarm bell", 0, 7},
+        {2004, "Coffee maker", 1, 0}, {2005, "Alarm bell", 0, 7}, {2006, "Projector", 0, 4},
+        {2007, "Screen", 0, 5}, {2008, "Ceiling fan", 0, 9},
     });
 }
 
@@ -37,6 +38,23 @@ CDeviceControl *roomWindow(MyWidget *opener, int category)
     loadProgramLanguage();
     fillSampleHouse();
     return new CDeviceControl(opener, *CClient::Instance(), category);
+}
+
+// The room window with the remote pad of device `key` open.
+MyWidget *roomRemote(MyWidget *opener, int key)
+{
+    CDeviceControl *window = roomWindow(opener, key / 1000);
+    const std::vector<CDeviceControl::DeviceEntry> &devices = window->currentDevices();
+    for (int k = 0; k < int(devices.size()); ++k) {
+        if (devices[k].key != key)
+            continue;
+        for (int page = 0; page < k / CDeviceControl::DevicesPerPage; ++page)
+            window->OnCommand(QStringLiteral("rightdevice"), 0);
+        window->OnCommand(QStringLiteral("device%1").arg(k % CDeviceControl::DevicesPerPage), 1);
+        window->OnCommand(QStringLiteral("control"), 0);
+        break;
+    }
+    return window;
 }
 
 } // namespace
@@ -72,6 +90,39 @@ MyWidget *roomDimmer(MyWidget *opener, const ShotRequest &)
         QApplication::sendEvent(slider, &release);
     }
     return window;
+}
+
+} // namespace winshot
+
+namespace winshot {
+
+const QList<WindowEntry> &remotePadShots()
+{
+    static const QList<WindowEntry> entries = [] {
+        const struct
+        {
+            const char *name;
+            const char *description;
+            int key;
+        } pads[] = {
+            {"controler-tv", "remote pad, television", 2000},
+            {"controler-air", "remote pad, air conditioner", 2001},
+            {"controler-dvd", "remote pad, DVD player", 2002},
+            {"controler-audio", "remote pad, audio set", 2003},
+            {"controler-projector", "remote pad, projector", 2006},
+            {"controler-screen", "remote pad, projection screen", 2007},
+            {"controler-curtain", "remote pad, curtain", 1000},
+            {"controler-generic", "remote pad of an appliance kind without its own", 2008},
+        };
+        QList<WindowEntry> list;
+        for (const auto &pad : pads) {
+            const int key = pad.key;
+            list.append({QLatin1String(pad.name), QLatin1String(pad.description),
+                         [key](MyWidget *opener, const ShotRequest &) { return roomRemote(opener, key); }});
+        }
+        return list;
+    }();
+    return entries;
 }
 
 } // namespace winshot

@@ -10,5 +10,7 @@ MyWidget *roomCurtains(MyWidget *opener, const ShotRequest &request);
 MyWidget *roomAppliances(MyWidget *opener, const ShotRequest &request);
 // The lights of the first room with the dimmer popup open at 60 %.
 MyWidget *roomDimmer(MyWidget *opener, const ShotRequest &request);
+// The room window with the remote pad of each kind open.
+const QList<WindowEntry> &remotePadShots();
 
 } // namespace winshot

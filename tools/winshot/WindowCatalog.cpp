@@ -2,6 +2,7 @@
 
 #include "MyWidget.h"
 #include "HomeShots.h"
+#include "home/Ke.h"
 #include "MainShots.h"
 #include "SceneShots.h"
 #include "link/Client.h"
@@ -41,7 +42,7 @@ MyWidget *languageDialog(MyWidget *, const ShotRequest &)
 
 const QList<WindowEntry> &windowCatalog()
 {
-    static const QList<WindowEntry> entries = {
+    static const QList<WindowEntry> entries = QList<WindowEntry>{
         {QStringLiteral("skin"), QStringLiteral("the window base with --skin loaded"),
          plainSkinnedWindow},
         {QStringLiteral("maindlg"), QStringLiteral("home screen, both groups disarmed"), mainWindowDisarmed},
@@ -61,8 +62,10 @@ const QList<WindowEntry> &windowCatalog()
              return new CLoginDlg(opener, *CClient::Instance());
          }},
         {QStringLiteral("select"), QStringLiteral("language dialog"), languageDialog},
+        {QStringLiteral("ke"), QStringLiteral("information page"),
+         [](MyWidget *opener, const ShotRequest &) { return new CKe(opener); }},
         // Windows with code of their own are added here.
-    };
+    } + remotePadShots();
     return entries;
 }
 

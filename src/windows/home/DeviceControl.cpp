@@ -7,6 +7,7 @@
 #include "Palette.h"
 #include "Pictures.h"
 #include "PlayWidget.h"
+#include "home/Controler.h"
 #include "home/Inc.h"
 #include "link/Client.h"
 #include "wire/Messages.h"
@@ -105,6 +106,8 @@ CDeviceControl::CDeviceControl(QWidget *parent, CClient &link, int category)
     if (isKnownCategory(category))
         LoadSkin(QLatin1String(kCategories[category].skin));
     setTexts();
+    m_remotePad = new CControler(this, link);
+    connect(m_remotePad, &CControler::returned, this, [this] { showVideo(m_currentCamera); });
     m_dimmer = new CInclight(this, link);
     takeControls();
     makeRoomButtons();
@@ -148,7 +151,7 @@ void CDeviceControl::takeControls()
     m_videoBackground = controlOrStandIn<QLabel>(this, "video");
     m_videoBackground->setScaledContents(true);
     m_videoBackground->setPixmap(QPixmap(home::ui::picture(QStringLiteral("lightvideobk.png"))));
-    // The remote pad is opened by "control"; it stays hidden until a pad exists.
+    // The remote pad is opened by "control", for a device with a remote.
     m_remoteButton = controlOrStandIn<MyPushButton>(this, "control");
     m_remoteButton->hide();
     m_view = new CPlayWidget(this);
@@ -376,8 +379,7 @@ int CDeviceControl::devicePageCount() const
 
 void CDeviceControl::showDevicePage()
 {
-    if (m_remotePad)
-        m_remotePad->hide();
+    m_remotePad->hide();
     const int pages = devicePageCount();
     m_leftDevice->SetEnable(m_devicePage > 0);
     m_rightDevice->SetEnable(m_devicePage < pages - 1);
@@ -456,8 +458,7 @@ void CDeviceControl::pressDevice(int n)
     m_slots[n].device->SetImageIndex(MyPushButton::PressedPicture);
     if (n == m_selectedDevice)
         return;
-    if (m_remotePad)
-        m_remotePad->hide();
+    m_remotePad->hide();
     m_remoteKind = remoteKindOf(*entry);
     const QString camera = m_slots[n].device->userText;
     showRemoteButton(m_remoteKind);
@@ -521,15 +522,18 @@ void CDeviceControl::openRemotePad()
 {
     // The pad is set up for the selected device and shown in the place of the
     // camera picture.
-    if (!m_remotePad || m_selectedDevice < 0 || m_remoteKind == NoRemote)
+    const DeviceEntry *entry = entryInSlot(m_selectedDevice);
+    if (!entry || m_remoteKind == NoRemote)
         return;
     m_view->hide();
+    m_remotePad->SetDevice(entry->key, m_remoteKind);
     m_remotePad->show();
+    m_remotePad->raise();
 }
 
 void CDeviceControl::showRemoteButton(int kind)
 {
-    m_remoteButton->setVisible(m_remotePad && kind >= 1);
+    m_remoteButton->setVisible(kind >= 1);
 }
 
 // ---- camera -----------------------------------------------------------------------

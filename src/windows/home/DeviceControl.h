@@ -20,6 +20,7 @@
 #include <vector>
 
 class CClient;
+class CControler;
 class CInclight;
 class CPlayWidget;
 class MyPushButton;
@@ -76,6 +77,7 @@ public:
     CPlayWidget *videoView() const { return m_view; }
     QLabel *videoBackground() const { return m_videoBackground; }
     MyPushButton *remoteButton() const { return m_remoteButton; }
+    CControler *remotePad() const { return m_remotePad; }
 
 protected:
     // A press on the window's own surface puts the dimmer popup away.
@@ -130,9 +132,8 @@ private:
     QPointer<CClient> m_link;
     const int m_category;
 
-    // The infrared pad (CControler) lies here, at (25, 55, 320 x 360), once it
-    // exists; until then the remote button stays hidden.
-    QWidget *m_remotePad = nullptr;
+    // The infrared pad, over the camera column while it is open.
+    CControler *m_remotePad = nullptr;
     CInclight *m_dimmer = nullptr;
     QLabel *m_videoBackground = nullptr;
     CPlayWidget *m_view = nullptr;

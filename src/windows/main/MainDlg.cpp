@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "clock/ClientClock.h"
 #include "home/DeviceControl.h"
+#include "home/Ke.h"
 #include "home/SceneMa.h"
 #include "language/FontKeys.h"
 #include "link/Client.h"
@@ -173,6 +174,7 @@ void CMainDlg::registerCommands()
     table.on("elema", [this] { home::ui::openModal<CDeviceControl>(this, m_link, CDeviceControl::Appliances); });
     table.on("video", [this] { home::ui::openModal<CRealPlay>(this, m_link); });
     table.on("scenema", [this] { home::ui::openModal<CSceneMa>(this, m_link); });
+    table.on("ksdj", [this] { home::ui::openModal<CKe>(this); });
     table.on("poweroff", [this] { LogInAgain(); });
     table.on("inon", [this] { SendArming(Indoor, true); });
     table.on("inoff", [this] { SendArming(Indoor, false); });

@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-using home::video::PanTiltPad;
+using home::ui::RoundPad;
 
 namespace {
 
@@ -26,6 +26,12 @@ constexpr MoveCommand kMoveCommands[] = {
 };
 constexpr int kStopCode = 13;
 
+// The pan/tilt pad: drawn at (515, 70)-(755, 311) from pictures designed 240
+// pixels wide, with the centre key within 35, the ring from 45 to 113.
+constexpr int kPadDesignWidth = 240;
+constexpr RoundPad::Radii kPadRadii{.centre = 35, .ringInner = 45, .ringOuter = 113};
+const QRect kPadRect(QPoint(515, 70), QPoint(755, 311));
+
 // The pad's pictures by pad state.
 constexpr const char *kPadPictures[6] = {
     "music_normal.png",    "music_play_up.png",    "music_play_down.png",
@@ -37,7 +43,9 @@ constexpr const char *kPadPictures[6] = {
 CRealPlay::CRealPlay(QWidget *parent, CClient &link)
     : MyWidget(parent, QStringLiteral("realpaly"))
     , m_link(&link)
+    , m_pad(kPadDesignWidth, kPadRadii)
 {
+    m_pad.setRect(kPadRect);
     LoadSkin(QStringLiteral("./skin/video.xml"));
     m_cameraButtons.adopt(this);
     SetTexts({
@@ -110,8 +118,8 @@ void CRealPlay::OnCommand(const QString &name, int value)
 
 void CRealPlay::LoadPadPictures()
 {
-    for (int state = 0; state < int(m_padPictures.size()); ++state)
-        m_padPictures[state] = QPixmap(home::ui::picture(QLatin1String(kPadPictures[state])));
+    for (int state = 0; state < int(std::size(kPadPictures)); ++state)
+        m_pad.setPicture(state, home::ui::picture(QLatin1String(kPadPictures[state])));
 }
 
 QList<MyPushButton *> CRealPlay::PageButtons() const
@@ -167,22 +175,22 @@ void CRealPlay::StopCurrentCamera()
 void CRealPlay::PadAction(int value)
 {
     switch (m_padState) {
-    case PanTiltPad::Up:
+    case RoundPad::Up:
         OnCommand(QStringLiteral("top"), value);
         break;
-    case PanTiltPad::Down:
+    case RoundPad::Down:
         OnCommand(QStringLiteral("bottom"), value);
         break;
-    case PanTiltPad::Left:
+    case RoundPad::Left:
         OnCommand(QStringLiteral("left"), value);
         break;
-    case PanTiltPad::Right:
+    case RoundPad::Right:
         OnCommand(QStringLiteral("right"), value);
         break;
-    case PanTiltPad::Centre:
+    case PadCentre:
         m_centreOn = !m_centreOn;
         OnCommand(QStringLiteral("mid"), m_centreOn ? 1 : 0);
-        m_padState = m_centreOn ? PanTiltPad::Centre : PanTiltPad::None;
+        m_padState = m_centreOn ? PadCentre : PadIdle;
         break;
     default:
         break;
@@ -191,20 +199,21 @@ void CRealPlay::PadAction(int value)
 
 void CRealPlay::mousePressEvent(QMouseEvent *event)
 {
-    const PanTiltPad::Hit hit = m_pad.hitAt(event->position().toPoint());
-    switch (hit.zone) {
-    case PanTiltPad::Zone::Outside:
+    const QPoint at = event->position().toPoint();
+    if (!m_pad.rect().contains(at))
         return;
-    case PanTiltPad::Zone::Centre:
-        m_padState = PanTiltPad::Centre;
+    const RoundPad::Hit hit = m_pad.hitAt(at);
+    switch (hit.zone) {
+    case RoundPad::Zone::Centre:
+        m_padState = PadCentre;
         update();
         PadAction(MyPushButton::Pressed);
         update();
         return;
-    case PanTiltPad::Zone::Ring:
+    case RoundPad::Zone::Ring:
         m_padState = hit.direction;
         break;
-    case PanTiltPad::Zone::DeadBand:
+    case RoundPad::Zone::DeadBand:
         // Keeps the state of the last press and repeats its action.
         break;
     }
@@ -214,9 +223,9 @@ void CRealPlay::mousePressEvent(QMouseEvent *event)
 
 void CRealPlay::mouseReleaseEvent(QMouseEvent *)
 {
-    if (m_padState != PanTiltPad::Centre) {
+    if (m_padState != PadCentre) {
         PadAction(MyPushButton::Released);
-        m_padState = PanTiltPad::None;
+        m_padState = PadIdle;
     }
     update();
 }
@@ -224,10 +233,6 @@ void CRealPlay::mouseReleaseEvent(QMouseEvent *)
 void CRealPlay::paintEvent(QPaintEvent *event)
 {
     MyWidget::paintEvent(event);
-    const QPixmap &picture = m_padPictures.at(m_padState);
-    if (picture.isNull())
-        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(m_pad.rect(), picture);
+    m_pad.paint(painter, m_padState);
 }

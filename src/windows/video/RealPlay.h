@@ -14,7 +14,7 @@
 #include "MyWidget.h"
 #include "CameraButtons.h"
 #include "link/WindowOperations.h"
-#include "video/PanTiltPad.h"
+#include "RoundPad.h"
 
 #include <QList>
 #include <QPixmap>
@@ -36,6 +36,9 @@ public:
     // Commands of the centre button, which the camera client passes on as is.
     static constexpr int CentreOnCode = 12;
     static constexpr int CentreOffCode = 32;
+    // Pad states besides the four directions of home::ui::RoundPad.
+    static constexpr int PadIdle = 0;
+    static constexpr int PadCentre = 5;
 
     // `link` is the server link whose cameras the window plays.
     CRealPlay(QWidget *parent, CClient &link);
@@ -57,7 +60,7 @@ public:
     // The page's buttons that carry a camera, in order.
     QList<MyPushButton *> PageButtons() const;
     CPlayWidget *View() const { return m_view; }
-    const home::video::PanTiltPad &Pad() const { return m_pad; }
+    const home::ui::RoundPad &Pad() const { return m_pad; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -77,10 +80,9 @@ private:
     // The link outlives the window in the program; a window left over after
     // the link has gone (end of the program, tests) then does nothing.
     QPointer<CClient> m_link;
-    home::video::PanTiltPad m_pad;
-    int m_padState = home::video::PanTiltPad::None;
+    home::ui::RoundPad m_pad;
+    int m_padState = PadIdle;
     bool m_centreOn = false;
     CPlayWidget *m_view = nullptr;
     home::ui::CameraButtons m_cameraButtons;
-    std::array<QPixmap, 6> m_padPictures; // by pad state
 };

@@ -346,8 +346,18 @@ TEST_P(RoomWindowRemote, GivesEachDeviceItsPadKind)
     open(c.key / 1000);
     click(slotControl("device", 1));
     EXPECT_EQ(window->remoteKind(), c.remoteKind);
-    // The infrared pad is not there yet: its button stays hidden.
-    EXPECT_TRUE(window->remoteButton()->isHidden());
+    // Only a device with a pad kind offers the pad; "control" opens it for
+    // that device (kind 0 has no button, but a pad when asked).
+    EXPECT_EQ(!window->remoteButton()->isHidden(), c.remoteKind >= 1);
+    press("control");
+    CControler *pad = window->remotePad();
+    const bool opens = c.remoteKind != CDeviceControl::NoRemote;
+    EXPECT_EQ(!pad->isHidden(), opens);
+    if (opens) {
+        EXPECT_EQ(pad->deviceKey(), c.key);
+        EXPECT_EQ(pad->kind(), c.remoteKind);
+        EXPECT_EQ(pad->geometry(), CControler::PanelPlace);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RoomWindowRemote,

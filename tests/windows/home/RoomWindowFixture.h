@@ -4,6 +4,7 @@
 #include "HomeWindowFixture.h"
 
 #include "home/DeviceControl.h"
+#include "home/Controler.h"
 #include "home/Inc.h"
 
 #include <QLabel>

@@ -3,14 +3,14 @@
 // auto-repeating zoom buttons of the skin.
 #include "RealPlayFixture.h"
 
-#include "video/PanTiltPad.h"
+#include "RoundPad.h"
 
 #include <QImage>
 
 #include <cstdlib>
 
 using namespace realplaytest;
-using Pad = home::video::PanTiltPad;
+using Pad = home::ui::RoundPad;
 
 namespace {
 
@@ -82,17 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
         PadPress{"JustRightOfUpLeftDiagonalIsUp", -59, -60, Pad::Up, up},
         PadPress{"JustBelowUpLeftDiagonalIsLeft", -60, -59, Pad::Left, left},
         // The ring lies strictly between radii 45 and 113.
-        PadPress{"RingInnerEdgeIsDead", 45, 0, Pad::None, {}},
+        PadPress{"RingInnerEdgeIsDead", 45, 0, CRealPlay::PadIdle, {}},
         PadPress{"RingJustInside", 46, 0, Pad::Right, right},
-        PadPress{"RingOuterEdgeIsDead", 0, 113, Pad::None, {}},
+        PadPress{"RingOuterEdgeIsDead", 0, 113, CRealPlay::PadIdle, {}},
         PadPress{"RingJustInsideOuterEdge", 0, 112, Pad::Down, down},
-        PadPress{"BetweenCentreAndRingIsDead", 0, -40, Pad::None, {}},
-        PadPress{"PadCornerIsDead", 119, 120, Pad::None, {}},
-        PadPress{"OutsideThePad", -121, 0, Pad::None, {}},
+        PadPress{"BetweenCentreAndRingIsDead", 0, -40, CRealPlay::PadIdle, {}},
+        PadPress{"PadCornerIsDead", 119, 120, CRealPlay::PadIdle, {}},
+        PadPress{"OutsideThePad", -121, 0, CRealPlay::PadIdle, {}},
         // The centre button (radius below 35) lights and stays lit after the release.
-        PadPress{"Centre", 0, 0, Pad::Centre, {"ptz cam1 12"}},
-        PadPress{"CentreEdge", 0, 34, Pad::Centre, {"ptz cam1 12"}},
-        PadPress{"JustOutsideCentreIsDead", 35, 0, Pad::None, {}}),
+        PadPress{"Centre", 0, 0, CRealPlay::PadCentre, {"ptz cam1 12"}},
+        PadPress{"CentreEdge", 0, 34, CRealPlay::PadCentre, {"ptz cam1 12"}},
+        PadPress{"JustOutsideCentreIsDead", 35, 0, CRealPlay::PadIdle, {}}),
     [](const ::testing::TestParamInfo<PadPress> &info) { return std::string(info.param.name); });
 
 // ---- sequences ---------------------------------------------------------------------------
@@ -102,11 +102,11 @@ TEST_F(CameraSteering, CentreTogglesOnAndOffAndStaysLitInBetween)
     const QPoint centre = padPoint(0, 0);
     pressPad(centre);
     releasePad(centre);
-    EXPECT_EQ(window->PadState(), Pad::Centre);
+    EXPECT_EQ(window->PadState(), CRealPlay::PadCentre);
     pressPad(centre);
-    EXPECT_EQ(window->PadState(), Pad::None);
+    EXPECT_EQ(window->PadState(), CRealPlay::PadIdle);
     releasePad(centre);
-    EXPECT_EQ(window->PadState(), Pad::None);
+    EXPECT_EQ(window->PadState(), CRealPlay::PadIdle);
     EXPECT_EQ(journal, (QStringList{"ptz cam1 12", "ptz cam1 32"}));
 }
 
@@ -116,7 +116,7 @@ TEST_F(CameraSteering, DeadBandRepeatsTheLitCentre)
     releasePad(padPoint(0, 0));
     // Neither centre nor ring: the lit centre's action runs again and turns it off.
     pressPad(padPoint(40, 0));
-    EXPECT_EQ(window->PadState(), Pad::None);
+    EXPECT_EQ(window->PadState(), CRealPlay::PadIdle);
     releasePad(padPoint(40, 0));
     EXPECT_EQ(journal, (QStringList{"ptz cam1 12", "ptz cam1 32"}));
 }
@@ -126,7 +126,7 @@ TEST_F(CameraSteering, ReleaseAnywhereStopsTheMovement)
     pressPad(padPoint(0, -80));
     releasePad(QPoint(5, 5)); // dragged off the pad
     EXPECT_EQ(journal, up);
-    EXPECT_EQ(window->PadState(), Pad::None);
+    EXPECT_EQ(window->PadState(), CRealPlay::PadIdle);
 }
 
 TEST_F(CameraSteering, PadSteersTheSelectedCamera)
@@ -231,7 +231,7 @@ TEST_P(PadPictures, PressedStateShowsItsPictureUntilReleased)
     pressPad(padPoint(c.dx, c.dy));
     EXPECT_TRUE(alike(shownAt(offset), pressedLook));
     releasePad(padPoint(c.dx, c.dy));
-    const bool staysLit = window->PadState() == Pad::Centre;
+    const bool staysLit = window->PadState() == CRealPlay::PadCentre;
     EXPECT_TRUE(alike(shownAt(offset), staysLit ? pressedLook : normalLook));
 }
 
