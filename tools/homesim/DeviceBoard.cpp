@@ -2,6 +2,8 @@
 
 #include "House.h"
 
+#include <iterator>
+
 namespace homesim {
 
 using namespace proto;
@@ -45,17 +47,35 @@ void DeviceBoard::switchTo(int id, bool on)
     m_levels[id] = on ? 100 : 0;
 }
 
+namespace {
+
+QString remoteKeyName(int key)
+{
+    static const char *const names[] = {"none", "up", "down", "left", "right", "centre"};
+    if (key >= 0 && key < int(std::size(names)))
+        return QLatin1String(names[key]);
+    return QStringLiteral("button %1").arg(key);
+}
+
+} // namespace
+
 QString DeviceBoard::describe(int id) const
 {
     const int level = m_levels.value(id, 0);
+    QString state;
     if (id / 1000 == device::Curtains)
-        return level == Stopped ? QStringLiteral("stopped")
-                                : level > 0 ? QStringLiteral("open") : QStringLiteral("closed");
-    if (level <= 0)
-        return QStringLiteral("off");
-    if (level >= 100)
-        return QStringLiteral("on");
-    return QStringLiteral("on at %1%").arg(level);
+        state = level == Stopped ? QStringLiteral("stopped")
+                                 : level > 0 ? QStringLiteral("open") : QStringLiteral("closed");
+    else if (level <= 0)
+        state = QStringLiteral("off");
+    else if (level >= 100)
+        state = QStringLiteral("on");
+    else
+        state = QStringLiteral("on at %1%").arg(level);
+    const auto key = m_lastKey.constFind(id);
+    if (key != m_lastKey.cend())
+        state += QStringLiteral(", remote key %1 (%2)").arg(*key).arg(remoteKeyName(*key));
+    return state;
 }
 
 } // namespace homesim

@@ -16,7 +16,13 @@ public:
     // means nothing for this device.
     QString apply(int id, const QByteArray &record, int action);
     void switchTo(int id, bool on);
-    void forget(int id) { m_levels.remove(id); }
+    // Remembers the remote-control key `key` pressed for device `id`.
+    void pressKey(int id, int key) { m_lastKey[id] = key; }
+    void forget(int id)
+    {
+        m_levels.remove(id);
+        m_lastKey.remove(id);
+    }
 
     int level(int id) const { return m_levels.value(id, 0); }
     QString describe(int id) const;
@@ -25,6 +31,7 @@ private:
     static constexpr int Stopped = -1; // a curtain halted between open and closed
     QMap<int, int> m_levels;
     QMap<int, int> m_lastDimLevel; // a dimmed light comes back on at its last level
+    QMap<int, int> m_lastKey;      // the last remote key pressed, by device
 };
 
 } // namespace homesim

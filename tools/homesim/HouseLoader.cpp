@@ -125,7 +125,7 @@ void loadDevices(const QJsonArray &list, House &house, Checker &check)
         record.int32(device::Category, category)
             .text(device::Room, device::RoomWidth, QString::number(roomId))
             .byte(device::Slot, quint8(number % 8))
-            .int32(device::Kind, check.integer(o, "kind", 0, 7, where))
+            .int32(device::Kind, check.integer(o, "kind", 0, 99, where))
             .text(device::Name, device::NameWidth, check.text(o, "name", device::NameWidth, where))
             .text(device::Transceiver, device::TransceiverWidth,
                   check.text(o, "transceiver", device::TransceiverWidth, where, QStringLiteral("COM2:")))

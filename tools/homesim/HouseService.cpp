@@ -618,6 +618,33 @@ QString HouseService::deviceLabel(int id) const
     return name.isEmpty() ? QStringLiteral("device %1").arg(id) : name;
 }
 
+std::optional<HouseService::RemoteKey> HouseService::remoteKeyOf(int code) const
+{
+    // code = 5000 + 2000 x category + 18 x number + key, with keys 0 to 23:
+    // the numbers overlap, so a code is read as the first device with a
+    // remote (every curtain, appliances of any kind but 7) it can stand for,
+    // the smallest key first.
+    constexpr int kLastKey = 23;
+    for (int category = device::Curtains; category <= device::Appliances; ++category) {
+        const int rest = code - command::RemoteCodeBase - 2000 * category;
+        for (int key = 0; key <= kLastKey && key <= rest; ++key) {
+            if ((rest - key) % 18 != 0)
+                continue;
+            const int number = (rest - key) / 18;
+            if (number > 999)
+                continue;
+            const int id = category * 1000 + number;
+            const auto found = m_house.devices.records.constFind(id);
+            if (found == m_house.devices.records.cend())
+                continue;
+            if (category == device::Appliances && devicefield::kind(*found) == 7)
+                continue;
+            return RemoteKey{id, key};
+        }
+    }
+    return std::nullopt;
+}
+
 Verdict HouseService::deviceCommand(SessionState &s, const QByteArray &m)
 {
     const ByteReader r(m);
@@ -625,7 +652,12 @@ Verdict HouseService::deviceCommand(SessionState &s, const QByteArray &m)
     const qint32 target = r.int32(command::Target);
     const QString transceiver = r.text(command::Transceiver, command::TransceiverWidth);
     if (action == command::Off && target >= command::RemoteCodeBase) {
-        log(logrecord::System, s.user, QStringLiteral("Remote code %1 sent").arg(target));
+        const std::optional<RemoteKey> key = remoteKeyOf(target);
+        if (key)
+            m_devices.pressKey(key->device, key->key);
+        log(logrecord::System, s.user,
+            key ? QStringLiteral("Remote code %1 sent: %2, key %3").arg(target).arg(deviceLabel(key->device)).arg(key->key)
+                : QStringLiteral("Remote code %1 sent").arg(target));
         return Verdict::Handled;
     }
     const auto found = m_house.devices.records.constFind(target);

@@ -110,6 +110,13 @@ private:
     void log(quint8 kind, const QString &user, const QString &text);
     RecordTable *tableFor(qint32 type);
     QString deviceLabel(int id) const;
+    // The device and key a remote-control code stands for, if any.
+    struct RemoteKey
+    {
+        int device;
+        int key;
+    };
+    std::optional<RemoteKey> remoteKeyOf(int code) const;
 
     House m_house;
     SnapshotStore *m_snapshots;

@@ -6,6 +6,7 @@
 #include "HomesimHarness.h"
 
 #include <QFile>
+#include <QTest>
 
 using namespace hometest;
 
@@ -65,6 +66,22 @@ TEST_F(RoomRoundTrip, AllOffSwitchesTheWholeRoom)
     press("alloff");
     for (const CDeviceControl::DeviceEntry &device : devices)
         EXPECT_TRUE(houseShows(device.key, QStringLiteral(": off"))) << device.key;
+}
+
+TEST_F(RoomRoundTrip, RemoteKeysReachTheirDevice)
+{
+    open(CDeviceControl::Appliances);
+    ASSERT_FALSE(window->currentDevices().empty());
+    ASSERT_EQ(window->currentDevices().front().key, 2001); // the demo house's television
+    press("control");
+    CControler *pad = window->remotePad();
+    ASSERT_FALSE(pad->isHidden());
+    click(pad->keyButton(3));
+    EXPECT_TRUE(houseShows(2001, QStringLiteral("remote key 9 (button 9)")));
+    const QPoint centre = pad->pad().centre();
+    QTest::mousePress(pad, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(pad, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(houseShows(2001, QStringLiteral("remote key 5 (centre)")));
 }
 
 } // namespace

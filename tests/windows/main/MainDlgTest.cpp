@@ -6,6 +6,7 @@
 
 #include "MyPushButton.h"
 #include "clock/ClientClock.h"
+#include "home/DeviceControl.h"
 #include "main/SnapImage.h"
 #include "mirror/Mirror.h"
 
@@ -396,6 +397,52 @@ TEST_F(Construction, PushedPictureComesUpInTheWaitPopupWithItsPath)
     EXPECT_TRUE(popup->closeTimer()->isActive());
 }
 
-} // namespace
 
 #include "MainDlgTest.moc"
+
+// ---- tiles that open a window ------------------------------------------------------------
+
+struct TileCase
+{
+    const char *name;
+    const char *tile;
+    const char *window;   // object name of the window that opens
+    int category = -1;    // the room window's category
+};
+
+class HomeTiles : public MainWindowTest, public ::testing::WithParamInterface<TileCase>
+{
+};
+
+TEST_P(HomeTiles, OpenTheirWindowOverTheHomeScreen)
+{
+    const TileCase &c = GetParam();
+    CMainDlg &main = window();
+    main.show();
+    QString opened;
+    QWidget *opener = nullptr;
+    int category = -1;
+    windowtest::duringModalRun([&] { main.OnCommand(QLatin1String(c.tile), 0); },
+                               [&] {
+                                   MyWidget *top = MyWidget::topmostOpen();
+                                   ASSERT_NE(top, nullptr);
+                                   opened = top->objectName();
+                                   opener = top->parentWidget();
+                                   if (auto *room = qobject_cast<CDeviceControl *>(top))
+                                       category = room->category();
+                                   top->close();
+                               });
+    EXPECT_EQ(opened, QLatin1String(c.window));
+    EXPECT_EQ(opener, &main);
+    EXPECT_EQ(category, c.category);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, HomeTiles,
+                         ::testing::Values(TileCase{"Lights", "lightma", "devicecontrol", CDeviceControl::Lights},
+                                           TileCase{"Curtains", "curtainma", "devicecontrol", CDeviceControl::Curtains},
+                                           TileCase{"Appliances", "elema", "devicecontrol",
+                                                    CDeviceControl::Appliances},
+                                           TileCase{"InformationPage", "ksdj", "ke"}),
+                         CaseName());
+
+} // namespace
