@@ -188,7 +188,8 @@ TEST(HomesimDemoHome, LoadsAndLetsTheDemoAdministratorIn)
     for (const QByteArray &device : peer.drain())
         if (raw::int32(device, 140) / 1000 == 2)
             applianceKinds.insert(raw::int32(device, 8 + 56));
-    EXPECT_EQ(applianceKinds, (QSet<qint32>{0, 1, 2, 3, 4, 5, 6, 7}));
+    // Every remote kind, the kind without a remote (7) and one the client has no pad of its own for (9).
+    EXPECT_EQ(applianceKinds, (QSet<qint32>{0, 1, 2, 3, 4, 5, 6, 7, 9}));
 }
 
 struct BrokenHomeCase {
