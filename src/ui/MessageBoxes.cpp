@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace home::ui {
 
@@ -29,6 +30,19 @@ bool confirm(QWidget *parent, const QString &text)
 void warn(QWidget *parent, const QString &text)
 {
     runBox(parent, text, QMessageBox::Yes);
+}
+
+bool confirmAction(QWidget *parent, const QString &title, const QString &text, const QString &actionText,
+                   const QString &cancelText)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    box.setStyleSheet(QLatin1String(kBoxStyle));
+    QPushButton *action = box.addButton(actionText, QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(cancelText, QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == action;
 }
 
 } // namespace home::ui

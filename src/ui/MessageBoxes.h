@@ -14,4 +14,10 @@ bool confirm(QWidget *parent, const QString &text);
 // Shows `text` and returns when the box is closed.
 void warn(QWidget *parent, const QString &text);
 
+// A warning box titled `title` with an action button (`actionText`, first)
+// and a cancel button; true when the action button was pressed. Escape
+// cancels.
+bool confirmAction(QWidget *parent, const QString &title, const QString &text, const QString &actionText,
+                   const QString &cancelText);
+
 } // namespace home::ui

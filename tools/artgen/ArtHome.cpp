@@ -52,18 +52,6 @@ void paintHomeBackground(QPainter &p, const QRectF &box)
     drawIcon(p, Icon::Power, QRectF(exitLeft + exitWidth / 2 - 9, groupMarkY - 9, 18, 18), theme::inkSoft, 2.0);
 }
 
-// An entry tile: icon on a soft halo of its category colour.
-Recipe tile(Face face, Icon icon, QColor hue)
-{
-    return [=](QPainter &p, const QRectF &box) {
-        drawPlate(p, box, face, 16);
-        const QRectF body = plateBody(box, isPressedLook(face));
-        const QPointF centre = body.center();
-        drawHalo(p, centre, 40, hue, isPressedLook(face) ? 0.9 : 0.75);
-        drawIcon(p, icon, QRectF(centre.x() - 23, centre.y() - 23, 46, 46), theme::ink, 1.7);
-    };
-}
-
 struct Tile {
     const char *name;
     Icon icon;
@@ -172,8 +160,8 @@ void addHomeScreenArt(Catalogue &c)
     const QSize tileSize(home::tileWidth, home::tileHeight);
     for (const Tile &t : tiles) {
         const QString name = QString::fromLatin1(t.name);
-        c.add(name + QStringLiteral(".png"), tileSize, tile(Face::Normal, t.icon, t.hue));
-        c.add(name + QStringLiteral("_p.png"), tileSize, tile(Face::Pressed, t.icon, t.hue));
+        c.add(name + QStringLiteral(".png"), tileSize, kit::haloTile(Face::Normal, t.icon, t.hue));
+        c.add(name + QStringLiteral("_p.png"), tileSize, kit::haloTile(Face::Pressed, t.icon, t.hue));
     }
 
     // Arming pictures: door1 active, door2 in progress, door3 idle; the

@@ -47,4 +47,20 @@ Recipe captionPlate(Face face, const QString &caption, qreal pixelSize, qreal ra
     };
 }
 
+Recipe haloTile(Face face, Icon icon, QColor hue)
+{
+    return [=](QPainter &p, const QRectF &box) {
+        drawPlate(p, box, face, 16);
+        const QRectF body = plateBody(box, isPressedLook(face));
+        const QPointF centre = body.center();
+        const qreal side = qMin(body.width(), body.height()) * 0.5;
+        if (face == Face::Disabled) {
+            drawIcon(p, icon, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), theme::inkDisabled, 1.7);
+            return;
+        }
+        drawHalo(p, centre, side * 0.87, hue, isPressedLook(face) ? 0.9 : 0.75);
+        drawIcon(p, icon, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), theme::ink, 1.7);
+    };
+}
+
 } // namespace art::kit

@@ -15,6 +15,11 @@ namespace art::kit {
 // of the plate's shorter side. An invalid colour takes the face's ink.
 Recipe iconPlate(Face face, Icon icon, qreal radius, qreal iconShare = 0.5, QColor ink = QColor());
 
+// An entry tile: an icon on a soft halo of its category colour (the home
+// screen's and the settings menu's tiles). A disabled face draws the icon
+// faint and without halo.
+Recipe haloTile(Face face, Icon icon, QColor hue);
+
 // A round button with an icon.
 Recipe roundIcon(Face face, Icon icon, qreal iconShare = 0.5, QColor ink = QColor());
 

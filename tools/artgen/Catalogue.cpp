@@ -42,7 +42,9 @@ Catalogue buildCatalogue()
     addRoomArt(c);
     addRemoteArt(c);
     addSceneArt(c);
+    addTimerArt(c);
     addVideoArt(c);
+    addConfigArt(c);
     return c;
 }
 

@@ -48,7 +48,9 @@ void addLoginArt(Catalogue &c);
 void addRoomArt(Catalogue &c);
 void addRemoteArt(Catalogue &c);
 void addSceneArt(Catalogue &c);
+void addTimerArt(Catalogue &c);
 void addVideoArt(Catalogue &c);
+void addConfigArt(Catalogue &c);
 
 // Renders one picture onto a transparent canvas of its size.
 QImage render(const Artwork &art);

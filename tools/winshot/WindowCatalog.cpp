@@ -1,10 +1,12 @@
 #include "WindowCatalog.h"
 
 #include "MyWidget.h"
+#include "ConfigShots.h"
 #include "HomeShots.h"
 #include "home/Ke.h"
 #include "MainShots.h"
 #include "SceneShots.h"
+#include "TimerShots.h"
 #include "link/Client.h"
 #include "language/LanguageLoader.h"
 #include "login/LoginDlg.h"
@@ -62,10 +64,12 @@ const QList<WindowEntry> &windowCatalog()
              return new CLoginDlg(opener, *CClient::Instance());
          }},
         {QStringLiteral("select"), QStringLiteral("language dialog"), languageDialog},
+        {QStringLiteral("sysset"), QStringLiteral("settings menu"), settingsMenu},
+        {QStringLiteral("allset"), QStringLiteral("system settings with zones lit"), systemSettings},
         {QStringLiteral("ke"), QStringLiteral("information page"),
          [](MyWidget *opener, const ShotRequest &) { return new CKe(opener); }},
         // Windows with code of their own are added here.
-    } + remotePadShots();
+    } + remotePadShots() + timerShots();
     return entries;
 }
 

@@ -72,7 +72,10 @@ void Session::drop()
 {
     if (!m_state.isConnected())
         return;
-    // A socket tied to the link reports its end, which runs the loss handling.
+    // What was sent before the drop still goes out; then the socket, tied
+    // to the link, reports its end, which runs the loss handling.
+    if (QTcpSocket *socket = m_connection.socket())
+        socket->flush();
     m_connection.abort();
     if (m_state.isConnected())
         handleLoss();

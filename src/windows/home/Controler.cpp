@@ -38,17 +38,17 @@ constexpr int kKeySpacing = 4;
 constexpr int kGridBottomRowY = 280;
 constexpr int kGridLeft = 5;
 
-// The pictures of a pad state: the kind's prefix followed by these.
+// The picture of each pad state; %1 is the kind's prefix.
 struct PadPicture
 {
     int state;
-    const char *suffix;
+    const char *pattern;
 };
 constexpr PadPicture kPadPictures[] = {
-    {CControler::Idle, "Normal.png"},          {CControler::Up, "up.png"},
-    {CControler::Down, "down.png"},            {CControler::Left, "left.png"},
-    {CControler::Right, "right.png"},          {CControler::Centre, "mid.png"},
-    {CControler::IdleAlternate, "Normal1.png"}, {CControler::CentreAlternate, "mid1.png"},
+    {CControler::Idle, "%1Normal.png"},          {CControler::Up, "%1up.png"},
+    {CControler::Down, "%1down.png"},            {CControler::Left, "%1left.png"},
+    {CControler::Right, "%1right.png"},          {CControler::Centre, "%1mid.png"},
+    {CControler::IdleAlternate, "%1Normal1.png"}, {CControler::CentreAlternate, "%1mid1.png"},
 };
 
 QString picturePrefix(int kind)
@@ -137,7 +137,7 @@ QString CControler::padPicture(int state) const
 {
     for (const PadPicture &p : kPadPictures)
         if (p.state == state)
-            return home::ui::picture(picturePrefix(m_kind) + QLatin1String(p.suffix));
+            return home::ui::picture(QLatin1String(p.pattern).arg(picturePrefix(m_kind)));
     return {};
 }
 

@@ -1,14 +1,17 @@
 #include "main/MainDlg.h"
 
 #include "Controls.h"
+#include "HelpPage.h"
 #include "ModalWindow.h"
 #include "MyPushButton.h"
 #include "Palette.h"
 #include "Pictures.h"
 #include "clock/ClientClock.h"
+#include "config/SysSet.h"
 #include "home/DeviceControl.h"
 #include "home/Ke.h"
 #include "home/SceneMa.h"
+#include "home/TimeAuto.h"
 #include "language/FontKeys.h"
 #include "link/Client.h"
 #include "main/ArmPictures.h"
@@ -18,8 +21,6 @@
 #include "wire/Messages.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace {
 
@@ -174,6 +175,7 @@ void CMainDlg::registerCommands()
     table.on("elema", [this] { home::ui::openModal<CDeviceControl>(this, m_link, CDeviceControl::Appliances); });
     table.on("video", [this] { home::ui::openModal<CRealPlay>(this, m_link); });
     table.on("scenema", [this] { home::ui::openModal<CSceneMa>(this, m_link); });
+    table.on("timema", [this] { home::ui::openModal<CTimeAuto>(this, m_link); });
     table.on("ksdj", [this] { home::ui::openModal<CKe>(this); });
     table.on("poweroff", [this] { LogInAgain(); });
     table.on("inon", [this] { SendArming(Indoor, true); });
@@ -184,9 +186,7 @@ void CMainDlg::registerCommands()
 
 void CMainDlg::OpenHelp()
 {
-    // A missing page or no viewer goes unreported.
-    const QString page = m_link.programDirectory() + QStringLiteral("help.html");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    home::ui::openHelpPage(m_link.programDirectory());
 }
 
 void CMainDlg::OpenSettingsMenu()
@@ -195,9 +195,13 @@ void CMainDlg::OpenSettingsMenu()
         ShowMessage(tr("Not an advanced user, unable to set the system!"));
         return;
     }
-    // The settings menu joins here: made on first use, kept while the main
-    // window lives and only shown again later. Until then an advanced user
-    // gets nothing.
+    // Made on first use, kept while the home screen lives and only shown
+    // again later; "Back" hides it.
+    if (!m_settingsMenu)
+        m_settingsMenu = new CSysSet(this, m_link);
+    m_settingsMenu->activateWindow();
+    m_settingsMenu->show();
+    m_settingsMenu->raise();
 }
 
 void CMainDlg::LogInAgain()

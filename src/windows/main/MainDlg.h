@@ -18,6 +18,7 @@
 
 class CClient;
 class CSnapImage;
+class CSysSet;
 class MyPushButton;
 
 class CMainDlg : public MyWidget
@@ -41,6 +42,8 @@ public:
 
     // The login window "poweroff" runs; without one, "poweroff" ends the
     // program as if nobody logged in.
+    // The settings menu, once an advanced user has opened it.
+    CSysSet *settingsMenu() const { return m_settingsMenu; }
     void SetLoginPrompt(LoginPrompt prompt) { m_loginPrompt = std::move(prompt); }
 
     void OnTick(int kind) override;
@@ -73,5 +76,6 @@ private:
     MyPushButton *m_outOn = nullptr;
     MyPushButton *m_outOff = nullptr;
     CSnapImage *m_snapImage = nullptr;
+    CSysSet *m_settingsMenu = nullptr;
     LoginPrompt m_loginPrompt;
 };
