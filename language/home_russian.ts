@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>CAutoSet</name>
+    <message>
+        <source>Equipent Type:</source>
+        <translation>Устройство:</translation>
+    </message>
+    <message>
+        <source>Equipent Location:</source>
+        <translation>Расположение:</translation>
+    </message>
+    <message>
+        <source>Scene Name:</source>
+        <translation>Сценарий:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Сб</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Вс</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Каждый день</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>Ч</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>М</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Охрана</translation>
+    </message>
+    <message>
+        <source>Disalarm</source>
+        <translation>Снять</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Indoor Alarm-timing</source>
+        <translation>Внутренние зоны</translation>
+    </message>
+    <message>
+        <source>Outdoor Alarm-timing</source>
+        <translation>Внешние зоны</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Свет</translation>
+    </message>
+    <message>
+        <source>Curtain-base</source>
+        <translation>Штора</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>Прибор</translation>
+    </message>
+    <message>
+        <source>Scenename</source>
+        <translation>Сцен.</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation>Снять</translation>
+    </message>
+</context>
+<context>
+    <name>CControler</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceControl</name>
     <message>
         <source>Back</source>
@@ -119,6 +241,33 @@
     <message>
         <source>Disable</source>
         <translation>Не задано</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeAuto</name>
+    <message>
+        <source>Lighting Timing</source>
+        <translation>Таймеры света</translation>
+    </message>
+    <message>
+        <source>Curtain Timing</source>
+        <translation>Таймеры штор</translation>
+    </message>
+    <message>
+        <source>Appliances Timing</source>
+        <translation>Таймеры приборов</translation>
+    </message>
+    <message>
+        <source>Defence Zone Timing</source>
+        <translation>Таймеры охраны</translation>
+    </message>
+    <message>
+        <source>Scene Timing</source>
+        <translation>Таймеры сценариев</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CAutoSet</name>
+    <message>
+        <source>Equipent Type:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Equipent Location:</source>
+        <translation>设备位置：</translation>
+    </message>
+    <message>
+        <source>Scene Name:</source>
+        <translation>场景名称：</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>布防</translation>
+    </message>
+    <message>
+        <source>Disalarm</source>
+        <translation>撤防</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Indoor Alarm-timing</source>
+        <translation>室内布防定时</translation>
+    </message>
+    <message>
+        <source>Outdoor Alarm-timing</source>
+        <translation>室外布防定时</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Curtain-base</source>
+        <translation>窗帘</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>电器</translation>
+    </message>
+    <message>
+        <source>Scenename</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>执行</translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation>撤防</translation>
+    </message>
+</context>
+<context>
+    <name>CControler</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceControl</name>
     <message>
         <source>Back</source>
@@ -119,6 +241,33 @@
     <message>
         <source>Disable</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeAuto</name>
+    <message>
+        <source>Lighting Timing</source>
+        <translation>灯光定时</translation>
+    </message>
+    <message>
+        <source>Curtain Timing</source>
+        <translation>窗帘定时</translation>
+    </message>
+    <message>
+        <source>Appliances Timing</source>
+        <translation>电器定时</translation>
+    </message>
+    <message>
+        <source>Defence Zone Timing</source>
+        <translation>防区定时</translation>
+    </message>
+    <message>
+        <source>Scene Timing</source>
+        <translation>场景定时</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,174 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CAllSet</name>
+    <message>
+        <source>Sysetem Information</source>
+        <translation>System information</translation>
+    </message>
+    <message>
+        <source>Alarm time setting</source>
+        <translation>Alarm timing</translation>
+    </message>
+    <message>
+        <source>Data Backup</source>
+        <translation>Data backup</translation>
+    </message>
+    <message>
+        <source>Time Settings:</source>
+        <translation>Set clock:</translation>
+    </message>
+    <message>
+        <source>Server version:</source>
+        <translation>Server version:</translation>
+    </message>
+    <message>
+        <source>Client version:</source>
+        <translation>Client version:</translation>
+    </message>
+    <message>
+        <source>Avaliable host:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Repeat alarm time:</source>
+        <translation>Repeat alarm time:</translation>
+    </message>
+    <message>
+        <source>Indoor alarm delay time:</source>
+        <translation>Indoor alarm delay:</translation>
+    </message>
+    <message>
+        <source>Outdoor alarm delay time:</source>
+        <translation>Outdoor alarm delay:</translation>
+    </message>
+    <message>
+        <source>Pre-alarm time:</source>
+        <translation>Pre-alarm time:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Lock screen:</source>
+        <translation>Lock screen:</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Zones light up here while they are triggered</source>
+        <translation>Zones light up here while they are triggered</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Backup the settings will cover the before backup data, are you sure to backup?</source>
+        <translation>A new backup replaces the previous one. Back up now?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Restore the backup will return to backed up data, are you sure to restore?</source>
+        <translation>Restoring returns the server to the backed-up data. Restore now?</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CSysSet</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>System-set</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Lighting-set</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>Curtain1-set</source>
+        <translation>Curtains</translation>
+    </message>
+    <message>
+        <source>Appliances-set</source>
+        <translation>Appliances</translation>
+    </message>
+    <message>
+        <source>Room1</source>
+        <translation>Rooms</translation>
+    </message>
+    <message>
+        <source>Log-set</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>Defence zone</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>User-set</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Phones</translation>
+    </message>
+    <message>
+        <source>Terminals</source>
+        <translation>Terminals</translation>
+    </message>
+    <message>
+        <source>Alarm manager</source>
+        <translation>Remotes</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Help</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,174 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>CAllSet</name>
+    <message>
+        <source>Sysetem Information</source>
+        <translation>Сведения о системе</translation>
+    </message>
+    <message>
+        <source>Alarm time setting</source>
+        <translation>Время тревоги</translation>
+    </message>
+    <message>
+        <source>Data Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <source>Time Settings:</source>
+        <translation>Часы сервера:</translation>
+    </message>
+    <message>
+        <source>Server version:</source>
+        <translation>Версия сервера:</translation>
+    </message>
+    <message>
+        <source>Client version:</source>
+        <translation>Версия клиента:</translation>
+    </message>
+    <message>
+        <source>Avaliable host:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <source>Repeat alarm time:</source>
+        <translation>Повтор тревоги:</translation>
+    </message>
+    <message>
+        <source>Indoor alarm delay time:</source>
+        <translation>Задержка внутри:</translation>
+    </message>
+    <message>
+        <source>Outdoor alarm delay time:</source>
+        <translation>Задержка снаружи:</translation>
+    </message>
+    <message>
+        <source>Pre-alarm time:</source>
+        <translation>Предтревога:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Пользователь:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Lock screen:</source>
+        <translation>Блокировка:</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Zones light up here while they are triggered</source>
+        <translation>Сработавшие зоны подсвечиваются здесь</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Настройки системы</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Backup the settings will cover the before backup data, are you sure to backup?</source>
+        <translation>Новая копия заменит прежнюю. Сохранить?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Restore the backup will return to backed up data, are you sure to restore?</source>
+        <translation>Сервер вернётся к сохранённым данным. Восстановить?</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CSysSet</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>System-set</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Lighting-set</source>
+        <translation>Свет</translation>
+    </message>
+    <message>
+        <source>Curtain1-set</source>
+        <translation>Шторы</translation>
+    </message>
+    <message>
+        <source>Appliances-set</source>
+        <translation>Приборы</translation>
+    </message>
+    <message>
+        <source>Room1</source>
+        <translation>Комнаты</translation>
+    </message>
+    <message>
+        <source>Log-set</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Defence zone</source>
+        <translation>Зоны</translation>
+    </message>
+    <message>
+        <source>User-set</source>
+        <translation>Пользователи</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Телефоны</translation>
+    </message>
+    <message>
+        <source>Terminals</source>
+        <translation>Терминалы</translation>
+    </message>
+    <message>
+        <source>Alarm manager</source>
+        <translation>Брелоки</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,174 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR">
+<context>
+    <name>CAllSet</name>
+    <message>
+        <source>Sysetem Information</source>
+        <translation>Sistem bilgisi</translation>
+    </message>
+    <message>
+        <source>Alarm time setting</source>
+        <translation>Alarm süreleri</translation>
+    </message>
+    <message>
+        <source>Data Backup</source>
+        <translation>Veri yedekleme</translation>
+    </message>
+    <message>
+        <source>Time Settings:</source>
+        <translation>Saat ayarı:</translation>
+    </message>
+    <message>
+        <source>Server version:</source>
+        <translation>Sunucu sürümü:</translation>
+    </message>
+    <message>
+        <source>Client version:</source>
+        <translation>İstemci sürümü:</translation>
+    </message>
+    <message>
+        <source>Avaliable host:</source>
+        <translation>Sunucu:</translation>
+    </message>
+    <message>
+        <source>Repeat alarm time:</source>
+        <translation>Alarm tekrar süresi:</translation>
+    </message>
+    <message>
+        <source>Indoor alarm delay time:</source>
+        <translation>İç alarm gecikmesi:</translation>
+    </message>
+    <message>
+        <source>Outdoor alarm delay time:</source>
+        <translation>Dış alarm gecikmesi:</translation>
+    </message>
+    <message>
+        <source>Pre-alarm time:</source>
+        <translation>Ön alarm süresi:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Kullanıcı:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Lock screen:</source>
+        <translation>Ekran kilidi:</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>dk</translation>
+    </message>
+    <message>
+        <source>Zones light up here while they are triggered</source>
+        <translation>Tetiklenen bölgeler burada yanar</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Sistem ayarları</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Yedekle</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>Backup the settings will cover the before backup data, are you sure to backup?</source>
+        <translation>Yeni yedek öncekinin yerine geçer. Şimdi yedeklensin mi?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>Restore the backup will return to backed up data, are you sure to restore?</source>
+        <translation>Sunucu yedeklenen verilere döner. Geri yüklensin mi?</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>CSysSet</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>System-set</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Lighting-set</source>
+        <translation>Işıklar</translation>
+    </message>
+    <message>
+        <source>Curtain1-set</source>
+        <translation>Perdeler</translation>
+    </message>
+    <message>
+        <source>Appliances-set</source>
+        <translation>Cihazlar</translation>
+    </message>
+    <message>
+        <source>Room1</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Log-set</source>
+        <translation>Olay günlüğü</translation>
+    </message>
+    <message>
+        <source>Defence zone</source>
+        <translation>Bölgeler</translation>
+    </message>
+    <message>
+        <source>User-set</source>
+        <translation>Kullanıcılar</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Telefonlar</translation>
+    </message>
+    <message>
+        <source>Terminals</source>
+        <translation>Terminaller</translation>
+    </message>
+    <message>
+        <source>Alarm manager</source>
+        <translation>Kumandalar</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Yardım</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,174 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CAllSet</name>
+    <message>
+        <source>Sysetem Information</source>
+        <translation>系统信息</translation>
+    </message>
+    <message>
+        <source>Alarm time setting</source>
+        <translation>报警时间设置</translation>
+    </message>
+    <message>
+        <source>Data Backup</source>
+        <translation>数据备份</translation>
+    </message>
+    <message>
+        <source>Time Settings:</source>
+        <translation>时间设置：</translation>
+    </message>
+    <message>
+        <source>Server version:</source>
+        <translation>服务器版本：</translation>
+    </message>
+    <message>
+        <source>Client version:</source>
+        <translation>客户端版本：</translation>
+    </message>
+    <message>
+        <source>Avaliable host:</source>
+        <translation>可用主机：</translation>
+    </message>
+    <message>
+        <source>Repeat alarm time:</source>
+        <translation>重复报警时间：</translation>
+    </message>
+    <message>
+        <source>Indoor alarm delay time:</source>
+        <translation>室内报警延时：</translation>
+    </message>
+    <message>
+        <source>Outdoor alarm delay time:</source>
+        <translation>室外报警延时：</translation>
+    </message>
+    <message>
+        <source>Pre-alarm time:</source>
+        <translation>预报警时间：</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>用户：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Lock screen:</source>
+        <translation>锁屏：</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Zones light up here while they are triggered</source>
+        <translation>防区触发时在此亮起</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Backup the settings will cover the before backup data, are you sure to backup?</source>
+        <translation>备份将覆盖之前的备份数据，确定要备份吗？</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Restore the backup will return to backed up data, are you sure to restore?</source>
+        <translation>恢复将回到备份时的数据，确定要恢复吗？</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CSysSet</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>System-set</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Lighting-set</source>
+        <translation>灯光设置</translation>
+    </message>
+    <message>
+        <source>Curtain1-set</source>
+        <translation>窗帘设置</translation>
+    </message>
+    <message>
+        <source>Appliances-set</source>
+        <translation>电器设置</translation>
+    </message>
+    <message>
+        <source>Room1</source>
+        <translation>房间设置</translation>
+    </message>
+    <message>
+        <source>Log-set</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Defence zone</source>
+        <translation>防区设置</translation>
+    </message>
+    <message>
+        <source>User-set</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>通讯设置</translation>
+    </message>
+    <message>
+        <source>Terminals</source>
+        <translation>终端设备</translation>
+    </message>
+    <message>
+        <source>Alarm manager</source>
+        <translation>遥控器</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+</TS>
