@@ -111,6 +111,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Home screen when idle (s):</source>
+        <translation>Home screen when idle (s):</translation>
+    </message>
 </context>
 <context>
     <name>CSysSet</name>

@@ -111,6 +111,10 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Home screen when idle (s):</source>
+        <translation>На главный экран через (с):</translation>
+    </message>
 </context>
 <context>
     <name>CSysSet</name>

@@ -111,6 +111,10 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Home screen when idle (s):</source>
+        <translation>Boştayken ana ekran (sn):</translation>
+    </message>
 </context>
 <context>
     <name>CSysSet</name>

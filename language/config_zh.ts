@@ -111,6 +111,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Home screen when idle (s):</source>
+        <translation>空闲返回主页（秒）：</translation>
+    </message>
 </context>
 <context>
     <name>CSysSet</name>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>CLockScreen</name>
+    <message>
+        <source>armed</source>
+        <translation>armed</translation>
+    </message>
+    <message>
+        <source>disarmed</source>
+        <translation>disarmed</translation>
+    </message>
+    <message>
+        <source>Indoor: %1    Outdoor: %2</source>
+        <translation>Indoor: %1    Outdoor: %2</translation>
+    </message>
+    <message>
+        <source>Tap to unlock</source>
+        <translation>Tap to unlock</translation>
+    </message>
+</context>
+<context>
     <name>CMainDlg</name>
     <message>
         <source>Alarm Log</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>CLockScreen</name>
+    <message>
+        <source>armed</source>
+        <translation>под охраной</translation>
+    </message>
+    <message>
+        <source>disarmed</source>
+        <translation>снято</translation>
+    </message>
+    <message>
+        <source>Indoor: %1    Outdoor: %2</source>
+        <translation>Внутри: %1    Снаружи: %2</translation>
+    </message>
+    <message>
+        <source>Tap to unlock</source>
+        <translation>Коснитесь, чтобы разблокировать</translation>
+    </message>
+</context>
+<context>
     <name>CMainDlg</name>
     <message>
         <source>Alarm Log</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="en">
 <context>
+    <name>CLockScreen</name>
+    <message>
+        <source>armed</source>
+        <translation>kurulu</translation>
+    </message>
+    <message>
+        <source>disarmed</source>
+        <translation>devre dışı</translation>
+    </message>
+    <message>
+        <source>Indoor: %1    Outdoor: %2</source>
+        <translation>İç: %1    Dış: %2</translation>
+    </message>
+    <message>
+        <source>Tap to unlock</source>
+        <translation>Kilidi açmak için dokunun</translation>
+    </message>
+</context>
+<context>
     <name>CMainDlg</name>
     <message>
         <source>Alarm Log</source>

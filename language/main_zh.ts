@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CLockScreen</name>
+    <message>
+        <source>armed</source>
+        <translation>已布防</translation>
+    </message>
+    <message>
+        <source>disarmed</source>
+        <translation>已撤防</translation>
+    </message>
+    <message>
+        <source>Indoor: %1    Outdoor: %2</source>
+        <translation>室内：%1    室外：%2</translation>
+    </message>
+    <message>
+        <source>Tap to unlock</source>
+        <translation>轻触解锁</translation>
+    </message>
+</context>
+<context>
     <name>CMainDlg</name>
     <message>
         <source>Alarm Log</source>

@@ -1,5 +1,6 @@
-// The settings menu and the system settings: their backgrounds and the
-// menu's tiles (normal, pressed, and disabled for an area without a window).
+// The settings menu and the system settings (their backgrounds and the
+// menu's tiles: normal, pressed, and disabled for an area without a window),
+// and the lock screen's background.
 //
 // Geometry follows data/skin/sysma.xml and data/skin/sysset.xml.
 #include "ArtKit.h"
@@ -40,10 +41,27 @@ void paintSystemSettings(QPainter &p, const QRectF &box)
     drawPanel(p, QRectF(14, 334, 772, 78), 14);
 }
 
+// The lock screen: the window background, a lock on a halo above the clock
+// the program writes, and a faint band under the date and arming lines.
+void paintLockScreen(QPainter &p, const QRectF &box)
+{
+    drawWindowBackground(p, box);
+    const QPointF mark(box.center().x(), box.height() * 0.11);
+    drawHalo(p, mark, 34, theme::accent, 0.55);
+    drawIcon(p, Icon::Lock, QRectF(mark.x() - 18, mark.y() - 18, 36, 36), theme::ink, 1.8);
+    QColor band = theme::panel;
+    band.setAlpha(150);
+    p.setPen(Qt::NoPen);
+    p.setBrush(band);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawRoundedRect(QRectF(box.width() * 0.15, box.height() * 0.43, box.width() * 0.7, box.height() * 0.23), 18, 18);
+}
+
 } // namespace
 
 void addConfigArt(Catalogue &c)
 {
+    c.add(QStringLiteral("lockbk.png"), {800, 480}, paintLockScreen);
     c.add(QStringLiteral("sysmabk.png"), {800, 480}, paintMenu);
     c.add(QStringLiteral("syssetbk.png"), {800, 480}, paintSystemSettings);
 

@@ -2,6 +2,7 @@
 
 #include "SampleHouse.h"
 #include "link/Client.h"
+#include "main/IdleGuard.h"
 #include "main/MainDlg.h"
 
 namespace winshot {
@@ -39,6 +40,14 @@ MyWidget *mainWindowArmedIndoor(MyWidget *, const ShotRequest &)
 MyWidget *mainWindowSecondStates(MyWidget *, const ShotRequest &)
 {
     return mainWindowIn(2, 4);
+}
+
+MyWidget *mainWindowLocked(MyWidget *, const ShotRequest &)
+{
+    auto *window = static_cast<CMainDlg *>(mainWindowIn(1, 3));
+    window->show();
+    window->idleGuard().lockNow();
+    return window;
 }
 
 } // namespace winshot

@@ -10,4 +10,7 @@ MyWidget *mainWindowDisarmed(MyWidget *opener, const ShotRequest &request);
 MyWidget *mainWindowArmedIndoor(MyWidget *opener, const ShotRequest &request);
 MyWidget *mainWindowSecondStates(MyWidget *opener, const ShotRequest &request);
 
+// The home screen under the lock screen (indoor armed).
+MyWidget *mainWindowLocked(MyWidget *opener, const ShotRequest &request);
+
 } // namespace winshot

@@ -50,6 +50,7 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("maindlg"), QStringLiteral("home screen, both groups disarmed"), mainWindowDisarmed},
         {QStringLiteral("maindlg-armed"), QStringLiteral("home screen, indoor armed"), mainWindowArmedIndoor},
         {QStringLiteral("maindlg-states"), QStringLiteral("home screen, arming states 2 and 4"), mainWindowSecondStates},
+        {QStringLiteral("lockscreen"), QStringLiteral("home screen under the lock screen"), mainWindowLocked},
         {QStringLiteral("scenema"), QStringLiteral("scene window"), sceneWindow},
         {QStringLiteral("sceneset"), QStringLiteral("scene editor"), sceneEditor},
         {QStringLiteral("devicecontrol"), QStringLiteral("room window, lights (two device pages)"), roomLights},

@@ -156,6 +156,8 @@ public:
     // client's own values.
     const wire::SystemSettings &settingsCopy() const { return m_settings.message(); }
     void SetLockScreen(bool on, int seconds) { m_settings.setLockScreen(on, seconds); }
+    int idleHomeSeconds() const { return m_settings.idleHomeSeconds(); }
+    void SetIdleHome(int seconds) { m_settings.setIdleHomeSeconds(seconds); }
     // The two server texts of the last SystemSettings message.
     const QString &settingsText1() const { return m_settings.text1(); }
     const QString &settingsText2() const { return m_settings.text2(); }

@@ -21,6 +21,10 @@ public:
 
     // The local lock-screen values, kept over every later message.
     void setLockScreen(bool on, int seconds);
+    // Seconds without input before the windows return to the home screen;
+    // 0 never. A client value only: it never travels.
+    int idleHomeSeconds() const { return m_idleHomeSeconds; }
+    void setIdleHomeSeconds(int seconds) { m_idleHomeSeconds = seconds; }
     // Takes a SystemSettings message from the server, keeping the local
     // lock-screen values.
     void store(const wire::SystemSettings &message);
@@ -29,6 +33,7 @@ private:
     wire::SystemSettings m_message = wire::makeMessage<wire::SystemSettings>();
     QString m_text1;
     QString m_text2;
+    int m_idleHomeSeconds = 0;
 };
 
 } // namespace home

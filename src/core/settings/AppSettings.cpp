@@ -104,6 +104,9 @@ void AppSettings::setLockScreen(bool on) { write(noGroup, "bLockScreen", on ? 1 
 int AppSettings::lockScreenTime() const { return readInt(noGroup, "LockScreenTime", 120); }
 void AppSettings::setLockScreenTime(int time) { write(noGroup, "LockScreenTime", time); }
 
+int AppSettings::idleHome() const { return readInt(noGroup, "idlehome", 0); }
+void AppSettings::setIdleHome(int seconds) { write(noGroup, "idlehome", seconds); }
+
 QString AppSettings::lastIp() const { return readString(noGroup, "lastip"); }
 void AppSettings::setLastIp(const QString &ip) { write(noGroup, "lastip", ip); }
 

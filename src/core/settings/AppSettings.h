@@ -62,6 +62,11 @@ public:
     int lockScreenTime() const;
     void setLockScreenTime(int time);
 
+    // [General] "idlehome": seconds without input after which the open
+    // windows close back to the home screen; 0 (the default) never.
+    int idleHome() const;
+    void setIdleHome(int seconds);
+
     // [General] "lastip": the address of the last successful login. Default empty.
     QString lastIp() const;
     void setLastIp(const QString &ip);

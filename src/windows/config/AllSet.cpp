@@ -12,6 +12,7 @@
 #include "settings/AppSettings.h"
 #include "wire/Messages.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -114,6 +115,7 @@ void CAllSet::setTexts()
         field("label15", QT_TR_NOOP("On")),
         field("label16", QT_TR_NOOP("Off")),
         field("label17", QT_TR_NOOP("min")),
+        field("label19", QT_TR_NOOP("Home screen when idle (s):")),
         {.control = "label18", .text = QT_TR_NOOP("Zones light up here while they are triggered"),
          .font = FontRole::ButtonAtAppSize, .alignment = Qt::AlignCenter, .fitMargin = 4},
         {.control = "title", .text = QT_TR_NOOP("System settings")},
@@ -128,6 +130,7 @@ void CAllSet::setTexts()
         {.control = "outtime", .font = FontRole::ButtonAtAppSize},
         {.control = "intime", .font = FontRole::ButtonAtAppSize},
         {.control = "locktime", .font = FontRole::ButtonAtAppSize},
+        {.control = "idlehome", .font = FontRole::ButtonAtAppSize},
         {.control = "loguseredit", .font = FontRole::ButtonAtAppSize},
         {.control = "logpassedit", .font = FontRole::ButtonAtAppSize},
     });
@@ -145,6 +148,8 @@ void CAllSet::takeControls()
     m_outdoor = controlOrStandIn<QLineEdit>(this, "outtime");
     m_indoor = controlOrStandIn<QLineEdit>(this, "intime");
     m_lockTime = controlOrStandIn<QLineEdit>(this, "locktime");
+    m_idleHome = controlOrStandIn<QLineEdit>(this, "idlehome");
+    m_idleHome->setText(QString::number(m_link->idleHomeSeconds()));
     m_server = controlOrStandIn<QLineEdit>(this, "servercombo");
     m_lock = controlOrStandIn<MyPushButton>(this, "lock");
     m_noLock = controlOrStandIn<MyPushButton>(this, "nolock");
@@ -299,6 +304,13 @@ void CAllSet::ShowFoundHost(const QString &host)
     m_server->setText(withoutSuffix(host, lookupSuffix()));
 }
 
+void CAllSet::changeEvent(QEvent *event)
+{
+    MyWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_serverVersion)
+        ShowServerVersion(m_serverVersion->text());
+}
+
 void CAllSet::OnTick(int kind)
 {
     MyWidget::OnTick(kind);
@@ -383,9 +395,15 @@ void CAllSet::save()
         link.ReloadTables();
     }
 
+    // The return to the home screen is the client's own setting, beside the
+    // lock screen; 0 or less (or no number) never returns.
+    const int idleHome = std::max(numberIn(m_idleHome), 0);
+    link.SetIdleHome(idleHome);
+
     home::AppSettings file;
     file.setLockScreen(settings.lockScreen != 0);
     file.setLockScreenTime(settings.lockScreenTime);
+    file.setIdleHome(idleHome);
 
     // Everything for the server goes out before the link may move to
     // another address.

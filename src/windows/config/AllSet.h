@@ -59,12 +59,18 @@ public:
     QLineEdit *serverEdit() const { return m_server; }
     QLineEdit *userEdit() const { return m_user; }
     QLineEdit *passwordEdit() const { return m_password; }
+    QLineEdit *idleHomeEdit() const { return m_idleHome; }
     CMyEdit *timeEdit() const { return m_time; }
     QLabel *serverVersionLabel() const { return m_serverVersion; }
 
 public slots:
     // A zone's three seconds are over: its button goes dark.
     void OnAlarmTime();
+
+protected:
+    // The texts' fonts come back with a new language: the server's version
+    // is fitted to its label again.
+    void changeEvent(QEvent *event) override;
 
 private:
     void setTexts();
@@ -91,6 +97,7 @@ private:
     QLineEdit *m_outdoor = nullptr;
     QLineEdit *m_indoor = nullptr;
     QLineEdit *m_lockTime = nullptr;
+    QLineEdit *m_idleHome = nullptr; // seconds; 0 never
     QLineEdit *m_server = nullptr;
     CMyEdit *m_time = nullptr;
     MyPushButton *m_lock = nullptr;

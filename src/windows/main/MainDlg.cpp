@@ -15,6 +15,7 @@
 #include "language/FontKeys.h"
 #include "link/Client.h"
 #include "main/ArmPictures.h"
+#include "main/IdleGuard.h"
 #include "main/SnapImage.h"
 #include "settings/AppSettings.h"
 #include "video/RealPlay.h"
@@ -82,6 +83,8 @@ CMainDlg::CMainDlg(CClient &link)
     // and sends them with the server's settings.
     const home::AppSettings settings;
     m_link.SetLockScreen(settings.lockScreen(), settings.lockScreenTime());
+    m_link.SetIdleHome(settings.idleHome());
+    m_idleGuard = std::make_unique<IdleGuard>(*this, m_link);
 
     m_link.SetHeartbeatAnswered(true);
     home::ClientClock::advance(1);

@@ -15,10 +15,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class CClient;
 class CSnapImage;
 class CSysSet;
+class IdleGuard;
 class MyPushButton;
 
 class CMainDlg : public MyWidget
@@ -42,6 +44,8 @@ public:
 
     // The login window "poweroff" runs; without one, "poweroff" ends the
     // program as if nobody logged in.
+    // The lock screen and the return to the home screen when idle.
+    IdleGuard &idleGuard() { return *m_idleGuard; }
     // The settings menu, once an advanced user has opened it.
     CSysSet *settingsMenu() const { return m_settingsMenu; }
     void SetLoginPrompt(LoginPrompt prompt) { m_loginPrompt = std::move(prompt); }
@@ -77,5 +81,6 @@ private:
     MyPushButton *m_outOff = nullptr;
     CSnapImage *m_snapImage = nullptr;
     CSysSet *m_settingsMenu = nullptr;
+    std::unique_ptr<IdleGuard> m_idleGuard;
     LoginPrompt m_loginPrompt;
 };

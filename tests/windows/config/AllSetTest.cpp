@@ -271,6 +271,17 @@ TEST_F(SystemSettings, APasswordChangeWritesTheAccountProtectedAndReloads)
     EXPECT_EQ(home::AppSettings(settingsPath()).serverPass(*protector), QStringLiteral("n3w-secret"));
 }
 
+TEST_F(SystemSettings, TheReturnHomeTimeIsTheClientsOwnSetting)
+{
+    client().SetIdleHome(45);
+    open();
+    EXPECT_EQ(window->idleHomeEdit()->text(), QStringLiteral("45"));
+    window->idleHomeEdit()->setText(QStringLiteral("-3"));
+    click(window.get(), "reback");
+    EXPECT_EQ(client().idleHomeSeconds(), 0);
+    EXPECT_EQ(stored(QStringLiteral("idlehome")).toInt(), 0);
+}
+
 TEST_F(SystemSettings, NoAccountChangeWritesNoAccount)
 {
     open();
@@ -443,10 +454,12 @@ TEST_F(SystemSettings, ASecondFlashRestartsTheThreeSeconds)
     addZone(0, true);
     open();
     window->FlashZone(0);
-    QTest::qWait(50);
+    QTest::qWait(300);
+    const int leftBefore = window->zoneTimer(0).remainingTime();
     window->FlashZone(0);
     EXPECT_TRUE(window->zoneTimer(0).isActive());
-    EXPECT_GT(window->zoneTimer(0).remainingTime(), CAllSet::FlashMs - 40);
+    // The second flash starts the three seconds over.
+    EXPECT_GT(window->zoneTimer(0).remainingTime(), leftBefore);
     runOutFlash(0);
     EXPECT_EQ(window->zoneButton(0)->ImageIndex(), 0);
 }
