@@ -349,7 +349,11 @@ void CDeviceControl::showRoomButton(int i, int roomIndex, bool first)
     setPicture(button, MyPushButton::PressedPicture, "select.png");
     const int room = std::next(m_roomDevices.begin(), roomIndex)->first;
     const wire::RoomRecord *record = m_link ? m_link->mirror().rooms.find(room) : nullptr;
-    button->SetText(record ? wire::readText(record->name) : QString());
+    const QString name = record ? wire::readText(record->name) : QString();
+    // A long room name takes a smaller size rather than losing its ends.
+    button->setFont(home::ui::Fonts::fittingWidth(home::ui::fontFor(home::ui::FontRole::ButtonAtAppSize), name,
+                                                  button->width() - kNameMargin));
+    button->SetText(name);
     if (first) {
         button->SetImageIndex(MyPushButton::PressedPicture);
         button->SetTextColor(kOnBright);
