@@ -6,6 +6,7 @@
 
 #include "MyPushButton.h"
 #include "clock/ClientClock.h"
+#include "config/SysSet.h"
 #include "home/DeviceControl.h"
 #include "main/SnapImage.h"
 #include "mirror/Mirror.h"
@@ -290,8 +291,18 @@ TEST_P(SettingsEntry, OnlyAnEnabledAdvancedUserPasses)
     tick();
     if (!c.refused) {
         EXPECT_FALSE(main.noticeLabel()->isVisible());
+        // The menu is made once and only shown again later.
+        CSysSet *menu = main.settingsMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->isVisible());
+        menu->OnCommand(QStringLiteral("reback"), 0);
+        EXPECT_TRUE(menu->isHidden());
+        click(&main, "sysma");
+        EXPECT_EQ(main.settingsMenu(), menu);
+        EXPECT_TRUE(menu->isVisible());
         return;
     }
+    EXPECT_EQ(main.settingsMenu(), nullptr);
     const QString refusal = QStringLiteral("Not an advanced user, unable to set the system!");
     EXPECT_TRUE(main.noticeLabel()->isVisible());
     EXPECT_EQ(main.noticeLabel()->text(), refusal);
