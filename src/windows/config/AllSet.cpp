@@ -301,6 +301,13 @@ void CAllSet::ShowFoundHost(const QString &host)
     // A typed or shown address is never replaced by a house that answered.
     if (!m_server->text().isEmpty())
         return;
+    // Anyone on the network can answer: only a plausible host name is shown.
+    if (host.isEmpty() || host.size() > MaxHostNameLength)
+        return;
+    for (const QChar c : host) {
+        if (!c.isPrint() || c.isSpace())
+            return;
+    }
     m_server->setText(withoutSuffix(host, lookupSuffix()));
 }
 

@@ -35,6 +35,8 @@ public:
     static constexpr int MinimumRepeatTime = 10;
     // The version of this client, shown beside the server's.
     static constexpr char ClientVersion[] = "V2.3";
+    // The longest name a host can have; a longer discovery answer is no host.
+    static constexpr int MaxHostNameLength = 253;
 
     // Made by the settings menu for one modal run; works on `link`. The link
     // password is written to the settings file through `protector` (by

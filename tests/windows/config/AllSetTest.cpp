@@ -369,6 +369,36 @@ TEST_F(SystemSettings, AFoundHostFillsOnlyAnEmptyAddress)
     EXPECT_EQ(window->serverEdit()->text(), QStringLiteral("otherhouse"));
 }
 
+struct FoundHostCase
+{
+    const char *name;
+    QString answer;
+    QString shown;
+};
+
+class SystemSettingsFoundHost : public SystemSettings, public ::testing::WithParamInterface<FoundHostCase>
+{
+};
+
+TEST_P(SystemSettingsFoundHost, OnlyAPlausibleHostNameIsShown)
+{
+    const FoundHostCase &c = GetParam();
+    open();
+    window->serverEdit()->clear();
+    window->ShowFoundHost(c.answer);
+    EXPECT_EQ(window->serverEdit()->text(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SystemSettingsFoundHost,
+    ::testing::Values(FoundHostCase{"Name", QStringLiteral("homeserver-1"), QStringLiteral("homeserver-1")},
+                      FoundHostCase{"Empty", QString(), QString()},
+                      FoundHostCase{"LongestName", QString(253, QLatin1Char('a')), QString(253, QLatin1Char('a'))},
+                      FoundHostCase{"TooLong", QString(254, QLatin1Char('a')), QString()},
+                      FoundHostCase{"ControlCharacters", QStringLiteral("home\x01\x02"), QString()},
+                      FoundHostCase{"Spaces", QStringLiteral("my home"), QString()}),
+    CaseName());
+
 // ---- backup and restore -------------------------------------------------------------
 
 struct BackupCase
