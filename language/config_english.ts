@@ -117,6 +117,175 @@
     </message>
 </context>
 <context>
+    <name>CDeviceSet</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Room:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Can adjust light brightness:</source>
+        <translation>Dimmable:</translation>
+    </message>
+    <message>
+        <source>Select wireless server</source>
+        <translation>Transceiver</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Test ON</source>
+        <translation>Test ON</translation>
+    </message>
+    <message>
+        <source>Test OFF</source>
+        <translation>Test OFF</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Television</source>
+        <translation>Television</translation>
+    </message>
+    <message>
+        <source>Air-conditioning</source>
+        <translation>Air conditioner</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Projector</translation>
+    </message>
+    <message>
+        <source>Projection screen</source>
+        <translation>Projection screen</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Alarm Bell</source>
+        <translation>Alarm bell</translation>
+    </message>
+    <message>
+        <source>Local device</source>
+        <translation>Local device</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Curtain-base</source>
+        <translation>Curtain</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>No have room data,can&apos;t add device!</source>
+        <translation>Add a room first: a device needs a room.</translation>
+    </message>
+    <message>
+        <source>Please input device type!</source>
+        <translation>Choose the device type.</translation>
+    </message>
+</context>
+<context>
+    <name>CRoomMa</name>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Curtain-base</source>
+        <translation>Curtain</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Room name cannot be null!</source>
+        <translation>The room needs a name.</translation>
+    </message>
+    <message>
+        <source>Room name cannot be same to others!</source>
+        <translation>Another room already has this name.</translation>
+    </message>
+    <message>
+        <source>Press back to quit this page!</source>
+        <translation>Press Back again to leave without saving.</translation>
+    </message>
+</context>
+<context>
+    <name>CRoomSet</name>
+    <message>
+        <source>Rooms</source>
+        <translation>Rooms</translation>
+    </message>
+    <message>
+        <source>Room settings</source>
+        <translation>Edit room</translation>
+    </message>
+    <message>
+        <source>Delete Room</source>
+        <translation>Delete room</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Note!</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Deleting room will also delete the devices in the room, are you sure to delete?</source>
+        <translation>Deleting the room also deletes its devices. Delete it?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CSysSet</name>
     <message>
         <source>Back</source>

@@ -117,6 +117,175 @@
     </message>
 </context>
 <context>
+    <name>CDeviceSet</name>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Комната:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Can adjust light brightness:</source>
+        <translation>Диммер:</translation>
+    </message>
+    <message>
+        <source>Select wireless server</source>
+        <translation>Приёмопередатчик</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Test ON</source>
+        <translation>Тест ВКЛ</translation>
+    </message>
+    <message>
+        <source>Test OFF</source>
+        <translation>Тест ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Television</source>
+        <translation>Телевизор</translation>
+    </message>
+    <message>
+        <source>Air-conditioning</source>
+        <translation>Кондиционер</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Проектор</translation>
+    </message>
+    <message>
+        <source>Projection screen</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>Alarm Bell</source>
+        <translation>Сирена</translation>
+    </message>
+    <message>
+        <source>Local device</source>
+        <translation>Локальное устройство</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Свет</translation>
+    </message>
+    <message>
+        <source>Curtain-base</source>
+        <translation>Штора</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>Прибор</translation>
+    </message>
+    <message>
+        <source>No have room data,can&apos;t add device!</source>
+        <translation>Сначала добавьте комнату.</translation>
+    </message>
+    <message>
+        <source>Please input device type!</source>
+        <translation>Выберите тип устройства.</translation>
+    </message>
+</context>
+<context>
+    <name>CRoomMa</name>
+    <message>
+        <source>Light</source>
+        <translation>Свет</translation>
+    </message>
+    <message>
+        <source>Curtain-base</source>
+        <translation>Штора</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>Прибор</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Room name cannot be null!</source>
+        <translation>Введите название комнаты.</translation>
+    </message>
+    <message>
+        <source>Room name cannot be same to others!</source>
+        <translation>Комната с таким названием уже есть.</translation>
+    </message>
+    <message>
+        <source>Press back to quit this page!</source>
+        <translation>Нажмите «Назад» ещё раз, чтобы выйти без сохранения.</translation>
+    </message>
+</context>
+<context>
+    <name>CRoomSet</name>
+    <message>
+        <source>Rooms</source>
+        <translation>Комнаты</translation>
+    </message>
+    <message>
+        <source>Room settings</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete Room</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Note!</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Deleting room will also delete the devices in the room, are you sure to delete?</source>
+        <translation>Вместе с комнатой будут удалены её устройства. Удалить?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>CSysSet</name>
     <message>
         <source>Back</source>

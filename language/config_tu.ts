@@ -117,6 +117,175 @@
     </message>
 </context>
 <context>
+    <name>CDeviceSet</name>
+    <message>
+        <source>Name:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Oda:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tür:</translation>
+    </message>
+    <message>
+        <source>Can adjust light brightness:</source>
+        <translation>Kısılabilir:</translation>
+    </message>
+    <message>
+        <source>Select wireless server</source>
+        <translation>Alıcı-verici</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Test ON</source>
+        <translation>Test AÇ</translation>
+    </message>
+    <message>
+        <source>Test OFF</source>
+        <translation>Test KAPA</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Television</source>
+        <translation>Televizyon</translation>
+    </message>
+    <message>
+        <source>Air-conditioning</source>
+        <translation>Klima</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Projektör</translation>
+    </message>
+    <message>
+        <source>Projection screen</source>
+        <translation>Projeksiyon perdesi</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ses sistemi</translation>
+    </message>
+    <message>
+        <source>Alarm Bell</source>
+        <translation>Alarm zili</translation>
+    </message>
+    <message>
+        <source>Local device</source>
+        <translation>Yerel cihaz</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Işık</translation>
+    </message>
+    <message>
+        <source>Curtain-base</source>
+        <translation>Perde</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>Cihaz</translation>
+    </message>
+    <message>
+        <source>No have room data,can&apos;t add device!</source>
+        <translation>Önce bir oda ekleyin.</translation>
+    </message>
+    <message>
+        <source>Please input device type!</source>
+        <translation>Cihaz türünü seçin.</translation>
+    </message>
+</context>
+<context>
+    <name>CRoomMa</name>
+    <message>
+        <source>Light</source>
+        <translation>Işık</translation>
+    </message>
+    <message>
+        <source>Curtain-base</source>
+        <translation>Perde</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>Cihaz</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>Room name cannot be null!</source>
+        <translation>Oda adı boş olamaz.</translation>
+    </message>
+    <message>
+        <source>Room name cannot be same to others!</source>
+        <translation>Bu adda başka bir oda var.</translation>
+    </message>
+    <message>
+        <source>Press back to quit this page!</source>
+        <translation>Kaydetmeden çıkmak için tekrar Geri'ye basın.</translation>
+    </message>
+</context>
+<context>
+    <name>CRoomSet</name>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Room settings</source>
+        <translation>Odayı düzenle</translation>
+    </message>
+    <message>
+        <source>Delete Room</source>
+        <translation>Odayı sil</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Note!</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Deleting room will also delete the devices in the room, are you sure to delete?</source>
+        <translation>Oda silinirse içindeki cihazlar da silinir. Silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>CSysSet</name>
     <message>
         <source>Back</source>

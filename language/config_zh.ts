@@ -117,6 +117,175 @@
     </message>
 </context>
 <context>
+    <name>CDeviceSet</name>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Can adjust light brightness:</source>
+        <translation>可调光：</translation>
+    </message>
+    <message>
+        <source>Select wireless server</source>
+        <translation>选择无线服务器</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Test ON</source>
+        <translation>测试开</translation>
+    </message>
+    <message>
+        <source>Test OFF</source>
+        <translation>测试关</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Television</source>
+        <translation>电视</translation>
+    </message>
+    <message>
+        <source>Air-conditioning</source>
+        <translation>空调</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>投影仪</translation>
+    </message>
+    <message>
+        <source>Projection screen</source>
+        <translation>投影幕</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音响</translation>
+    </message>
+    <message>
+        <source>Alarm Bell</source>
+        <translation>警铃</translation>
+    </message>
+    <message>
+        <source>Local device</source>
+        <translation>本地设备</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Curtain-base</source>
+        <translation>窗帘</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>电器</translation>
+    </message>
+    <message>
+        <source>No have room data,can&apos;t add device!</source>
+        <translation>没有房间数据，无法添加设备！</translation>
+    </message>
+    <message>
+        <source>Please input device type!</source>
+        <translation>请选择设备类型！</translation>
+    </message>
+</context>
+<context>
+    <name>CRoomMa</name>
+    <message>
+        <source>Light</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Curtain-base</source>
+        <translation>窗帘</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>电器</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Room name cannot be null!</source>
+        <translation>房间名称不能为空！</translation>
+    </message>
+    <message>
+        <source>Room name cannot be same to others!</source>
+        <translation>房间名称不能与其他房间相同！</translation>
+    </message>
+    <message>
+        <source>Press back to quit this page!</source>
+        <translation>再按返回键退出本页！</translation>
+    </message>
+</context>
+<context>
+    <name>CRoomSet</name>
+    <message>
+        <source>Rooms</source>
+        <translation>房间</translation>
+    </message>
+    <message>
+        <source>Room settings</source>
+        <translation>房间设置</translation>
+    </message>
+    <message>
+        <source>Delete Room</source>
+        <translation>删除房间</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Note!</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Deleting room will also delete the devices in the room, are you sure to delete?</source>
+        <translation>删除房间将同时删除房间内的设备，确定删除吗？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CSysSet</name>
     <message>
         <source>Back</source>

@@ -40,6 +40,8 @@ public:
         return true;
     }
     void reset() { m_page = 0; }
+    // Shows page `page` (a negative page counts as the first).
+    void turnTo(int page) { m_page = page > 0 ? page : 0; }
 
     // The last page that holds any of `itemCount` items (0 for none). A list
     // that ends with an add slot passes its item count plus one.

@@ -16,6 +16,9 @@ inline const QColor kStatus{0xe0, 0xe0, 0xe0};
 inline const QColor kDeviceName{210, 210, 210};
 // Room tabs and page arrows of the room window that are not selected.
 inline const QColor kRoomTab{255, 250, 250};
+// Category tabs that are not selected and commands of the configuration
+// editors.
+inline const QColor kEditorCaption{250, 250, 250};
 // Texts on dark pictures (slot cards, category buttons).
 inline const QColor kOnDark{Qt::white};
 // Texts on bright pictures (the scene window's start button).

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "MyPushButton.h"
 #include "MyWidget.h"
+#include "Palette.h"
 #include "Pictures.h"
 
 namespace home::ui {
@@ -13,13 +14,21 @@ namespace {
 constexpr int kNormalPicture = 0;
 constexpr int kSelectedPicture = 1;
 
+QFont layoutFont(const SlotLayout &layout)
+{
+    QFont font = fontFor(layout.font);
+    if (layout.pointSize > 0)
+        font.setPointSize(layout.pointSize);
+    return font;
+}
+
 } // namespace
 
 void SlotPage::make(MyWidget *window, const SlotLayout &layout)
 {
     m_layout = layout;
     m_pager = Pager(layout.count);
-    const QFont font = fontFor(layout.font);
+    const QFont font = layoutFont(layout);
     for (int slot = 0; slot < layout.count; ++slot) {
         MyPushButton *button = makeCommandButton(
             window, slotName(slot), layout.place(slot),
@@ -98,7 +107,7 @@ void SlotPage::showItem(int slot, int tag, const QString &text)
         button->setObjectName(slotName(slot));
     }
     if (m_layout.fitMargin != TextEntry::kNoFit)
-        button->setFont(Fonts::fittingWidth(fontFor(m_layout.font), text, button->width() - m_layout.fitMargin));
+        button->setFont(Fonts::fittingWidth(layoutFont(m_layout), text, button->width() - m_layout.fitMargin));
     button->tag = tag;
     button->SetText(text);
     button->show();
@@ -138,6 +147,25 @@ void SlotPage::bind(CommandTable &commands, std::function<void(int slot)> picked
             picked(*slot);
         return true;
     });
+}
+
+SlotLayout cardSlotLayout(const QString &addName)
+{
+    constexpr int kCount = 8;
+    constexpr int kWidth = 170;
+    constexpr int kHeight = 135;
+    static constexpr int kLefts[] = {43, 223, 403, 583};
+    static constexpr int kTops[] = {54, 230};
+    constexpr int kPerRow = 4;
+    SlotLayout layout;
+    layout.count = kCount;
+    layout.place = [](int slot) { return QRect(kLefts[slot % kPerRow], kTops[slot / kPerRow], kWidth, kHeight); };
+    layout.normalPicture = QStringLiteral("before.png");
+    layout.selectedPicture = QStringLiteral("after.png");
+    layout.textColour = palette::kOnDark;
+    layout.fitMargin = 12;
+    layout.addSlot = AddSlot{addName, QStringLiteral("roomadd.png"), QStringLiteral("roomadd2.png")};
+    return layout;
 }
 
 } // namespace home::ui

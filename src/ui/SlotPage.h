@@ -48,12 +48,18 @@ struct SlotLayout
     QString selectedPicture; // picture 1
     bool toggle = true;      // a toggle reports its new state at press
     FontRole font = FontRole::Button;
+    int pointSize = 0;       // > 0: the role's family at this size
     QColor textColour;       // invalid: left as it is
     // Shrinks an item's font so its text fits the slot's width less this
     // margin (TextEntry::kNoFit: never).
     int fitMargin = TextEntry::kNoFit;
     std::optional<AddSlot> addSlot;
 };
+
+// The card page of the scene and room lists: eight cards of 170 x 135 in
+// two rows of four from (43, 54), the selected one bright, a long name set
+// smaller, and the add card `addName` after the last item.
+SlotLayout cardSlotLayout(const QString &addName);
 
 class SlotPage
 {

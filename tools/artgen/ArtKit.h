@@ -29,6 +29,10 @@ Recipe plainPlate(Face face, qreal radius);
 // A plate with a short caption drawn into the picture (digits, remote keys).
 Recipe captionPlate(Face face, const QString &caption, qreal pixelSize, qreal radius, QColor ink = QColor());
 
+// The place of a video view while no camera plays: a dark screen with the
+// corner marks of a viewfinder and a camera in its middle.
+void drawVideoPlaceholder(QPainter &p, const QRectF &box);
+
 // Adds `base`.png and its pressed twin `pressedName` drawn by `make`.
 template <typename Make>
 void addPushPair(Catalogue &c, const QString &base, const QString &pressedName, QSize size, Make make)

@@ -108,28 +108,6 @@ Recipe switchPlate(Half pressed)
     };
 }
 
-void paintVideoPlaceholder(QPainter &p, const QRectF &box)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(box.topLeft(), box.bottomLeft());
-    g.setColorAt(0, QColor(0x07, 0x0e, 0x1a));
-    g.setColorAt(1, QColor(0x0b, 0x16, 0x28));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRoundedRect(box, 10, 10);
-    // Corner marks of a viewfinder.
-    p.setPen(QPen(QColor(0x2f, 0x55, 0x80), 3, Qt::SolidLine, Qt::RoundCap));
-    const qreal m = 16, l = 26;
-    const QRectF r = box.adjusted(m, m, -m, -m);
-    p.drawPolyline(QPolygonF({r.topLeft() + QPointF(0, l), r.topLeft(), r.topLeft() + QPointF(l, 0)}));
-    p.drawPolyline(QPolygonF({r.topRight() - QPointF(l, 0), r.topRight(), r.topRight() + QPointF(0, l)}));
-    p.drawPolyline(QPolygonF({r.bottomLeft() - QPointF(0, l), r.bottomLeft(), r.bottomLeft() + QPointF(l, 0)}));
-    p.drawPolyline(QPolygonF({r.bottomRight() - QPointF(l, 0), r.bottomRight(), r.bottomRight() - QPointF(0, l)}));
-    const qreal side = qMin(box.width(), box.height()) * 0.3;
-    drawIcon(p, Icon::Camera, QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side),
-             QColor(0x2f, 0x55, 0x80), 1.6);
-}
-
 Recipe timeCell(bool selected)
 {
     return [selected](QPainter &p, const QRectF &box) {
@@ -324,7 +302,7 @@ void addRoomArt(Catalogue &c)
     c.add(QStringLiteral("open1.png"), sw, switchPlate(Half::Left));
     c.add(QStringLiteral("open3.png"), sw, switchPlate(Half::Right));
 
-    c.add(QStringLiteral("lightvideobk.png"), {320, 300}, paintVideoPlaceholder);
+    c.add(QStringLiteral("lightvideobk.png"), {320, 300}, kit::drawVideoPlaceholder);
 
     // The room window's own pictures.
     c.add(QStringLiteral("lightbk.png"), {800, 480}, roomWindow(theme::hueLight, Icon::BulbOn));

@@ -45,6 +45,7 @@ Catalogue buildCatalogue()
     addTimerArt(c);
     addVideoArt(c);
     addConfigArt(c);
+    addRoomsConfigArt(c);
     return c;
 }
 

@@ -51,6 +51,7 @@ void addSceneArt(Catalogue &c);
 void addTimerArt(Catalogue &c);
 void addVideoArt(Catalogue &c);
 void addConfigArt(Catalogue &c);
+void addRoomsConfigArt(Catalogue &c);
 
 // Renders one picture onto a transparent canvas of its size.
 QImage render(const Artwork &art);

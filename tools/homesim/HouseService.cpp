@@ -506,6 +506,8 @@ Verdict HouseService::recordChange(qint32 type, const QByteArray &m, Outbox &out
             return Verdict::Ignored;
         if (table == &m_house.devices)
             m_devices.forget(id);
+        if (table == &m_house.rooms)
+            deleteDevicesOfRoom(id, out);
         out.broadcast(recordMessage(kind.deleteType, kind, id, QByteArray(kind.recordSize, '\0')));
     } else {
         table->records.insert(id, record);
@@ -516,6 +518,22 @@ Verdict HouseService::recordChange(qint32 type, const QByteArray &m, Outbox &out
     if (table == &m_house.zones)
         updateArmState(out);
     return Verdict::Handled;
+}
+
+void HouseService::deleteDevicesOfRoom(int roomId, Outbox &out)
+{
+    // The room's devices go with it, each told to the clients before the
+    // room itself.
+    const RecordKind &kind = *m_house.devices.kind;
+    const QList<int> ids = m_house.devices.records.keys();
+    for (int id : ids) {
+        if (devicefield::room(m_house.devices.records.value(id)) != roomId)
+            continue;
+        m_house.devices.records.remove(id);
+        m_devices.forget(id);
+        out.broadcast(recordMessage(kind.deleteType, kind, id, QByteArray(kind.recordSize, '\0')));
+        emit activity(QStringLiteral("device %1 deleted with room %2").arg(id).arg(roomId));
+    }
 }
 
 Verdict HouseService::userChange(SessionState &s, qint32 type, const QByteArray &m, Outbox &out)

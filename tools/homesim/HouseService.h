@@ -85,6 +85,7 @@ private:
     Verdict notice(SessionState &s, const QByteArray &m, Outbox &out);
     Verdict userChange(SessionState &s, qint32 type, const QByteArray &m, Outbox &out);
     Verdict recordChange(qint32 type, const QByteArray &m, Outbox &out);
+    void deleteDevicesOfRoom(int roomId, Outbox &out);
     Verdict terminalChange(const QByteArray &m, Outbox &out);
     Verdict deviceCommand(SessionState &s, const QByteArray &m);
     Verdict groupSwitch(SessionState &s, const QByteArray &m);

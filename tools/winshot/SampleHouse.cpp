@@ -31,7 +31,27 @@ void addSampleDevices(std::initializer_list<SampleDevice> devices)
         device.kind = d.kind;
         wire::writeText(device.name, QString::fromLatin1(d.name));
         wire::writeText(device.room, QString::number(d.room));
+        wire::writeText(device.transceiver, QString::fromLatin1(d.transceiver));
         mirror.devices.insertOrReplace(d.key, device);
+    }
+}
+
+void addSampleTerminal(const char *key, int kind)
+{
+    home::TerminalRecord terminal;
+    terminal.kind = kind;
+    terminal.port = kind == home::TerminalRecord::kIpCamera ? 80 : 4001;
+    terminal.status = 1;
+    CClient::Instance()->mirror().terminals.insertOrReplace(QString::fromLatin1(key), terminal);
+}
+
+void setSampleRoomCamera(int room, const char *camera)
+{
+    home::Mirror &mirror = CClient::Instance()->mirror();
+    if (const wire::RoomRecord *found = mirror.rooms.find(room)) {
+        wire::RoomRecord record = *found;
+        wire::writeText(record.camera, QString::fromLatin1(camera));
+        mirror.rooms.insertOrReplace(room, record);
     }
 }
 

@@ -18,8 +18,16 @@ struct SampleDevice
     const char *name;
     int room;
     int kind = 0;
+    const char *transceiver = "COM2:";
 };
 
 void addSampleDevices(std::initializer_list<SampleDevice> devices);
+
+// A terminal of the server: `kind` 0 wireless transceiver, 1 GSM server,
+// 2 IP camera.
+void addSampleTerminal(const char *key, int kind);
+
+// Gives room `room` the camera `camera` (an IP camera terminal's key).
+void setSampleRoomCamera(int room, const char *camera);
 
 } // namespace winshot

@@ -67,6 +67,12 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("select"), QStringLiteral("language dialog"), languageDialog},
         {QStringLiteral("sysset"), QStringLiteral("settings menu"), settingsMenu},
         {QStringLiteral("allset"), QStringLiteral("system settings with zones lit"), systemSettings},
+        {QStringLiteral("roomset"), QStringLiteral("room list, seven rooms, the third selected"), roomList},
+        {QStringLiteral("roomma"), QStringLiteral("room editor, the living room with its camera"), roomEditor},
+        {QStringLiteral("deviceset-light"), QStringLiteral("device configuration, lights"), lightSettings},
+        {QStringLiteral("deviceset-curtain"), QStringLiteral("device configuration, curtains"), curtainSettings},
+        {QStringLiteral("deviceset-ele"), QStringLiteral("device configuration, appliances (a DVD player)"),
+         applianceSettings},
         {QStringLiteral("ke"), QStringLiteral("information page"),
          [](MyWidget *opener, const ShotRequest &) { return new CKe(opener); }},
         // Windows with code of their own are added here.

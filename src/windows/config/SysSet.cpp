@@ -5,6 +5,8 @@
 #include "MyPushButton.h"
 #include "Palette.h"
 #include "config/AllSet.h"
+#include "config/DeviceSet.h"
+#include "config/RoomSet.h"
 #include "link/Client.h"
 
 namespace {
@@ -56,6 +58,11 @@ void CSysSet::registerCommands()
     // Each area joins here with the window it opens over the menu.
     m_areas = {
         {QStringLiteral("videoset"), [this] { home::ui::openModal<CAllSet>(this, *m_link); }},
+        {QStringLiteral("lightset"), [this] { home::ui::openModal<CDeviceSet>(this, *m_link, CDeviceSet::Lights); }},
+        {QStringLiteral("curtainset"),
+         [this] { home::ui::openModal<CDeviceSet>(this, *m_link, CDeviceSet::Curtains); }},
+        {QStringLiteral("eleset"), [this] { home::ui::openModal<CDeviceSet>(this, *m_link, CDeviceSet::Appliances); }},
+        {QStringLiteral("roomset"), [this] { home::ui::openModal<CRoomSet>(this, *m_link); }},
         {QStringLiteral("help"), [this] { openHelp(); }},
     };
     home::ui::CommandTable &table = commands();

@@ -12,31 +12,7 @@ namespace {
 
 using home::ui::palette::kCaption;
 
-// Slot buttons: two rows of four.
-constexpr int kSlotWidth = 170;
-constexpr int kSlotHeight = 135;
-constexpr int kSlotLefts[] = {43, 223, 403, 583};
-constexpr int kSlotTops[] = {54, 230};
-constexpr int kSlotsPerRow = 4;
-
 const char kAddButtonName[] = "addscene";
-
-home::ui::SlotLayout slotLayout()
-{
-    home::ui::SlotLayout layout;
-    layout.count = CSceneMa::SlotCount;
-    layout.place = [](int slot) {
-        return QRect(kSlotLefts[slot % kSlotsPerRow], kSlotTops[slot / kSlotsPerRow], kSlotWidth, kSlotHeight);
-    };
-    layout.normalPicture = QStringLiteral("before.png");
-    layout.selectedPicture = QStringLiteral("after.png");
-    layout.textColour = home::ui::palette::kOnDark;
-    // A long name takes a smaller size rather than losing its ends.
-    layout.fitMargin = 12;
-    layout.addSlot = home::ui::AddSlot{QLatin1String(kAddButtonName), QStringLiteral("roomadd.png"),
-                                       QStringLiteral("roomadd2.png")};
-    return layout;
-}
 
 } // namespace
 
@@ -45,7 +21,7 @@ CSceneMa::CSceneMa(QWidget *parent, CClient &link)
     , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/scenema.xml"));
-    m_slots.make(this, slotLayout());
+    m_slots.make(this, home::ui::cardSlotLayout(QLatin1String(kAddButtonName)));
     setTexts();
     registerCommands();
     RefreshPage();

@@ -69,6 +69,8 @@ struct NewsCase {
     std::function<QByteArray()> change;
     qint32 newsType;
     std::function<void(const QByteArray &)> check;
+    // News of the change's consequences, sent before it (types in order).
+    QList<qint32> before = {};
 };
 
 class News : public HomesimTest, public ::testing::WithParamInterface<NewsCase> {};
@@ -83,10 +85,13 @@ TEST_P(News, ReachesEveryLoggedInClient)
     const QList<QByteArray> atOther = other->drain();
 
     for (const QList<QByteArray> &received : {atSender, atOther}) {
-        ASSERT_EQ(received.size(), 1) << "types: " << ::testing::PrintToString(typesOf(received));
-        EXPECT_EQ(raw::type(received[0]), GetParam().newsType);
-        EXPECT_EQ(raw::length(received[0]), received[0].size());
-        GetParam().check(received[0]);
+        ASSERT_EQ(received.size(), GetParam().before.size() + 1)
+            << "types: " << ::testing::PrintToString(typesOf(received));
+        EXPECT_EQ(typesOf(received).mid(0, GetParam().before.size()), GetParam().before);
+        const QByteArray &news = received.last();
+        EXPECT_EQ(raw::type(news), GetParam().newsType);
+        EXPECT_EQ(raw::length(news), news.size());
+        GetParam().check(news);
     }
     EXPECT_TRUE(stranger->drain().isEmpty());
 }
@@ -94,8 +99,9 @@ TEST_P(News, ReachesEveryLoggedInClient)
 INSTANTIATE_TEST_SUITE_P(Tables, News, ::testing::Values(
     NewsCase{"RoomSaved", [] { return roomSave(7, "Cellar"); }, 27,
              [](const QByteArray &m) { EXPECT_EQ(raw::int32(m, 68), 7); EXPECT_EQ(raw::text(m, 8, 30), "Cellar"); }},
+    // The study's television goes with it.
     NewsCase{"RoomDeleted", [] { return recordMessage(28, 72, 1); }, 28,
-             [](const QByteArray &m) { EXPECT_EQ(raw::int32(m, 68), 1); }},
+             [](const QByteArray &m) { EXPECT_EQ(raw::int32(m, 68), 1); }, {13}},
     NewsCase{"UserAdded", [] { return userMessage(5, "", "zoe"); }, 5,
              [](const QByteArray &m) { EXPECT_EQ(raw::text(m, 29, 21), "zoe"); EXPECT_FALSE(raw::text(m, 71, 21).isEmpty()); }},
     NewsCase{"UserRenamed", [] { return userMessage(7, "kid", "kiddo"); }, 7,
@@ -237,6 +243,28 @@ INSTANTIATE_TEST_SUITE_P(Ids, IgnoredChange, ::testing::Values(
     IgnoredCase{"RemoveOfMissingTrack", [] { return trackMessage(35, 0, "zzz.mp3"); }},
     IgnoredCase{"TrackIntoFileList", [] { return trackMessage(34, 6, "c.mp3"); }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HomesimTest, ADeletedRoomTakesItsDevicesAndOnlyThem)
+{
+    auto peer = loggedInPeer();
+    peer->send(recordMessage(28, 72, 0));
+    const QList<QByteArray> news = peer->drain();
+    QList<qint32> deleted;
+    for (const QByteArray &m : news) {
+        if (raw::type(m) == 13)
+            deleted << raw::int32(m, 140);
+    }
+    // The hall's light and curtain, then the hall.
+    EXPECT_EQ(deleted, (QList<qint32>{0, 1000}));
+    ASSERT_FALSE(news.isEmpty());
+    EXPECT_EQ(raw::type(news.last()), 28);
+
+    peer->send(raw::request(2));
+    QList<qint32> left;
+    for (const QByteArray &m : peer->drain())
+        left << raw::int32(m, 140);
+    EXPECT_EQ(left, QList<qint32>{2001});
+}
 
 TEST_F(HomesimTest, BackupThenRestoreBringsDeletedRoomsBack)
 {
