@@ -16,9 +16,7 @@ constexpr qreal kTitleBarHeight = 46;
 
 void paintTitleMark(QPainter &p)
 {
-    const QPointF centre(34, kTitleBarHeight / 2);
-    drawHalo(p, centre, 20, theme::hueSystem, 0.6);
-    drawIcon(p, Icon::Gear, QRectF(centre.x() - 13, centre.y() - 13, 26, 26), theme::ink, 1.8);
+    kit::drawTitleMark(p, QPointF(34, kTitleBarHeight / 2), 20, Icon::Gear, theme::hueSystem, 0.6);
 }
 
 void paintMenu(QPainter &p, const QRectF &box)

@@ -85,4 +85,11 @@ void drawVideoPlaceholder(QPainter &p, const QRectF &box)
              QColor(0x2f, 0x55, 0x80), 1.6);
 }
 
+void drawTitleMark(QPainter &p, QPointF centre, qreal radius, Icon icon, QColor hue, qreal strength)
+{
+    drawHalo(p, centre, radius, hue, strength);
+    const qreal side = radius * 1.3;
+    drawIcon(p, icon, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), theme::ink, 1.8);
+}
+
 } // namespace art::kit

@@ -33,6 +33,10 @@ Recipe captionPlate(Face face, const QString &caption, qreal pixelSize, qreal ra
 // corner marks of a viewfinder and a camera in its middle.
 void drawVideoPlaceholder(QPainter &p, const QRectF &box);
 
+// A window's title mark: `icon` on a halo of `hue` of `radius` around
+// `centre`, the icon 1.3 times the radius wide.
+void drawTitleMark(QPainter &p, QPointF centre, qreal radius, Icon icon, QColor hue, qreal strength = 0.8);
+
 // Adds `base`.png and its pressed twin `pressedName` drawn by `make`.
 template <typename Make>
 void addPushPair(Catalogue &c, const QString &base, const QString &pressedName, QSize size, Make make)

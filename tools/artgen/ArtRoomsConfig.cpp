@@ -21,9 +21,7 @@ constexpr qreal kTitleBarHeight = 46;
 
 void paintMark(QPainter &p, const QPointF &centre, qreal radius, Icon icon, const QColor &hue)
 {
-    drawHalo(p, centre, radius, hue, 0.8);
-    const qreal side = radius * 1.3;
-    drawIcon(p, icon, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), theme::ink, 1.8);
+    kit::drawTitleMark(p, centre, radius, icon, hue);
 }
 
 // The room list: the scene window's frame with the room mark.

@@ -22,9 +22,7 @@ const QRectF kCommandPanel(12, 392, 776, 78);
 // its tile of the same colour.
 void paintTitleMark(QPainter &p)
 {
-    const QPointF centre(34, kTitleBarHeight / 2);
-    drawHalo(p, centre, 20, theme::hueScene, 0.8);
-    drawIcon(p, Icon::Scene, QRectF(centre.x() - 13, centre.y() - 13, 26, 26), theme::ink, 1.8);
+    kit::drawTitleMark(p, QPointF(34, kTitleBarHeight / 2), 20, Icon::Scene, theme::hueScene);
 }
 
 void paintSceneWindow(QPainter &p, const QRectF &box)

@@ -22,8 +22,7 @@ const QRectF kCommandPanel(12, 392, 776, 78);
 // The title mark: an icon on its hue.
 void paintTitleMark(QPainter &p, QPointF centre, Icon icon, QColor hue)
 {
-    drawHalo(p, centre, 22, hue, 0.8);
-    drawIcon(p, icon, QRectF(centre.x() - 14, centre.y() - 14, 28, 28), theme::ink, 1.8);
+    kit::drawTitleMark(p, centre, 22, icon, hue);
 }
 
 // The editor's mark: the category's icon with a small clock badge that tells
