@@ -56,7 +56,7 @@ else
   "$build/bin/camsim" --port 3000 >/dev/null 2>&1 &
   pids+=($!)
   log="$(mktemp)"
-  "$build/bin/homesim" --port 0 >"$log" 2>&1 &
+  "$build/bin/homesim" --port 0 --control-port 0 >"$log" 2>&1 &
   pids+=($!)
   port=""
   for _ in $(seq 1 100); do
@@ -67,10 +67,13 @@ else
   if [ -z "$port" ]; then
     echo "The demo home server did not start:" >&2; cat "$log" >&2; exit 1
   fi
+  # Where scripts/demo-console.sh finds the demo server's console.
+  sed -n 's/^control \([0-9]*\)$/\1/p' "$log" >"$build/homesim-control-port"
   set_key General lastip 127.0.0.1
   set_key server port "$port"
   echo "Demo home server listening on 127.0.0.1:$port."
   echo "Demo users: admin / admin123 (administrator), guest / guest (guest), bob / bob123 (disabled)."
+  echo "Its console, from another terminal: scripts/demo-console.sh 'alarm 4' (an alarm in zone 5; 'help' lists the commands)."
 fi
 
 status=0

@@ -1,6 +1,7 @@
 #include "MainWindowLayer.h"
 
 #include "main/MainDlg.h"
+#include "security/AlarmShow.h"
 
 namespace home {
 
@@ -17,6 +18,11 @@ void MainWindowLayer::ShowArmState()
 QRect MainWindowLayer::MainGeometry() const
 {
     return m_mainWindow.geometry();
+}
+
+AlarmWindowView *MainWindowLayer::AlarmWindow()
+{
+    return m_mainWindow.alarmWindow();
 }
 
 } // namespace home

@@ -15,6 +15,7 @@ public:
 
     void ShowArmState() override;
     QRect MainGeometry() const override;
+    AlarmWindowView *AlarmWindow() override;
 
 private:
     CMainDlg &m_mainWindow;

@@ -2,6 +2,7 @@
 
 #include "link/Client.h"
 #include "main/MainDlg.h"
+#include "security/AlarmShow.h"
 #include "mediaplayer/MediaPlayer.h"
 
 namespace home {
@@ -12,6 +13,8 @@ ProgramWindows::ProgramWindows()
     , m_layer(std::make_unique<MainWindowLayer>(*m_mainWindow))
 {
     m_link.SetMainWindow(m_layer.get());
+    // The media-player library may use the alarm window's native window.
+    mediaplayer::Context_Wnd(m_mainWindow->alarmWindow()->winId());
 }
 
 ProgramWindows::~ProgramWindows()

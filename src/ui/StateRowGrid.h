@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 class MyPushButton;
 class MyWidget;
@@ -48,6 +49,14 @@ public:
         QString position;
         bool settable = false;
         char state = '\0'; // '1' on box checked, '0' off box checked, else neither
+
+        // Takes the state of `number` from a state string whose last byte
+        // ends it: a number without a place before that byte cannot be set.
+        void takeState(std::span<const char> states, int number)
+        {
+            settable = number >= 0 && number + 1 < static_cast<int>(states.size());
+            state = settable ? states[static_cast<std::size_t>(number)] : '\0';
+        }
     };
 
     // A box click that changes a state: the row and the character to store.

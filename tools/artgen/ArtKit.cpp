@@ -63,6 +63,24 @@ Recipe haloTile(Face face, Icon icon, QColor hue)
     };
 }
 
+void drawStateRowColumn(QPainter &p, qreal left, qreal boxesLeft, qreal panelWidth)
+{
+    const QRectF panel(left - 10, 84, panelWidth, 298);
+    drawPanel(p, panel, 14);
+    // Header strip over the on and off boxes.
+    QColor strip = theme::accent;
+    strip.setAlpha(40);
+    p.setPen(Qt::NoPen);
+    p.setBrush(strip);
+    p.drawRoundedRect(QRectF(boxesLeft - 12, 90, 112, 28), 8, 8);
+    QColor line = theme::panelBorder;
+    line.setAlpha(140);
+    for (int r = 1; r < 6; ++r) {
+        const qreal y = 123 + r * 42 - 3.5;
+        p.fillRect(QRectF(left, y, panel.width() - 20, 1), line);
+    }
+}
+
 void drawVideoPlaceholder(QPainter &p, const QRectF &box)
 {
     p.setRenderHint(QPainter::Antialiasing);

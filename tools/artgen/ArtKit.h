@@ -33,6 +33,10 @@ Recipe captionPlate(Face face, const QString &caption, qreal pixelSize, qreal ra
 // corner marks of a viewfinder and a camera in its middle.
 void drawVideoPlaceholder(QPainter &p, const QRectF &box);
 
+// One column of the on/off rows of the scene and linkage editors: a panel of
+// `panelWidth` from 10 pixels left of `left`, the header strip over the two
+// boxes (from `boxesLeft`) and a faint line between the six rows.
+void drawStateRowColumn(QPainter &p, qreal left, qreal boxesLeft, qreal panelWidth);
 // A window's title mark: `icon` on a halo of `hue` of `radius` around
 // `centre`, the icon 1.3 times the radius wide.
 void drawTitleMark(QPainter &p, QPointF centre, qreal radius, Icon icon, QColor hue, qreal strength = 0.8);

@@ -33,34 +33,14 @@ void paintSceneWindow(QPainter &p, const QRectF &box)
     drawPanel(p, kCommandPanel, 16);
 }
 
-// One column of editor rows: a panel, the header strip over the two boxes and
-// a faint line between rows.
-void paintRowColumn(QPainter &p, qreal left, qreal boxesLeft)
-{
-    const QRectF panel(left - 10, 84, 356, 298);
-    drawPanel(p, panel, 14);
-    // Header strip over the on and off boxes.
-    QColor strip = theme::accent;
-    strip.setAlpha(40);
-    p.setPen(Qt::NoPen);
-    p.setBrush(strip);
-    p.drawRoundedRect(QRectF(boxesLeft - 12, 90, 112, 28), 8, 8);
-    QColor line = theme::panelBorder;
-    line.setAlpha(140);
-    for (int r = 1; r < 6; ++r) {
-        const qreal y = 123 + r * 42 - 3.5;
-        p.fillRect(QRectF(left, y, panel.width() - 20, 1), line);
-    }
-}
-
 void paintSceneEditor(QPainter &p, const QRectF &box)
 {
     drawWindowBackground(p, box);
     drawTopBar(p, QRectF(0, 0, box.width(), kTitleBarHeight + 8));
     paintTitleMark(p);
     // On boxes: 155 (first column) and 160 (second) right of the position label.
-    paintRowColumn(p, 45, 45 + 90 + 155);
-    paintRowColumn(p, 422, 422 + 90 + 160);
+    kit::drawStateRowColumn(p, 45, 45 + 90 + 155, 356);
+    kit::drawStateRowColumn(p, 422, 422 + 90 + 160, 356);
     drawPanel(p, kCommandPanel, 16);
 }
 

@@ -46,6 +46,10 @@ Catalogue buildCatalogue()
     addVideoArt(c);
     addConfigArt(c);
     addRoomsConfigArt(c);
+    addAlarmArt(c);
+    addArmingArt(c);
+    addRecordsArt(c);
+    addZoneArt(c);
     return c;
 }
 

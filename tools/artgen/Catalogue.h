@@ -52,6 +52,10 @@ void addTimerArt(Catalogue &c);
 void addVideoArt(Catalogue &c);
 void addConfigArt(Catalogue &c);
 void addRoomsConfigArt(Catalogue &c);
+void addAlarmArt(Catalogue &c);
+void addArmingArt(Catalogue &c);
+void addRecordsArt(Catalogue &c);
+void addZoneArt(Catalogue &c);
 
 // Renders one picture onto a transparent canvas of its size.
 QImage render(const Artwork &art);

@@ -9,6 +9,8 @@
 #include <QTcpSocket>
 
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <unistd.h>
 
 namespace homesim {
@@ -43,7 +45,7 @@ ControlCommands::ControlCommands(HouseService *service, HomeServer *server, Pict
 QString ControlCommands::help()
 {
     return QStringLiteral(
-        "commands: alarm <zone> | endalarm <zone> | picture <file> [host] | terminal <key> <status> | "
+        "commands: alarm <zone> | endalarm <zone> | learn [hexcode] | picture <file> [host] | terminal <key> <status> | "
         "drop | mute-heartbeat on|off | arm <group 0|1> <state 0|1> | armstate <indoor> <outdoor> | "
         "text <message> | device <id> | help | quit");
 }
@@ -68,6 +70,20 @@ QString ControlCommands::execute(const QString &rawLine)
         if (words.size() != 2 || !toInt(words.at(1), &a))
             return usage();
         reply = answer(command == QLatin1String("alarm") ? m_service->raiseAlarm(a, out) : m_service->endAlarm(a, out));
+    } else if (command == QLatin1String("learn")) {
+        // The code a detector or remote button sends while a client learns:
+        // hexadecimal, 1 to 7fffffff; without one a fresh unused code.
+        std::optional<qint32> code;
+        if (words.size() > 2)
+            return usage();
+        if (words.size() == 2) {
+            bool ok = false;
+            const qint64 value = words.at(1).toLongLong(&ok, 16);
+            if (!ok || value <= 0 || value > std::numeric_limits<qint32>::max())
+                return QStringLiteral("error learn: %1 is not a code (hexadecimal, 1 to 7fffffff)").arg(words.at(1));
+            code = qint32(value);
+        }
+        reply = answer(m_service->deliverCode(code, out));
     } else if (command == QLatin1String("terminal")) {
         if (words.size() < 3 || !toInt(words.last(), &a))
             return usage();

@@ -47,7 +47,12 @@ void HomeServer::deliver(const Outbox &out, Session *sender)
         }
         for (Session *session : std::as_const(m_sessions)) {
             const SessionState &s = session->state;
-            if (s.loggedIn && (item.target == Outbox::Everyone || s.configWindowOpen))
+            if (!s.loggedIn)
+                continue;
+            const bool addressed = item.target == Outbox::Everyone
+                || (item.target == Outbox::ConfigWindows && s.configWindowOpen)
+                || (item.target == Outbox::Learner && s.learnTicket == item.learnTicket);
+            if (addressed)
                 session->send(item.message);
         }
     }

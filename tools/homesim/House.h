@@ -35,6 +35,8 @@ struct LogEntry {
 struct AlarmEntry {
     QString time; // "yyyy-MM-dd hh:mm:ss"
     int zone = 0;
+    // Snapshots (0 to 3) the server lost or never took: not drawn at start-up.
+    QList<int> missingPictures;
 };
 
 // One table of wire-form records keyed by id.

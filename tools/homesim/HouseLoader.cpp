@@ -298,6 +298,13 @@ void loadAlarms(const QJsonArray &list, House &house, Checker &check)
         a.zone = check.integer(o, "zone", 0, zone::Count - 1, where);
         if (!timeForm.match(a.time).hasMatch())
             check.fail(where, QStringLiteral("time must read yyyy-MM-dd hh:mm:ss"));
+        for (const QJsonValue &v : array(o, "missing")) {
+            const int picture = v.toInt(-1);
+            if (!v.isDouble() || picture < 0 || picture > 3)
+                check.fail(where, QStringLiteral("\"missing\" lists snapshots 0 to 3"));
+            else
+                a.missingPictures << picture;
+        }
         house.alarms << a;
     }
 }

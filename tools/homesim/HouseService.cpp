@@ -63,7 +63,8 @@ int HouseService::drawRecordedAlarmPictures()
     int drawn = 0;
     for (const AlarmEntry &a : std::as_const(m_house.alarms)) {
         const QByteArray record = m_house.zones.records.value(a.zone);
-        drawn += int(m_snapshots->drawAlarm(a.time, a.zone, zonefield::name(record), zonefield::camera(record)).size());
+        drawn += int(m_snapshots->drawAlarm(a.time, a.zone, zonefield::name(record), zonefield::camera(record),
+                                            a.missingPictures).size());
     }
     return drawn;
 }
@@ -221,7 +222,7 @@ Verdict HouseService::notice(SessionState &s, const QByteArray &m, Outbox &out)
     case notice::TerminalWindowLeft:
         return Verdict::Handled;
     case notice::LearnCode:
-        learnCode(value, out);
+        startLearning(s, value);
         return Verdict::Handled;
     case notice::AlarmCleared:
         clearAlarm(s, value, out);
@@ -252,28 +253,55 @@ Verdict HouseService::notice(SessionState &s, const QByteArray &m, Outbox &out)
     }
 }
 
-void HouseService::learnCode(int target, Outbox &out)
+void HouseService::startLearning(SessionState &s, int target)
 {
+    // Only zones and remote buttons learn codes; a newer request replaces an
+    // older one, as there is one receiver listening for new detectors.
     if (!isZoneId(target))
         return;
-    // A code no zone or remote button uses yet, as a detector would send it.
-    QSet<qint32> used;
-    for (const QByteArray &record : std::as_const(m_house.zones.records))
-        used.insert(zonefield::code(record));
-    while (used.contains(m_nextCode))
-        ++m_nextCode;
-    const qint32 code = m_nextCode++;
+    s.learnTicket = ++m_lastLearnTicket;
+    m_learning = Learning{target, s.learnTicket};
+    emit activity(QStringLiteral("%1 learns a code for %2; deliver it with \"learn [hexcode]\"").arg(s.user).arg(target));
+}
+
+ActionResult HouseService::deliverCode(std::optional<qint32> code, Outbox &out)
+{
+    if (!m_learning)
+        return {false, QStringLiteral("no client is learning a code")};
+    const Learning learning = *m_learning;
+    m_learning.reset();
+    const int target = learning.target;
+
+    // Which zone or remote button uses each code (code 0 is "none").
+    QMap<qint32, int> owners;
+    for (auto it = m_house.zones.records.cbegin(); it != m_house.zones.records.cend(); ++it)
+        if (const qint32 used = zonefield::code(*it); used != 0 && it.key() != target)
+            owners.insert(used, it.key());
+    if (!code) {
+        while (owners.contains(m_nextCode) || m_nextCode == 0)
+            ++m_nextCode;
+        code = m_nextCode++;
+    }
+    if (const auto owner = owners.constFind(*code); owner != owners.cend()) {
+        // The client names the owner: a zone by its number, a remote button
+        // by 7000 + its cell.
+        out.toLearner(learning.ticket, noticeMessage(notice::CodeTaken, *owner));
+        emit activity(QStringLiteral("code %1 for %2 is taken by %3").arg(*code, 0, 16).arg(target).arg(*owner));
+        return {true, QStringLiteral("%1 taken by %2").arg(*code, 0, 16).arg(*owner)};
+    }
     if (target >= zone::FirstRemoteButton) {
         // Remote buttons are stored by the server itself; zones are saved by the client.
         auto it = m_house.zones.records.find(target);
         const bool existed = it != m_house.zones.records.end();
         if (!existed)
             it = m_house.zones.records.insert(target, remoteButtonRecord(target));
-        zonefield::setCode(*it, code);
+        zonefield::setCode(*it, *code);
         out.broadcast(recordMessage(existed ? ZoneModify : ZoneAdd, ZoneKind, target, *it));
     }
-    out.reply(noticeMessage(notice::LearnCode, target, QString::number(code, 16).rightJustified(6, QLatin1Char('0'))));
-    emit activity(QStringLiteral("learned code %1 for %2").arg(code, 0, 16).arg(target));
+    const QString text = QString::number(*code, 16).rightJustified(6, QLatin1Char('0'));
+    out.toLearner(learning.ticket, noticeMessage(notice::LearnCode, target, text));
+    emit activity(QStringLiteral("learned code %1 for %2").arg(text).arg(target));
+    return {true, QStringLiteral("%1 %2").arg(text).arg(target)};
 }
 
 void HouseService::clearAlarm(SessionState &s, int zoneId, Outbox &out)

@@ -22,19 +22,22 @@ struct SessionState {
     QString user;
     int level = 0;
     bool configWindowOpen = false; // zone/remote/system configuration open on that client
+    int learnTicket = 0;           // set when this client starts learning a wireless code
 };
 
 class Outbox
 {
 public:
-    enum Target { Sender, Everyone, ConfigWindows };
+    enum Target { Sender, Everyone, ConfigWindows, Learner };
     struct Item {
         Target target;
         QByteArray message;
+        int learnTicket = 0; // Learner: the client whose SessionState holds this ticket
     };
     void reply(QByteArray m) { items.append({Sender, std::move(m)}); }
     void broadcast(QByteArray m) { items.append({Everyone, std::move(m)}); }
     void toConfigWindows(QByteArray m) { items.append({ConfigWindows, std::move(m)}); }
+    void toLearner(int ticket, QByteArray m) { items.append({Learner, std::move(m), ticket}); }
     QList<Item> items;
 };
 
@@ -68,6 +71,9 @@ public:
     ActionResult forceArmState(int indoor, int outdoor, Outbox &out);
     ActionResult broadcastText(const QString &text, Outbox &out);
     ActionResult describeDevice(int id) const;
+    // A detector or remote button sends its code to the client that is
+    // learning: `code` as given, or a fresh unused one when absent.
+    ActionResult deliverCode(std::optional<qint32> code, Outbox &out);
     void setHeartbeatMuted(bool muted) { m_heartbeatMuted = muted; }
 
     QDateTime now() const;
@@ -100,7 +106,7 @@ private:
     Verdict backup(SessionState &s, Outbox &out);
     Verdict restore(SessionState &s, Outbox &out);
 
-    void learnCode(int target, Outbox &out);
+    void startLearning(SessionState &s, int target);
     void startScene(SessionState &s, int id, Outbox &out);
     void clearAlarm(SessionState &s, int zone, Outbox &out);
     void setClock(const QString &text, Outbox &out);
@@ -129,6 +135,15 @@ private:
     quint8 m_armState[2] = {0, 0};
     QMap<int, QString> m_activeAlarms; // zone -> alarm time
     qint32 m_nextCode = 0x5a3c01;
+    // The one learning in progress: its target (zone 0..63 or remote button
+    // 7000..7023) and the ticket of the client that asked.
+    struct Learning
+    {
+        int target;
+        int ticket;
+    };
+    std::optional<Learning> m_learning;
+    int m_lastLearnTicket = 0;
     std::optional<House> m_backup;
 };
 

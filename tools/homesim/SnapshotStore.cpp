@@ -27,10 +27,12 @@ QString SnapshotStore::fileName(const QString &alarmTime, int zone, int n)
 }
 
 QStringList SnapshotStore::drawAlarm(const QString &alarmTime, int zone, const QString &zoneName,
-                                     const QString &camera)
+                                     const QString &camera, const QList<int> &leaveOut)
 {
     QStringList names;
     for (int n = 0; n < PicturesPerAlarm; ++n) {
+        if (leaveOut.contains(n))
+            continue;
         // Each snapshot has its own colours and a fine grid, so the JPEGs are
         // several chunks long, like real camera pictures.
         QImage image(640, 480, QImage::Format_RGB32);

@@ -26,9 +26,10 @@ public:
     static QString fileName(const QString &alarmTime, int zone, int n);
     static QString wireName(const QString &fileName) { return QLatin1String(Folder) + QLatin1Char('/') + fileName; }
 
-    // Draws the snapshots of one alarm; returns their wire names.
+    // Draws the snapshots of one alarm, but not those numbered in `leaveOut`;
+    // returns the wire names of those drawn.
     QStringList drawAlarm(const QString &alarmTime, int zone, const QString &zoneName,
-                          const QString &camera);
+                          const QString &camera, const QList<int> &leaveOut = {});
 
     // The bytes of the picture a client names ("alarm/<file>" or "<file>");
     // false for anything that is not a plain file name of this folder.

@@ -1,12 +1,16 @@
 #include "WindowCatalog.h"
 
 #include "MyWidget.h"
+#include "ArmingShots.h"
+#include "AlarmShots.h"
 #include "ConfigShots.h"
 #include "HomeShots.h"
 #include "home/Ke.h"
 #include "MainShots.h"
+#include "RecordShots.h"
 #include "SceneShots.h"
 #include "TimerShots.h"
+#include "ZoneShots.h"
 #include "link/Client.h"
 #include "language/LanguageLoader.h"
 #include "login/LoginDlg.h"
@@ -76,7 +80,7 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("ke"), QStringLiteral("information page"),
          [](MyWidget *opener, const ShotRequest &) { return new CKe(opener); }},
         // Windows with code of their own are added here.
-    } + remotePadShots() + timerShots();
+    } + remotePadShots() + timerShots() + armingShots() + zoneShots() + alarmShots() + recordShots();
     return entries;
 }
 

@@ -1,5 +1,7 @@
 #include "link/InboundDispatch.h"
 
+#include "link/AlarmSnapshots.h"
+
 #include "clock/ClientClock.h"
 #include "link/Client.h"
 #include "link/MainWindowHooks.h"
@@ -247,6 +249,9 @@ void InboundDispatch::loginResult(int resultCode)
 
 void InboundDispatch::alarmRaised(int zoneId, const QString &alarmTime)
 {
+    // Only defence zones 0 to 63 can be in alarm; another number raises nothing.
+    if (!isAlarmZone(zoneId))
+        return;
     if (auto *camera = hooks().windowOnTop<CameraView>(windowname::kCameraView))
         camera->StopCurrentCamera();
     if (AlarmWindowView *alarm = hooks().AlarmWindow()) {

@@ -72,4 +72,15 @@ void Mirror::clearOnConnectionLoss()
     musicLists.clear();
 }
 
+std::optional<QString> Mirror::devicePlace(int deviceKey) const
+{
+    const wire::DeviceRecord *device = devices.find(deviceKey);
+    if (!device)
+        return std::nullopt;
+    bool isNumber = false;
+    const int roomId = wire::readText(device->room).toInt(&isNumber);
+    const wire::RoomRecord *room = isNumber ? rooms.find(roomId) : nullptr;
+    return (room ? wire::readText(room->name) : QString()) + wire::readText(device->name);
+}
+
 } // namespace home

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace home {
 
@@ -90,6 +91,13 @@ public:
     // armed byte differs from its byte in `states` has its armed byte flipped,
     // so it takes the new value whenever both are 0 or 1.
     void applyZoneArmMap(const std::array<std::uint8_t, kDefenceZoneCount> &states);
+
+    // ---- lookups ------------------------------------------------------------------
+
+    // Where a device is, as the editors list it: its room's name (from the
+    // room number its record holds as text; an unknown room gives none)
+    // directly followed by its own name. Nothing when there is no such device.
+    std::optional<QString> devicePlace(int deviceKey) const;
 
     // ---- values beside the tables ------------------------------------------------
 

@@ -26,6 +26,13 @@ public:
         const auto it = m_entries.find(key);
         return it == m_entries.end() ? nullptr : &it->second;
     }
+    // A copy of the entry, or a zeroed value when the key is absent (the
+    // table is not changed).
+    Value value(const Key &key) const
+    {
+        const Value *found = find(key);
+        return found ? *found : Value{};
+    }
     Value *findForUpdate(const Key &key)
     {
         const auto it = m_entries.find(key);

@@ -8,6 +8,8 @@
 #include "config/DeviceSet.h"
 #include "config/RoomSet.h"
 #include "link/Client.h"
+#include "security/AlarmSet.h"
+#include "security/ControlSet.h"
 
 namespace {
 
@@ -63,6 +65,8 @@ void CSysSet::registerCommands()
          [this] { home::ui::openModal<CDeviceSet>(this, *m_link, CDeviceSet::Curtains); }},
         {QStringLiteral("eleset"), [this] { home::ui::openModal<CDeviceSet>(this, *m_link, CDeviceSet::Appliances); }},
         {QStringLiteral("roomset"), [this] { home::ui::openModal<CRoomSet>(this, *m_link); }},
+        {QStringLiteral("state"), [this] { home::ui::openModal<CControlSet>(this, *m_link); }},
+        {QStringLiteral("alarmset"), [this] { home::ui::openModal<CAlarmSet>(this, *m_link); }},
         {QStringLiteral("help"), [this] { openHelp(); }},
     };
     home::ui::CommandTable &table = commands();

@@ -131,19 +131,13 @@ home::ui::StateRowGrid::Row CSceneSet::rowFor(int number) const
             return row;
         row.position = wire::readText(zone->name);
     } else {
-        const wire::DeviceRecord *device = mirror.devices.find(m_category * 1000 + number);
-        if (!device)
+        const std::optional<QString> place = mirror.devicePlace(m_category * 1000 + number);
+        if (!place)
             return row;
-        bool isNumber = false;
-        const int roomId = wire::readText(device->room).toInt(&isNumber);
-        const wire::RoomRecord *room = isNumber ? mirror.rooms.find(roomId) : nullptr;
-        row.position = (room ? wire::readText(room->name) : QString()) + wire::readText(device->name);
+        row.position = *place;
     }
-    // The last byte of each state string ends it; a number without a place
-    // in the string (zone 63) cannot be set.
-    const std::span<const char> string = states(m_category);
-    row.settable = number + 1 < static_cast<int>(string.size());
-    row.state = row.settable ? string[number] : '\0';
+    // A number without a place in the state string (zone 63) cannot be set.
+    row.takeState(states(m_category), number);
     return row;
 }
 

@@ -17,6 +17,9 @@
 #include "main/ArmPictures.h"
 #include "main/IdleGuard.h"
 #include "main/SnapImage.h"
+#include "security/AlarmMa.h"
+#include "security/AlarmSearch.h"
+#include "security/AlarmShow.h"
 #include "settings/AppSettings.h"
 #include "video/RealPlay.h"
 #include "wire/Messages.h"
@@ -61,9 +64,9 @@ CMainDlg::CMainDlg(CClient &link)
     m_outOn = home::ui::controlOrStandIn<MyPushButton>(this, "outon");
     m_outOff = home::ui::controlOrStandIn<MyPushButton>(this, "outoff");
 
-    // The alarm window, a top-level popup that the link raises with every
-    // alarm, joins here once it exists; until then no alarm window is found
-    // and the media-player library has no window of it to use.
+    // The alarm window: a top-level popup, hidden until the link raises it
+    // with an alarm.
+    m_alarmWindow = new CAlarmShow(this, m_link);
     m_snapImage = new CSnapImage(this);
     m_snapImage->hide();
     connect(&m_link, &CClient::pictureReceived, m_snapImage,
@@ -150,8 +153,8 @@ void CMainDlg::RetranslateTexts()
     RefillZoneTypeNames();
     setTexts();
     setWindowTitle(tr("Zemra Smart Home"));
-    // The alarm window and the settings menu refresh their texts here once
-    // they exist.
+    m_alarmWindow->RetranslateTexts();
+    // The settings menu refreshes its own texts with every language change.
 }
 
 void CMainDlg::RefillZoneTypeNames()
@@ -179,6 +182,8 @@ void CMainDlg::registerCommands()
     table.on("video", [this] { home::ui::openModal<CRealPlay>(this, m_link); });
     table.on("scenema", [this] { home::ui::openModal<CSceneMa>(this, m_link); });
     table.on("timema", [this] { home::ui::openModal<CTimeAuto>(this, m_link); });
+    table.on("alarmma", [this] { home::ui::openModal<CAlarmMa>(this, m_link); });
+    table.on("alarmse", [this] { home::ui::openModal<CAlarmSearch>(this, m_link); });
     table.on("ksdj", [this] { home::ui::openModal<CKe>(this); });
     table.on("poweroff", [this] { LogInAgain(); });
     table.on("inon", [this] { SendArming(Indoor, true); });

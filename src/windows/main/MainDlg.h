@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class CAlarmShow;
 class CClient;
 class CSnapImage;
 class CSysSet;
@@ -56,6 +57,8 @@ public:
     // two arming states.
     void ShowArmState();
 
+    // The alarm window, made hidden with the home screen.
+    CAlarmShow *alarmWindow() const { return m_alarmWindow; }
     // The popup that keeps the path of pictures pushed over UDP.
     CSnapImage *snapImage() const { return m_snapImage; }
     MyPushButton *armButton(Group group, bool arm) const;
@@ -79,6 +82,7 @@ private:
     MyPushButton *m_inOff = nullptr;
     MyPushButton *m_outOn = nullptr;
     MyPushButton *m_outOff = nullptr;
+    CAlarmShow *m_alarmWindow = nullptr;
     CSnapImage *m_snapImage = nullptr;
     CSysSet *m_settingsMenu = nullptr;
     std::unique_ptr<IdleGuard> m_idleGuard;

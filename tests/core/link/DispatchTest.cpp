@@ -557,6 +557,18 @@ TEST(DispatchNotice, AlarmsComeUpInTheAlarmWindowOnce)
                            QStringLiteral("Rebuild 0")}));
 }
 
+TEST(DispatchNotice, AnAlarmOutsideTheDefenceZonesRaisesNothing)
+{
+    LinkFixture f;
+    writeFile(f.path(QStringLiteral("sound/alarm1.mp3")), "mp3");
+    dispatch(f, zoneMessage(MessageType::ZoneAdd, 64, 0, 1, wire::NotifySiren));
+    f.player.calls.clear();
+    for (const int zone : {-1, 64, 7000, -2147483647})
+        dispatch(f, notice(NoticeCode::AlarmRaised, zone, QStringLiteral("2024-01-01 10:00:00")));
+    EXPECT_TRUE(f.main.alarm.calls.isEmpty());
+    EXPECT_TRUE(f.player.calls.isEmpty());
+}
+
 TEST(DispatchNotice, AlarmEndRemovesOnlyAHeldAlarmWhileClearingAlwaysRemoves)
 {
     LinkFixture f;

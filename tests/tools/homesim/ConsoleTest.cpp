@@ -219,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Houses, BrokenHome, ::testing::Values(
     BrokenHomeCase{"NoAdministrator", R"({"users":[{"name":"a","password":"b","level":0}]})", "administrator"},
     BrokenHomeCase{"NameTooLong", R"({"users":[{"name":"abcdefghijklmnopqrstuvwxyz","level":1}]})", "users[0]"},
     BrokenHomeCase{"ZoneIdOutOfRange", R"({"users":[{"name":"a","level":1}],"zones":[{"id":64}]})", "zones[0]"},
-    BrokenHomeCase{"DeviceInMissingRoom", R"({"users":[{"name":"a","level":1}],"devices":[{"category":0,"number":1,"room":3}]})", "room 3"}),
+    BrokenHomeCase{"DeviceInMissingRoom", R"({"users":[{"name":"a","level":1}],"devices":[{"category":0,"number":1,"room":3}]})", "room 3"},
+    BrokenHomeCase{"MissingSnapshotOutOfRange", R"({"users":[{"name":"a","level":1}],"alarms":[{"time":"2014-06-27 12:35:20","zone":4,"missing":[4]}]})", "alarms[0]"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

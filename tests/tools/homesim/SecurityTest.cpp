@@ -2,6 +2,8 @@
 #include "HomesimFixture.h"
 
 #include <QImage>
+#include <QSet>
+#include <QTemporaryFile>
 #include <QRegularExpression>
 
 #include <utility>
@@ -280,11 +282,17 @@ TEST_F(HomesimTest, SceneStartSwitchesItsDevicesAndZones)
     EXPECT_TRUE(server.command(QStringLiteral("device 2001")).endsWith(QLatin1String(": off")));
 }
 
-TEST_F(HomesimTest, LearningARemoteButtonStoresItsCode)
+// A learn notice only starts learning; the code comes when the operator
+// "presses" the detector with the console's learn command.
+TEST_F(HomesimTest, LearningARemoteButtonStoresTheCodeTheOperatorDelivers)
 {
     auto peer = loggedInPeer();
     auto other = loggedInPeer("kid", "kidpw");
     peer->send(raw::notice(5, 7002));
+    EXPECT_TRUE(peer->drain().isEmpty()); // nothing until a code comes
+    const QString reply = server.command(QStringLiteral("learn"));
+    ASSERT_TRUE(reply.startsWith(QLatin1String("ok learn "))) << reply.toStdString();
+
     const QList<QByteArray> atSender = peer->drain();
     ASSERT_EQ(typesOf(atSender), (QList<qint32>{8, 3}));
     EXPECT_EQ(raw::int32(atSender[0], 488), 7002);
@@ -293,8 +301,122 @@ TEST_F(HomesimTest, LearningARemoteButtonStoresItsCode)
     bool ok = false;
     const qint32 code = raw::text(atSender[1], 16, 20).toInt(&ok, 16);
     ASSERT_TRUE(ok);
+    EXPECT_NE(code, 0xe00001); // a fresh code, not the one remote 7000 uses
     EXPECT_EQ(raw::int32(atSender[0], 8 + 56), code);
     EXPECT_EQ(typesOf(other->drain()), QList<qint32>{8}); // the learned code goes to the learner only
+    // One code per learning.
+    EXPECT_TRUE(server.command(QStringLiteral("learn")).startsWith(QLatin1String("error learn:")));
+}
+
+struct LearnCase {
+    const char *name;
+    qint32 target;          // what the client learns for
+    const char *code;       // what the operator delivers
+    QList<qint32> toLearner;
+    qint32 subcode;         // of the last notice to the learner
+    qint32 value;           // its value: the target, or the code's owner
+    QByteArray text;        // its text
+};
+
+class LearnedCode : public HomesimTest, public ::testing::WithParamInterface<LearnCase> {};
+
+TEST_P(LearnedCode, ReachesTheLearnerOrNamesTheOwner)
+{
+    const LearnCase &c = GetParam();
+    auto learner = loggedInPeer();
+    auto other = loggedInPeer("kid", "kidpw");
+    learner->send(raw::notice(5, c.target));
+    learner->drain();
+    const QString reply = server.command(QStringLiteral("learn %1").arg(QLatin1String(c.code)));
+    ASSERT_TRUE(reply.startsWith(QLatin1String("ok learn "))) << reply.toStdString();
+    const QList<QByteArray> got = learner->drain();
+    ASSERT_EQ(typesOf(got), c.toLearner);
+    EXPECT_EQ(raw::int32(got.last(), 8), c.subcode);
+    EXPECT_EQ(raw::int32(got.last(), 12), c.value);
+    EXPECT_EQ(raw::text(got.last(), 16, 20), c.text);
+    // Only a remote button's new code is news for the others.
+    const bool stored = c.target >= 7000 && c.subcode == 5;
+    EXPECT_EQ(typesOf(other->drain()), stored ? QList<qint32>{8} : QList<qint32>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, LearnedCode, ::testing::Values(
+    // A zone's code is saved by the client, so the server only tells it.
+    LearnCase{"ZoneGetsAFreeCode", 1, "123abc", {3}, 5, 1, "123abc"},
+    LearnCase{"ZoneGetsItsOwnCodeAgain", 3, "c20001", {3}, 5, 3, "c20001"},
+    LearnCase{"RemoteGetsAFreeCode", 7001, "0badc0de", {8, 3}, 5, 7001, "badc0de"},
+    LearnCase{"ZoneCodeTakenByARemote", 1, "E00001", {3}, 11, 7000, ""},
+    LearnCase{"RemoteCodeTakenByAZone", 7010, "c20001", {3}, 11, 3, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HomesimTest, ATakenCodeIsNotStored)
+{
+    auto learner = loggedInPeer();
+    learner->send(raw::notice(5, 7010));
+    learner->drain();
+    ASSERT_TRUE(server.command(QStringLiteral("learn c20001")).startsWith(QLatin1String("ok learn")));
+    learner->drain();
+    learner->send(raw::request(1)); // the zone table
+    QSet<qint32> ids;
+    for (const QByteArray &zone : learner->drain())
+        ids.insert(raw::int32(zone, 488));
+    EXPECT_FALSE(ids.contains(7010));
+    EXPECT_TRUE(ids.contains(3));
+}
+
+struct LearnRefusedCase {
+    const char *name;
+    qint32 target; // -1: no learn notice at all
+    const char *command;
+};
+
+class LearnRefused : public HomesimTest, public ::testing::WithParamInterface<LearnRefusedCase> {};
+
+TEST_P(LearnRefused, AnswersAnErrorAndSendsNothing)
+{
+    auto learner = loggedInPeer();
+    if (GetParam().target != -1)
+        learner->send(raw::notice(5, GetParam().target));
+    learner->drain();
+    const QString reply = server.command(QLatin1String(GetParam().command));
+    EXPECT_TRUE(reply.startsWith(QLatin1String("error learn:"))) << reply.toStdString();
+    EXPECT_TRUE(learner->drain().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, LearnRefused, ::testing::Values(
+    LearnRefusedCase{"NothingPending", -1, "learn"},
+    LearnRefusedCase{"ZonePastTheLast", 64, "learn"},
+    LearnRefusedCase{"RemotePastTheLast", 7024, "learn"},
+    LearnRefusedCase{"NegativeTarget", -5, "learn 123"},
+    LearnRefusedCase{"CodeNotHexadecimal", 2, "learn xyz"},
+    LearnRefusedCase{"CodeZero", 2, "learn 0"},
+    LearnRefusedCase{"CodeTooLarge", 2, "learn 80000000"},
+    LearnRefusedCase{"TwoCodes", 2, "learn 1 2"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A recorded alarm can list snapshots the server no longer has: those are
+// refused like any missing picture, the others are served.
+TEST(HomesimRecordedAlarms, SnapshotsListedAsMissingAreNotServed)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write(R"({"users":[{"name":"a","password":"b","level":1}],
+                  "alarms":[{"time":"2014-06-27 12:35:20","zone":4,"missing":[2,3]}]})");
+    file.close();
+    HomesimProcess server;
+    ASSERT_TRUE(server.start({QStringLiteral("--home"), file.fileName()}));
+    Peer peer;
+    ASSERT_TRUE(peer.connectTo(server.port));
+    ASSERT_EQ(peer.login("a", "b"), 3);
+    for (int n = 0; n < 4; ++n) {
+        peer.send(raw::pictureRequest(QStringLiteral("alarm/p2014062712352004_%1.jpg").arg(n).toLatin1(), 0));
+        const auto reply = peer.waitFor(22);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(raw::int32(*reply, 264), n < 2 ? 0 : -1) << "snapshot " << n;
+    }
 }
 
 } // namespace

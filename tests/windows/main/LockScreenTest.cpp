@@ -11,6 +11,7 @@
 #include "login/LoginDlg.h"
 #include "main/IdleGuard.h"
 #include "main/LockScreen.h"
+#include "security/AlarmShow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,11 +31,13 @@ class LockAndIdle : public MainWindowTest
 protected:
     void SetUp() override
     {
-        // The operator login brings its own skin.
+        // The operator login and the alarm window bring their own skins.
         const QDir program(QStringLiteral(HOME_PROGRAM_DIR));
-        QFile login(program.filePath(QStringLiteral("skin/login.xml")));
-        ASSERT_TRUE(login.open(QIODevice::ReadOnly));
-        folder.writeFile(QStringLiteral("skin/login.xml"), login.readAll());
+        for (const char *skin : {"skin/login.xml", "skin/alarmshow.xml"}) {
+            QFile file(program.filePath(QLatin1String(skin)));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << skin;
+            folder.writeFile(QLatin1String(skin), file.readAll());
+        }
         writeSettings(true, 0);
     }
 
@@ -179,17 +182,16 @@ TEST_F(LockAndIdle, TheAlarmWindowStaysUsableAndTheLinkKeepsReceiving)
     connectTo(server);
     runOut(guard().lockWatch());
 
-    // The alarm window is a window of its own, above everything.
-    MyWidget alarm(nullptr, QString::fromLatin1(CLockScreen::AlarmWindowName));
-    int pressed = 0;
-    alarm.commands().on("alarmcancel", [&] { ++pressed; });
-    auto *cancel = new MyPushButton(QStringLiteral("cancel"), &alarm);
-    cancel->setObjectName(QStringLiteral("alarmcancel"));
-    cancel->setGeometry(10, 10, 100, 40);
-    QObject::connect(cancel, &MyPushButton::excute, &alarm, &MyWidget::ExcuteCommand);
-    alarm.show();
-    click(cancel);
-    EXPECT_EQ(pressed, 1);
+    // The alarm comes up in a window of its own, above the lock screen, and
+    // takes the resident's input.
+    server.send(linktest::notice(wire::NoticeCode::AlarmRaised, 6, QStringLiteral("2014-06-27 12:34:56")));
+    CAlarmShow &alarm = *window().alarmWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alarm.isVisible(); }, 3000));
+    EXPECT_TRUE(alarm.isWindow());
+    EXPECT_TRUE(alarm.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    click(windowtest::button(&alarm, "alarmcancel"));
+    EXPECT_FALSE(alarm.isVisible());
+    EXPECT_TRUE(alarm.alarms().empty());
     EXPECT_TRUE(lock().isLocked());
 
     // News from the server still arrive, and the lock screen shows them.

@@ -1,0 +1,274 @@
+#include "security/AlarmSearch.h"
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "Palette.h"
+#include "Pictures.h"
+#include "link/AlarmSnapshots.h"
+#include "link/Client.h"
+#include "link/PictureName.h"
+#include "storage/SnapshotExport.h"
+#include "storage/StorageCard.h"
+#include "wire/Messages.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTableWidget>
+
+namespace {
+
+using home::ui::FontRole;
+
+// The list's columns and their share of its width, in per cent.
+constexpr int kDateColumn = 0;
+constexpr int kTimeColumn = 1;
+constexpr int kZoneColumn = 2;
+constexpr int kDatePercent = 40;
+constexpr int kTimePercent = 35;
+
+const char kListName[] = "list";
+
+} // namespace
+
+CAlarmSearch::CAlarmSearch(QWidget *parent, CClient &link)
+    : MyWidget(parent, QString::fromLatin1(home::windowname::kAlarmRecords))
+    , m_link(link)
+    , m_findCard(&home::storage::findStorageCard)
+{
+    LoadSkin(QStringLiteral("./skin/alarmsearch.xml"));
+    m_snapshots.adopt(this);
+    m_name = home::ui::controlOrStandIn<QLabel>(this, "labelname");
+    m_type = home::ui::controlOrStandIn<QLabel>(this, "labeltype");
+    setUpList();
+    setTexts();
+    registerCommands();
+    m_snapshots.showOnAll(home::ui::picture("black.jpg"));
+
+    // Every record the server keeps.
+    m_link.Send(wire::makeRequest(wire::RequestCode::AlarmRecords, -1));
+}
+
+void CAlarmSearch::setTexts()
+{
+    const auto heading = [](const char *label, const char *text) {
+        return home::ui::TextEntry{.control = label,
+                                   .text = text,
+                                   .font = FontRole::ButtonAtAppSize,
+                                   .alignment = Qt::AlignRight | Qt::AlignVCenter,
+                                   .fitMargin = 2};
+    };
+    const auto value = [](const char *label) {
+        return home::ui::TextEntry{
+            .control = label, .font = FontRole::ButtonAtAppSize, .alignment = Qt::AlignLeft | Qt::AlignVCenter};
+    };
+    SetTexts({
+        {.control = "mess", .text = QT_TR_NOOP("Alarm records")},
+        heading("label1", QT_TR_NOOP("Name:")),
+        heading("label2", QT_TR_NOOP("Type:")),
+        value("labelname"),
+        value("labeltype"),
+        {.control = "eximg",
+         .text = QT_TR_NOOP("Export pictures"),
+         .colour = home::ui::palette::kCaption,
+         .fitMargin = 10},
+        {.control = "reback", .text = QT_TR_NOOP("Back"), .colour = home::ui::palette::kCaption, .fitMargin = 8},
+        // The notes on the thumbnails and on the enlarged picture.
+        {.control = "image1", .font = FontRole::App, .pointSize = 12},
+        {.control = "image2", .font = FontRole::App, .pointSize = 12},
+        {.control = "image3", .font = FontRole::App, .pointSize = 12},
+        {.control = "image4", .font = FontRole::App, .pointSize = 12},
+        {.control = "image5", .font = FontRole::App, .pointSize = 15},
+    });
+}
+
+void CAlarmSearch::registerCommands()
+{
+    home::ui::CommandTable &table = commands();
+    table.on("eximg", [this] { exportSelected(); });
+    table.on("reback", [this] { leave(); });
+}
+
+void CAlarmSearch::setUpList()
+{
+    m_list = findChild<QTableWidget *>(QLatin1String(kListName));
+    if (!m_list) {
+        // A skin without the list still lists the records, in the left half.
+        m_list = new QTableWidget(this);
+        m_list->setObjectName(QLatin1String(kListName));
+        m_list->setGeometry(16, 56, 316, 312);
+        m_list->verticalHeader()->hide();
+        connect(m_list, &QTableWidget::cellClicked, this,
+                [this](int row, int col) { OnCellClicked(QLatin1String(kListName), row, col); });
+    }
+    m_list->setColumnCount(3);
+    setColumnHeadings();
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setStyleSheet(QStringLiteral("background-color:#DDFFDD;"));
+    m_list->horizontalHeader()->setStyleSheet(QStringLiteral("background-color:#DDF0DD;font:9pt"));
+    m_list->setFont(home::ui::Fonts::buttonAtAppSize());
+    // Shares of the width inside the frame and the vertical scroll bar; the
+    // last column takes what is left, so the list never scrolls sideways.
+    const int width = m_list->width() - 2 * m_list->frameWidth()
+                      - m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setColumnWidth(kDateColumn, width * kDatePercent / 100);
+    m_list->setColumnWidth(kTimeColumn, width * kTimePercent / 100);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+}
+
+void CAlarmSearch::setColumnHeadings()
+{
+    m_list->setHorizontalHeaderLabels({tr("date"), tr("time"), tr("defense")});
+}
+
+void CAlarmSearch::changeEvent(QEvent *event)
+{
+    MyWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_list)
+        setColumnHeadings();
+}
+
+// ---- records ---------------------------------------------------------------------------
+
+void CAlarmSearch::AddRecord(const wire::AlarmRecordReply &reply)
+{
+    const Record record{wire::readText(reply.time), reply.zone};
+    m_records.push_back(record);
+    const int row = m_list->rowCount();
+    m_list->insertRow(row);
+    // "yyyy-MM-dd hh:mm:ss" splits at its first space; a time without one
+    // leaves the row empty.
+    const qsizetype space = record.time.indexOf(QLatin1Char(' '));
+    if (space < 0)
+        return;
+    const QString zoneText = QStringLiteral("D.Z %1").arg(static_cast<qint64>(record.zone) + 1);
+    m_list->setItem(row, kDateColumn, new QTableWidgetItem(record.time.left(space)));
+    m_list->setItem(row, kTimeColumn, new QTableWidgetItem(record.time.mid(space + 1)));
+    m_list->setItem(row, kZoneColumn, new QTableWidgetItem(zoneText));
+}
+
+bool CAlarmSearch::isSelectable(const Record &record) const
+{
+    return home::isAlarmZone(record.zone) && !home::alarmTimeDigits(record.time).isEmpty();
+}
+
+QString CAlarmSearch::snapshotFolder() const
+{
+    return m_link.programDirectory() + home::alarmSnapshotFolder(m_link.localServerFlag()) + QLatin1Char('/');
+}
+
+QString CAlarmSearch::snapshotPath(int n) const
+{
+    if (m_selectedRow == NoRow)
+        return {};
+    const Record &record = m_records.at(static_cast<std::size_t>(m_selectedRow));
+    const QString file = home::alarmSnapshotFileName(record.time, record.zone, n);
+    return file.isEmpty() ? QString() : snapshotFolder() + file;
+}
+
+void CAlarmSearch::OnCellClicked(const QString &name, int row, int)
+{
+    if (name == QLatin1String(kListName))
+        selectRow(row);
+}
+
+void CAlarmSearch::selectRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_records.size()) || row == m_selectedRow)
+        return;
+    m_selectedRow = row;
+    const Record &record = m_records.at(static_cast<std::size_t>(row));
+
+    // A zone the table lacks reads as an empty record.
+    const wire::ZoneRecord zone = home::isAlarmZone(record.zone) ? m_link.mirror().zones.value(record.zone)
+                                                                 : wire::ZoneRecord{};
+    m_name->setText(wire::readText(zone.name));
+    m_type->setText(m_link.mirror().zoneTypeNames.value(zone.deviceType));
+
+    QStringList &pending = m_link.mirror().pendingPictures;
+    const bool wasIdle = pending.isEmpty();
+    for (int n = 0; n < home::kSnapshotsPerAlarm; ++n) {
+        const QString path = snapshotPath(n);
+        if (!path.isEmpty() && !QFileInfo::exists(path)) {
+            const QString serverName = QLatin1String(home::kServerPictureFolder) + QLatin1Char('/')
+                                       + QFileInfo(path).fileName();
+            if (!pending.contains(serverName))
+                pending.append(serverName);
+        }
+        if (path.isEmpty() || !m_snapshots.showFile(n, path))
+            m_snapshots.showFile(n, home::ui::picture("black.jpg"));
+    }
+    // A transfer already under way goes on with the queue by itself; asking
+    // again for its first picture would restart it.
+    if (wasIdle)
+        m_link.RequestNextPicture();
+    update();
+}
+
+void CAlarmSearch::PictureArrived(const QString &relativePath)
+{
+    if (m_selectedRow == NoRow)
+        return;
+    const std::optional<home::SnapshotId> id = home::parseSnapshotName(relativePath);
+    if (!id)
+        return;
+    const QString path = snapshotPath(id->picture);
+    // Only a snapshot of the selected record (its time and its zone).
+    if (path.isEmpty() || QFileInfo(path).fileName() != home::confinedPictureFileName(relativePath))
+        return;
+    const QString downloaded = m_link.programDirectory() + QLatin1String(home::kDownloadedPictureFolder)
+                               + QLatin1Char('/') + QFileInfo(path).fileName();
+    if (!m_snapshots.showFile(id->picture, downloaded))
+        m_snapshots.showText(id->picture, tr("No picture"));
+    update();
+}
+
+// ---- snapshots -------------------------------------------------------------------------
+
+void CAlarmSearch::mousePressEvent(QMouseEvent *event)
+{
+    if (const std::optional<int> n = m_snapshots.thumbnailAt(event->position().toPoint())) {
+        m_snapshots.select(*n, tr("no picture"));
+        update();
+    }
+    MyWidget::mousePressEvent(event);
+}
+
+void CAlarmSearch::paintEvent(QPaintEvent *event)
+{
+    MyWidget::paintEvent(event);
+    QPainter painter(this);
+    m_snapshots.paintFrame(painter);
+}
+
+// ---- commands --------------------------------------------------------------------------
+
+void CAlarmSearch::exportSelected()
+{
+    if (m_selectedRow == NoRow)
+        return;
+    const Record &record = m_records.at(static_cast<std::size_t>(m_selectedRow));
+    if (!isSelectable(record))
+        return;
+    const QString card = m_findCard ? m_findCard() : QString();
+    if (card.isEmpty())
+        return;
+    // A copy that fails is left out; the card keeps what it had.
+    home::storage::exportAlarmSnapshots(snapshotFolder(), record.time, record.zone, card);
+}
+
+void CAlarmSearch::leave()
+{
+    // Downloaded snapshots are kept only while the browser is open.
+    m_link.PrepareLogin();
+    m_link.mirror().pendingPictures.clear();
+    close();
+}

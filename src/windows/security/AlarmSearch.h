@@ -1,0 +1,88 @@
+#pragma once
+// CAlarmSearch, the alarm record browser: object name "alarmsearch", skin
+// "./skin/alarmsearch.xml".
+//
+// At opening it asks the server for every alarm record and lists them as
+// they arrive (date, time, "D.Z <zone + 1>"). Selecting a record shows its
+// zone's name and device type and its four snapshots, one of them enlarged
+// and framed in green; snapshots the client lacks are queued on the link's
+// pending pictures and shown as their downloads complete. "eximg" copies the
+// selected record's snapshots to the storage card, "reback" empties the
+// download folder and the queue and closes.
+//
+// Record times and zones come from the server and end up in file names: a
+// record whose time is not "yyyy-MM-dd hh:mm:ss" or whose zone is outside
+// 0 to 63 is listed, but selecting it reads, queues and writes nothing.
+#include "MyWidget.h"
+#include "SnapshotStrip.h"
+#include "link/WindowOperations.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class CClient;
+class QLabel;
+class QTableWidget;
+
+class CAlarmSearch : public MyWidget, public home::AlarmRecordsView
+{
+    Q_OBJECT
+public:
+    static constexpr int NoRow = -1;
+
+    // Made with the main window as parent and run modally.
+    CAlarmSearch(QWidget *parent, CClient &link);
+
+    // What the dispatch asks of the browser.
+    void AddRecord(const wire::AlarmRecordReply &record) override;
+    void PictureArrived(const QString &relativePath) override;
+
+    void OnCellClicked(const QString &name, int row, int col) override;
+
+    // The folder of the storage card exports go to, empty when there is
+    // none; by default the platform's storage card.
+    using CardFinder = std::function<QString()>;
+    void setCardFinder(CardFinder finder) { m_findCard = std::move(finder); }
+
+    // What the window shows.
+    QTableWidget *list() const { return m_list; }
+    int selectedRow() const { return m_selectedRow; }
+    const home::ui::SnapshotStrip &snapshots() const { return m_snapshots; }
+    // The snapshot file of the selected record, by number (0 to 3); empty
+    // when nothing or a malformed record is selected.
+    QString snapshotPath(int n) const;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Record
+    {
+        QString time; // as the server sent it
+        int zone = 0;
+    };
+
+    void setTexts();
+    void registerCommands();
+    void setUpList();
+    void setColumnHeadings();
+    void selectRow(int row);
+    void exportSelected();
+    void leave();
+    // The folder the client finds snapshots in, with a trailing "/".
+    QString snapshotFolder() const;
+    bool isSelectable(const Record &record) const;
+
+    CClient &m_link;
+    std::vector<Record> m_records; // one per row, in arrival order
+    int m_selectedRow = NoRow;
+    QTableWidget *m_list = nullptr;
+    QLabel *m_name = nullptr;
+    QLabel *m_type = nullptr;
+    home::ui::SnapshotStrip m_snapshots;
+    CardFinder m_findCard;
+};

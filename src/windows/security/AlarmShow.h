@@ -1,0 +1,110 @@
+#pragma once
+// CAlarmShow: the alarm window, object name "alarmshow", skin
+// "./skin/alarmshow.xml".
+//
+// One alarm window lives for the whole run: the home screen makes it hidden
+// and the link's dispatch brings it up, as a frameless top-level window that
+// stays above every other window (the lock screen included), whenever the
+// server reports an alarm. It lists the zones in alarm as a row of buttons in
+// zone order, nine at a time with page arrows beyond nine and the number of
+// alarms always in view, and for the zone shown gives its name, device type
+// and alarm time, its four snapshots (one enlarged, the selected one framed
+// in green) and the live picture of its camera. The resident disarms one
+// zone or all of them, after naming themselves as one of the house's users
+// while the server is reachable. The window hides itself when no alarm is
+// left; there is no other way out of it than disarming.
+#include "MyWidget.h"
+#include "SlotPage.h"
+#include "SnapshotStrip.h"
+#include "link/WindowOperations.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+class CClient;
+class CPlayWidget;
+class QLabel;
+
+class CAlarmShow : public MyWidget, public home::AlarmWindowView
+{
+    Q_OBJECT
+public:
+    static constexpr int ZoneButtons = 9;
+    static constexpr int NoZone = -1;
+
+    CAlarmShow(QWidget *parent, CClient &link);
+    ~CAlarmShow() override;
+
+    // What the dispatch asks of the alarm window.
+    bool IsAlarmShown() const override { return m_visible; }
+    void ShowAlarmWindow() override;
+    void StoreAlarm(int zoneId, const QString &alarmTime) override;
+    bool HoldsAlarm(int zoneId) const override;
+    void Rebuild(int page, const QRect &geometry) override;
+    void RemoveAlarm(int zoneId) override;
+    void PictureArrived(const QString &relativePath) override;
+
+    // Runs the operator login over the window; true when a user of the house
+    // named themselves. By default the program's operator login window.
+    using OperatorCheck = std::function<bool(QWidget *over)>;
+    void setOperatorCheck(OperatorCheck check) { m_operatorCheck = std::move(check); }
+
+    // What the window shows.
+    const std::map<int, QString> &alarms() const { return m_alarms; }
+    int shownZone() const { return m_shownZone; }
+    int page() const { return m_zones.pager().page(); }
+    int lastPage() const;
+    const QString &currentCamera() const { return m_currentCamera; }
+    MyPushButton *zoneButton(int slot) const { return m_zones.button(slot); }
+    const home::ui::SnapshotStrip &snapshots() const { return m_snapshots; }
+    CPlayWidget *videoView() const { return m_video; }
+
+public slots:
+    void RetranslateTexts();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void setTexts();
+    void registerCommands();
+    void makeZoneButtons();
+
+    // Shows the alarm of zone `zone`: labels, snapshots and camera.
+    void Show(int zone);
+    void showSnapshotsOf(int zone);
+    void switchCamera(const QString &camera);
+    void stopCamera();
+    void showCount();
+    void showPageArrows();
+
+    void pickZone(int zone);
+    void disarmShown();
+    void disarmAll();
+    bool confirmOperator();
+    void sendDisarm(int zone);
+    void stopAlarmSound();
+    void hideAlarmWindow();
+
+    QString snapshotPath(int zone, int picture) const;
+
+    CClient &m_link;
+    std::map<int, QString> m_alarms;
+    int m_shownZone = NoZone;
+    QString m_currentCamera;
+    bool m_visible = false;
+    home::ui::SlotPage m_zones;
+    home::ui::SnapshotStrip m_snapshots;
+    CPlayWidget *m_video = nullptr;
+    QLabel *m_name = nullptr;
+    QLabel *m_type = nullptr;
+    QLabel *m_time = nullptr;
+    QLabel *m_count = nullptr;
+    MyPushButton *m_previous = nullptr;
+    MyPushButton *m_next = nullptr;
+    OperatorCheck m_operatorCheck;
+};
