@@ -71,9 +71,13 @@ else
   sed -n 's/^control \([0-9]*\)$/\1/p' "$log" >"$build/homesim-control-port"
   set_key General lastip 127.0.0.1
   set_key server port "$port"
+  # The demo exports alarm snapshots here, as to a storage card.
+  mkdir -p "$build/card"
+  set_key General cardfolder "$build/card"
   echo "Demo home server listening on 127.0.0.1:$port."
   echo "Demo users: admin / admin123 (administrator), guest / guest (guest), bob / bob123 (disabled)."
   echo "Its console, from another terminal: scripts/demo-console.sh 'alarm 4' (an alarm in zone 5; 'help' lists the commands)."
+  echo "Alarm records export their snapshots to $build/card (standing in for a storage card)."
 fi
 
 status=0

@@ -144,6 +144,10 @@
         <source>no picture</source>
         <translation>no picture</translation>
     </message>
+    <message>
+        <source>D.Z </source>
+        <translation>Zone </translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>

@@ -144,6 +144,10 @@
         <source>no picture</source>
         <translation>нет снимка</translation>
     </message>
+    <message>
+        <source>D.Z </source>
+        <translation>Зона </translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>

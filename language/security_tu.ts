@@ -144,6 +144,10 @@
         <source>no picture</source>
         <translation>resim yok</translation>
     </message>
+    <message>
+        <source>D.Z </source>
+        <translation>Bölge </translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>

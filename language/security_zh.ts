@@ -144,6 +144,10 @@
         <source>no picture</source>
         <translation>无图片</translation>
     </message>
+    <message>
+        <source>D.Z </source>
+        <translation>防区</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>

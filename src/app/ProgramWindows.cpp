@@ -2,8 +2,10 @@
 
 #include "link/Client.h"
 #include "main/MainDlg.h"
-#include "security/AlarmShow.h"
 #include "mediaplayer/MediaPlayer.h"
+#include "security/AlarmShow.h"
+
+#include <QCoreApplication>
 
 namespace home {
 
@@ -14,6 +16,10 @@ ProgramWindows::ProgramWindows()
 {
     m_link.SetMainWindow(m_layer.get());
     // The media-player library may use the alarm window's native window.
+    // Making it native must not make the home screen's controls native too
+    // (Qt would, as siblings of a native widget): native controls would sit
+    // above the windows opened over the home screen and take their input.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     mediaplayer::Context_Wnd(m_mainWindow->alarmWindow()->winId());
 }
 

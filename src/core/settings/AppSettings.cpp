@@ -107,6 +107,9 @@ void AppSettings::setLockScreenTime(int time) { write(noGroup, "LockScreenTime",
 int AppSettings::idleHome() const { return readInt(noGroup, "idlehome", 0); }
 void AppSettings::setIdleHome(int seconds) { write(noGroup, "idlehome", seconds); }
 
+QString AppSettings::cardFolder() const { return readString(noGroup, "cardfolder"); }
+void AppSettings::setCardFolder(const QString &folder) { write(noGroup, "cardfolder", folder); }
+
 QString AppSettings::lastIp() const { return readString(noGroup, "lastip"); }
 void AppSettings::setLastIp(const QString &ip) { write(noGroup, "lastip", ip); }
 

@@ -67,6 +67,12 @@ public:
     int idleHome() const;
     void setIdleHome(int seconds);
 
+    // [General] "cardfolder": a folder that stands in for the storage card
+    // alarm snapshots are exported to (a folder on a network drive, or the
+    // demo's export folder). Default empty: a mounted card is looked for.
+    QString cardFolder() const;
+    void setCardFolder(const QString &folder);
+
     // [General] "lastip": the address of the last successful login. Default empty.
     QString lastIp() const;
     void setLastIp(const QString &ip);

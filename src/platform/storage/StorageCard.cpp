@@ -1,5 +1,7 @@
 #include "StorageCard.h"
 
+#include "settings/AppSettings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -157,6 +159,10 @@ QList<RootEntry> rootEntries()
 
 QString findStorageCard()
 {
+    // A folder the user named in the settings comes first.
+    const QFileInfo chosen(AppSettings().cardFolder());
+    if (!chosen.filePath().isEmpty() && chosen.isDir() && chosen.isWritable())
+        return chosen.absoluteFilePath();
 #ifdef Q_OS_WIN
     const QString name = cardFolderAmongRootEntries(rootEntries());
     return name.isEmpty() ? QString() : QDir(QDir::rootPath()).filePath(name);

@@ -60,7 +60,8 @@ bool blockDeviceIsRemovable(const QString &device, const QString &sysRoot = QStr
 QList<VolumeDescription> mountedVolumes();
 
 // The folder of the storage card present now, without a trailing "/", or
-// empty when there is none.
+// empty when there is none. An existing, writable folder set as "cardfolder"
+// in the settings file stands in for a card and comes first.
 QString findStorageCard();
 
 } // namespace home::storage

@@ -149,7 +149,7 @@ void CAlarmSearch::AddRecord(const wire::AlarmRecordReply &reply)
     const qsizetype space = record.time.indexOf(QLatin1Char(' '));
     if (space < 0)
         return;
-    const QString zoneText = QStringLiteral("D.Z %1").arg(static_cast<qint64>(record.zone) + 1);
+    const QString zoneText = tr("D.Z ") + QString::number(static_cast<qint64>(record.zone) + 1);
     m_list->setItem(row, kDateColumn, new QTableWidgetItem(record.time.left(space)));
     m_list->setItem(row, kTimeColumn, new QTableWidgetItem(record.time.mid(space + 1)));
     m_list->setItem(row, kZoneColumn, new QTableWidgetItem(zoneText));

@@ -1,9 +1,12 @@
 #include "storage/StorageCard.h"
 
+#include "settings/AppSettings.h"
+
 #include "TestCases.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -177,3 +180,41 @@ TEST_F(RemovableFlag, UnknownOrOddDevicesAreNotRemovable)
 }
 
 } // namespace
+
+// ---- a folder named in the settings ----
+
+class CardFolderSetting : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(program.path()));
+    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
+
+    void setCardFolder(const QString &folder) { home::AppSettings().setCardFolder(folder); }
+
+    QTemporaryDir program;
+    QTemporaryDir card;
+
+private:
+    QString m_previous;
+};
+
+TEST_F(CardFolderSetting, AnExistingFolderStandsInForTheCard)
+{
+    setCardFolder(card.path());
+    EXPECT_EQ(findStorageCard(), QFileInfo(card.path()).absoluteFilePath());
+}
+
+TEST_F(CardFolderSetting, AMissingFolderOrAFileIsNoCard)
+{
+    QFile file(card.filePath(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const QString &folder : {card.filePath(QStringLiteral("gone")), file.fileName()}) {
+        setCardFolder(folder);
+        EXPECT_NE(findStorageCard(), folder) << folder.toStdString();
+    }
+}

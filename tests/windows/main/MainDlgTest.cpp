@@ -9,6 +9,7 @@
 #include "config/SysSet.h"
 #include "home/DeviceControl.h"
 #include "main/SnapImage.h"
+#include "security/AlarmShow.h"
 #include "mirror/Mirror.h"
 
 #include <QDesktopServices>
@@ -63,6 +64,25 @@ TEST_F(Construction, BecomesTheLinksWindowLayerWithTheTranslatedZoneTypes)
     for (const char *name : home::Mirror::zoneTypeSourceNames())
         expected << QString::fromLatin1(name);
     EXPECT_EQ(link().mirror().zoneTypeNames, expected);
+}
+
+TEST_F(Construction, TheAlarmWindowIsAHiddenPopupAndOnlyItIsNative)
+{
+    CMainDlg &main = window();
+    CAlarmShow *alarm = main.alarmWindow();
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_EQ(link().mainWindow().AlarmWindow(), alarm);
+    EXPECT_TRUE(alarm->isWindow());
+    EXPECT_FALSE(alarm->isVisible());
+    EXPECT_TRUE(alarm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // The media-player library got the alarm window's own native window; the
+    // home screen's controls stay drawn by Qt, or they would lie above the
+    // windows opened over the home screen and take their clicks.
+    EXPECT_NE(alarm->internalWinId(), WId(0));
+    for (const QWidget *control : main.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != alarm && !control->isWindow())
+            EXPECT_EQ(control->internalWinId(), WId(0)) << control->objectName().toStdString();
+    }
 }
 
 TEST_F(Construction, LockScreenValuesComeFromTheSettingsFile)
