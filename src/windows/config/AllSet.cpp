@@ -76,7 +76,7 @@ CAllSet::CAllSet(QWidget *parent, CClient &link, const home::PasswordProtector *
     registerCommands();
 
     ShowSettings(link.settingsCopy());
-    showZonePage(0);
+    showZonePage();
     link.Send(wire::makeNotice(wire::NoticeCode::ConfigWindow, wire::kConfigWindowOpened));
     SetRefreshPeriod(kDiscoveryTicks);
     link.BroadcastDiscovery();
@@ -201,14 +201,10 @@ void CAllSet::registerCommands()
     home::ui::CommandTable &table = commands();
     table.on("lock", [this] { setLock(true); });
     table.on("nolock", [this] { setLock(false); });
-    table.on("leftpage", [this] {
-        if (m_zonePage > 0)
-            showZonePage(m_zonePage - 1);
-    });
-    table.on("rightpage", [this] {
-        if ((m_zonePage + 1) * ZoneButtonCount < static_cast<int>(m_zones.size()))
-            showZonePage(m_zonePage + 1);
-    });
+    home::ui::Pager &pager = m_zoneButtons.pager();
+    table.onPaging(
+        pager, [this, &pager] { return pager.lastPageFor(static_cast<int>(m_zones.size())); },
+        [this] { showZonePage(); });
     table.on("databack", [this] {
         confirmAndSend(tr("Backup"),
                        tr("Backup the settings will cover the before backup data, are you sure to backup?"), true);
@@ -223,11 +219,10 @@ void CAllSet::registerCommands()
 
 // ---- zones ---------------------------------------------------------------------------
 
-void CAllSet::showZonePage(int page)
+void CAllSet::showZonePage()
 {
-    m_zonePage = page;
     for (int i = 0; i < ZoneButtonCount; ++i) {
-        const std::size_t k = static_cast<std::size_t>(page * ZoneButtonCount + i);
+        const std::size_t k = static_cast<std::size_t>(m_zoneButtons.indexOf(i));
         if (k >= m_zones.size()) {
             m_zoneButtons.hideSlot(i);
             continue;

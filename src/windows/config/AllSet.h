@@ -54,7 +54,7 @@ public:
     void OnTick(int kind) override;
 
     // ---- state, for whoever needs to look -----------------------------------------
-    int zonePage() const { return m_zonePage; }
+    int zonePage() const { return m_zoneButtons.pager().page(); }
     const std::vector<int> &zones() const { return m_zones; }
     MyPushButton *zoneButton(int i) const { return m_zoneButtons.button(i); }
     const QTimer &zoneTimer(int zone) const { return m_zoneTimers.at(zone); }
@@ -79,7 +79,8 @@ private:
     void takeControls();
     void makeZoneButtons();
     void registerCommands();
-    void showZonePage(int page);
+    // Shows the zone buttons of the pager's page.
+    void showZonePage();
     void setLock(bool on);
     void confirmAndSend(const QString &action, const QString &question, bool backup);
 
@@ -110,7 +111,6 @@ private:
     // The address as the edit first showed it: the link's address without
     // the lookup service's domain suffix.
     QString m_shownAddress;
-    int m_zonePage = 0;
     std::vector<int> m_zones; // zone numbers, in the zone table's order
     home::ui::SlotPage m_zoneButtons;
     std::array<QTimer, ZoneCount> m_zoneTimers;
