@@ -473,7 +473,9 @@ INSTANTIATE_TEST_SUITE_P(Tiles, HomeTiles,
                                            TileCase{"Curtains", "curtainma", "devicecontrol", CDeviceControl::Curtains},
                                            TileCase{"Appliances", "elema", "devicecontrol",
                                                     CDeviceControl::Appliances},
-                                           TileCase{"InformationPage", "ksdj", "ke"}),
+                                           TileCase{"InformationPage", "ksdj", "ke"},
+                                           TileCase{"Arming", "alarmma", "alarmma"},
+                                           TileCase{"AlarmRecords", "alarmse", "alarmsearch"}),
                          CaseName());
 
 } // namespace
