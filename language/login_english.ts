@@ -36,8 +36,8 @@
         <translation>User have not enable!</translation>
     </message>
     <message>
-        <source>The user can't do it!</source>
-        <translation>The user can't do it!</translation>
+        <source>The user can&apos;t do it!</source>
+        <translation>The user can&apos;t do it!</translation>
     </message>
 </context>
 <context>
@@ -129,6 +129,93 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CUserMa</name>
+    <message>
+        <source>User management</source>
+        <translation>User management</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirm Password:</translation>
+    </message>
+    <message>
+        <source>Enable-YesNo</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Disable-user</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Permission</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Create date</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>The passwords do not match</source>
+        <translation>The passwords do not match</translation>
+    </message>
+    <message>
+        <source>There must be at least one administration user!</source>
+        <translation>There must be at least one administration user!</translation>
+    </message>
+    <message>
+        <source>The user cannot be deleted, there must be at least one administration user!</source>
+        <translation>The user cannot be deleted, there must be at least one administration user!</translation>
+    </message>
+    <message>
+        <source>are you sure to delete?</source>
+        <translation>Are you sure you want to delete?</translation>
     </message>
 </context>
 </TS>

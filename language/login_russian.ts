@@ -36,7 +36,7 @@
         <translation>Пользователь отключён!</translation>
     </message>
     <message>
-        <source>The user can't do it!</source>
+        <source>The user can&apos;t do it!</source>
         <translation>У этого пользователя нет прав!</translation>
     </message>
 </context>
@@ -129,6 +129,93 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CUserMa</name>
+    <message>
+        <source>User management</source>
+        <translation>Управление пользователями</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Пользователь:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Повтор пароля:</translation>
+    </message>
+    <message>
+        <source>Enable-YesNo</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>Disable-user</source>
+        <translation>Отключён</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Права</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Гость</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Дата создания</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключён</translation>
+    </message>
+    <message>
+        <source>The passwords do not match</source>
+        <translation>Пароли не совпадают</translation>
+    </message>
+    <message>
+        <source>There must be at least one administration user!</source>
+        <translation>Должен остаться хотя бы один администратор!</translation>
+    </message>
+    <message>
+        <source>The user cannot be deleted, there must be at least one administration user!</source>
+        <translation>Этого пользователя нельзя удалить: должен остаться хотя бы один администратор!</translation>
+    </message>
+    <message>
+        <source>are you sure to delete?</source>
+        <translation>Удалить?</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,7 @@
         <translation>Kullanıcı etkin değil!</translation>
     </message>
     <message>
-        <source>The user can't do it!</source>
+        <source>The user can&apos;t do it!</source>
         <translation>Bu kullanıcının yetkisi yok!</translation>
     </message>
 </context>
@@ -129,6 +129,93 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>CUserMa</name>
+    <message>
+        <source>User management</source>
+        <translation>Kullanıcı yönetimi</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Kullanıcı:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Şifre:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Şifre tekrarı:</translation>
+    </message>
+    <message>
+        <source>Enable-YesNo</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Disable-user</source>
+        <translation>Devre dışı</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Yetki</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Yönetici</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Oluşturma tarihi</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Devre dışı</translation>
+    </message>
+    <message>
+        <source>The passwords do not match</source>
+        <translation>Şifreler eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>There must be at least one administration user!</source>
+        <translation>En az bir yönetici kullanıcı olmalıdır!</translation>
+    </message>
+    <message>
+        <source>The user cannot be deleted, there must be at least one administration user!</source>
+        <translation>Bu kullanıcı silinemez, en az bir yönetici kullanıcı olmalıdır!</translation>
+    </message>
+    <message>
+        <source>are you sure to delete?</source>
+        <translation>Silmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,7 @@
         <translation>该用户未启用！</translation>
     </message>
     <message>
-        <source>The user can't do it!</source>
+        <source>The user can&apos;t do it!</source>
         <translation>该用户无此权限！</translation>
     </message>
 </context>
@@ -129,6 +129,93 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CUserMa</name>
+    <message>
+        <source>User management</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>用户名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>确认密码:</translation>
+    </message>
+    <message>
+        <source>Enable-YesNo</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable-user</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>The passwords do not match</source>
+        <translation>两次输入的密码不一致</translation>
+    </message>
+    <message>
+        <source>There must be at least one administration user!</source>
+        <translation>至少要有一个管理员用户!</translation>
+    </message>
+    <message>
+        <source>The user cannot be deleted, there must be at least one administration user!</source>
+        <translation>不能删除该用户,至少要有一个管理员用户!</translation>
+    </message>
+    <message>
+        <source>are you sure to delete?</source>
+        <translation>确定要删除吗?</translation>
     </message>
 </context>
 </TS>

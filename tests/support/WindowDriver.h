@@ -181,6 +181,19 @@ protected:
         m_seen = server.received.size();
     }
 
+    // Starts the link's login to a demo home server on this machine, as its
+    // administrator anna unless told otherwise; the answer and the tables
+    // come in through the event loop.
+    void signInToDemoServer(quint16 port, const char *user = "anna", const char *password = "anna2014")
+    {
+        client().PrepareLogin();
+        client().SetUserName(QLatin1String(user));
+        client().SetPassword(QLatin1String(password));
+        client().SetServerAddress(QStringLiteral("127.0.0.1"));
+        client().SetServerPort(port);
+        client().ConnectToServer();
+    }
+
     // Messages the window sent since the last call (or the connection).
     QList<linktest::SentMessage> sentByWindow()
     {

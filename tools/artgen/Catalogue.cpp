@@ -50,6 +50,8 @@ Catalogue buildCatalogue()
     addArmingArt(c);
     addRecordsArt(c);
     addZoneArt(c);
+    addMusicArt(c);
+    addUserArt(c);
     return c;
 }
 

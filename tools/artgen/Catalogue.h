@@ -56,6 +56,8 @@ void addAlarmArt(Catalogue &c);
 void addArmingArt(Catalogue &c);
 void addRecordsArt(Catalogue &c);
 void addZoneArt(Catalogue &c);
+void addMusicArt(Catalogue &c);
+void addUserArt(Catalogue &c);
 
 // Renders one picture onto a transparent canvas of its size.
 QImage render(const Artwork &art);

@@ -5,6 +5,11 @@ namespace homesim {
 HomeServer::HomeServer(HouseService *service, QObject *parent) : QObject(parent), m_service(service)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &HomeServer::accept);
+    connect(m_service, &HouseService::playerNews, this, [this](const QByteArray &message) {
+        Outbox out;
+        out.broadcast(message);
+        deliver(out);
+    });
 }
 
 bool HomeServer::listen(const QHostAddress &address, quint16 port, QString *error)

@@ -43,6 +43,16 @@ HouseService::HouseService(House house, SnapshotStore *snapshots, QObject *paren
     : QObject(parent), m_house(std::move(house)), m_snapshots(snapshots), m_player(m_house.volume)
 {
     m_uptime.start();
+    // A playing track moves on: its position is reported, and at its end the
+    // next track of the play list starts.
+    m_playerClock.setInterval(PlayerReportMs);
+    connect(&m_playerClock, &QTimer::timeout, this, [this] {
+        if (!m_player.isPlaying())
+            return;
+        m_player.advance(m_house.music, m_uptime.elapsed());
+        emit playerNews(m_player.statusMessage(m_house.music, m_uptime.elapsed()));
+    });
+    m_playerClock.start();
     m_armState[zone::Indoor] = computedGroupState(zone::Indoor);
     m_armState[zone::Outdoor] = computedGroupState(zone::Outdoor);
 }

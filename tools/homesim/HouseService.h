@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <optional>
 
 namespace homesim {
@@ -82,8 +83,14 @@ public:
     static constexpr int LogPageSize = 20;
     static constexpr char TimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
+    // How often a playing music player reports its position.
+    static constexpr int PlayerReportMs = 1000;
+
 signals:
     void activity(const QString &line);
+    // A message for every logged-in client that no client asked for (the
+    // music player's position while it plays).
+    void playerNews(const QByteArray &message);
 
 private:
     Verdict login(SessionState &s, const QByteArray &m, Outbox &out);
@@ -129,6 +136,7 @@ private:
     SnapshotStore *m_snapshots;
     DeviceBoard m_devices;
     MusicPlayer m_player;
+    QTimer m_playerClock;
     QElapsedTimer m_uptime;
     qint64 m_clockOffsetSecs = 0;
     bool m_heartbeatMuted = false;

@@ -78,6 +78,25 @@ bool MusicPlayer::apply(qint32 target, qint32 argument, qint32 command,
     }
 }
 
+bool MusicPlayer::advance(const QMap<int, QStringList> &lists, qint64 nowMs)
+{
+    if (m_state != player::Playing)
+        return false;
+    const int count = int(lists.value(m_list).size());
+    if (count == 0) {
+        m_state = player::Stopped;
+        startAt(0, nowMs);
+        return true;
+    }
+    const qint64 length = trackLengthTicks(currentTrack(lists));
+    const qint64 played = m_baseTicks + (nowMs - m_baseMs) * player::TicksPerSecond / 1000;
+    if (played < length)
+        return false;
+    m_row = (m_row + 1) % count;
+    startAt(0, nowMs);
+    return true;
+}
+
 QByteArray MusicPlayer::statusMessage(const QMap<int, QStringList> &lists, qint64 nowMs) const
 {
     const QString name = currentTrack(lists);

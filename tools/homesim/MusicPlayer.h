@@ -19,6 +19,11 @@ public:
                const QMap<int, QStringList> &lists, qint64 nowMs);
     QByteArray statusMessage(const QMap<int, QStringList> &lists, qint64 nowMs) const;
     int volume() const { return m_volume; }
+    bool isPlaying() const { return m_state == 0; }
+    // While playing: a track played to its end gives way to the next one of
+    // its play list (the first after the last); an emptied play list stops
+    // the player. True when the track or state changed.
+    bool advance(const QMap<int, QStringList> &lists, qint64 nowMs);
 
     // Length of a track, derived from its name so every run agrees.
     static qint64 trackLengthTicks(const QString &name);

@@ -7,9 +7,11 @@
 #include "HomeShots.h"
 #include "home/Ke.h"
 #include "MainShots.h"
+#include "MusicShots.h"
 #include "RecordShots.h"
 #include "SceneShots.h"
 #include "TimerShots.h"
+#include "UserShots.h"
 #include "ZoneShots.h"
 #include "link/Client.h"
 #include "language/LanguageLoader.h"
@@ -80,7 +82,8 @@ const QList<WindowEntry> &windowCatalog()
         {QStringLiteral("ke"), QStringLiteral("information page"),
          [](MyWidget *opener, const ShotRequest &) { return new CKe(opener); }},
         // Windows with code of their own are added here.
-    } + remotePadShots() + timerShots() + armingShots() + zoneShots() + alarmShots() + recordShots();
+    } + remotePadShots() + timerShots() + armingShots() + zoneShots() + alarmShots() + recordShots() + userShots()
+        + musicShots();
     return entries;
 }
 

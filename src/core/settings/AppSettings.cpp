@@ -107,6 +107,13 @@ void AppSettings::setLockScreenTime(int time) { write(noGroup, "LockScreenTime",
 int AppSettings::idleHome() const { return readInt(noGroup, "idlehome", 0); }
 void AppSettings::setIdleHome(int seconds) { write(noGroup, "idlehome", seconds); }
 
+int AppSettings::musicMode() const
+{
+    const int mode = readInt(noGroup, "musicmode", 0);
+    return (mode >= 0 && mode <= 2) ? mode : 0;
+}
+void AppSettings::setMusicMode(int mode) { write(noGroup, "musicmode", mode); }
+
 QString AppSettings::cardFolder() const { return readString(noGroup, "cardfolder"); }
 void AppSettings::setCardFolder(const QString &folder) { write(noGroup, "cardfolder", folder); }
 

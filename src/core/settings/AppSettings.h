@@ -108,6 +108,11 @@ public:
     QString country() const;
     void setCountry(const QString &code);
 
+    // [General] "musicmode": the music player's play mode, 0 in order, 1
+    // random, 2 repeat. Default 0; other values read as 0.
+    int musicMode() const;
+    void setMusicMode(int mode);
+
 private:
     int readInt(const char *group, const char *key, int fallback) const;
     QString readString(const char *group, const char *key, const QString &fallback = {}) const;

@@ -8,6 +8,7 @@
 #include "config/DeviceSet.h"
 #include "config/RoomSet.h"
 #include "link/Client.h"
+#include "login/UserMa.h"
 #include "security/AlarmSet.h"
 #include "security/ControlSet.h"
 
@@ -67,6 +68,7 @@ void CSysSet::registerCommands()
         {QStringLiteral("roomset"), [this] { home::ui::openModal<CRoomSet>(this, *m_link); }},
         {QStringLiteral("state"), [this] { home::ui::openModal<CControlSet>(this, *m_link); }},
         {QStringLiteral("alarmset"), [this] { home::ui::openModal<CAlarmSet>(this, *m_link); }},
+        {QStringLiteral("userma"), [this] { home::ui::openModal<CUserMa>(this, *m_link); }},
         {QStringLiteral("help"), [this] { openHelp(); }},
     };
     home::ui::CommandTable &table = commands();

@@ -17,6 +17,7 @@
 #include "main/ArmPictures.h"
 #include "main/IdleGuard.h"
 #include "main/SnapImage.h"
+#include "music/MusicPlay.h"
 #include "security/AlarmMa.h"
 #include "security/AlarmSearch.h"
 #include "security/AlarmShow.h"
@@ -182,6 +183,7 @@ void CMainDlg::registerCommands()
     table.on("video", [this] { home::ui::openModal<CRealPlay>(this, m_link); });
     table.on("scenema", [this] { home::ui::openModal<CSceneMa>(this, m_link); });
     table.on("timema", [this] { home::ui::openModal<CTimeAuto>(this, m_link); });
+    table.on("music", [this] { home::ui::openModal<CMusicPlay>(this, m_link); });
     table.on("alarmma", [this] { home::ui::openModal<CAlarmMa>(this, m_link); });
     table.on("alarmse", [this] { home::ui::openModal<CAlarmSearch>(this, m_link); });
     table.on("ksdj", [this] { home::ui::openModal<CKe>(this); });

@@ -29,12 +29,7 @@ protected:
         ASSERT_TRUE(homesim.start({QStringLiteral("--home"), QStringLiteral(HOME_DEMO_HOUSE)}));
         // Signed in as the administrator anna, once the house's rooms,
         // lights and terminals are in.
-        client().PrepareLogin();
-        client().SetUserName(QStringLiteral("anna"));
-        client().SetPassword(QStringLiteral("anna2014"));
-        client().SetServerAddress(QStringLiteral("127.0.0.1"));
-        client().SetServerPort(homesim.port);
-        client().ConnectToServer();
+        signInToDemoServer(homesim.port);
         ASSERT_TRUE(waitFor([this] {
             return mirror().rooms.count() >= 6 && mirror().devices.contains(0)
                 && mirror().terminals.contains(QStringLiteral("COM2:"));

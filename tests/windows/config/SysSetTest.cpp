@@ -46,7 +46,7 @@ TEST_F(SettingsMenu, SystemSettingsOpenOverTheMenu)
 TEST_F(SettingsMenu, AreasWithoutAWindowAreDisabledAndDoNothing)
 {
     menu = openWindow<CSysSet>();
-    for (const char *tile : {"userma", "phoneset", "log", "devset"}) {
+    for (const char *tile : {"phoneset", "log", "devset"}) {
         MyPushButton *b = button(menu.get(), tile);
         EXPECT_FALSE(b->IsEnable()) << tile;
         EXPECT_TRUE(b->HasImage(MyPushButton::DisabledPicture)) << tile;

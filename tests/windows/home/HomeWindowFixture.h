@@ -23,12 +23,7 @@ protected:
     {
         if (!homesim.start({QStringLiteral("--home"), QStringLiteral(HOME_DEMO_HOUSE)}))
             return false;
-        client().PrepareLogin();
-        client().SetUserName(QStringLiteral("anna"));
-        client().SetPassword(QStringLiteral("anna2014"));
-        client().SetServerAddress(QStringLiteral("127.0.0.1"));
-        client().SetServerPort(homesim.port);
-        client().ConnectToServer();
+        signInToDemoServer(homesim.port);
         return waitFor(ready);
     }
 

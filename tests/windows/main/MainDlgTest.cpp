@@ -80,8 +80,9 @@ TEST_F(Construction, TheAlarmWindowIsAHiddenPopupAndOnlyItIsNative)
     // windows opened over the home screen and take their clicks.
     EXPECT_NE(alarm->internalWinId(), WId(0));
     for (const QWidget *control : main.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (control != alarm && !control->isWindow())
+        if (control != alarm && !control->isWindow()) {
             EXPECT_EQ(control->internalWinId(), WId(0)) << control->objectName().toStdString();
+        }
     }
 }
 
@@ -475,7 +476,8 @@ INSTANTIATE_TEST_SUITE_P(Tiles, HomeTiles,
                                                     CDeviceControl::Appliances},
                                            TileCase{"InformationPage", "ksdj", "ke"},
                                            TileCase{"Arming", "alarmma", "alarmma"},
-                                           TileCase{"AlarmRecords", "alarmse", "alarmsearch"}),
+                                           TileCase{"AlarmRecords", "alarmse", "alarmsearch"},
+                                           TileCase{"Music", "music", "musicdlg"}),
                          CaseName());
 
 } // namespace

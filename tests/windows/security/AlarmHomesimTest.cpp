@@ -24,12 +24,7 @@ protected:
         if (!homesim.start({QStringLiteral("--home"), QStringLiteral(HOME_DEMO_HOUSE), QStringLiteral("--picture-port"),
                             QString::number(client().udpPort())}))
             return false;
-        client().PrepareLogin();
-        client().SetUserName(QStringLiteral("anna"));
-        client().SetPassword(QStringLiteral("anna2014"));
-        client().SetServerAddress(QStringLiteral("127.0.0.1"));
-        client().SetServerPort(homesim.port);
-        client().ConnectToServer();
+        signInToDemoServer(homesim.port);
         return QTest::qWaitFor([this] { return mirror().zones.count() > 8 && !mirror().users.isEmpty(); },
                                homesim_test::WaitMs);
     }
