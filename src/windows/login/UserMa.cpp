@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "MyPushButton.h"
 #include "Palette.h"
+#include "RowList.h"
 #include "link/Client.h"
 #include "wire/Messages.h"
 #include "wire/Records.h"
@@ -97,21 +98,10 @@ void CUserMa::setTexts()
 
 void CUserMa::setUpList()
 {
-    m_list = findChild<QTableWidget *>(QLatin1String(kListName));
-    if (!m_list) {
-        // A skin without the table still keeps the users, in a table of its own.
-        m_list = new QTableWidget(this);
-        m_list->setObjectName(QLatin1String(kListName));
-        m_list->setGeometry(0, 0, 0, 0);
-        m_list->hide();
-        connect(m_list, &QTableWidget::cellClicked, this,
-                [this](int row, int col) { OnCellClicked(QLatin1String(kListName), row, col); });
-    }
+    // A skin without the table still keeps the users, in a hidden table.
+    m_list = home::ui::rowList(this, kListName, QRect());
     m_list->setColumnCount(3);
     m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setStyleSheet(QStringLiteral("background-color:#DDFFDD;"));
     const QFont font = home::ui::Fonts::app();
     m_list->setFont(font);

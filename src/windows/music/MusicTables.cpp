@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "MyWidget.h"
+#include "RowList.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -25,15 +26,7 @@ const char kListStyle[] =
 
 QTableWidget *nameList(MyWidget *window, const char *name, const QRect &fallback)
 {
-    const QString objectName = QLatin1String(name);
-    auto *table = window->findChild<QTableWidget *>(objectName);
-    if (!table) {
-        table = new QTableWidget(window);
-        table->setObjectName(objectName);
-        table->setGeometry(fallback);
-        QObject::connect(table, &QTableWidget::cellClicked, window,
-                         [window, objectName](int row, int col) { window->OnCellClicked(objectName, row, col); });
-    }
+    QTableWidget *table = home::ui::rowList(window, name, fallback);
     table->setColumnCount(1);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->hide();
@@ -41,9 +34,6 @@ QTableWidget *nameList(MyWidget *window, const char *name, const QRect &fallback
     table->verticalHeader()->setDefaultSectionSize(30);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setShowGrid(false);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setFocusPolicy(Qt::NoFocus);
     table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);

@@ -1,6 +1,7 @@
 #include "security/AlarmSearch.h"
 
 #include "Controls.h"
+#include "RowList.h"
 #include "Fonts.h"
 #include "Palette.h"
 #include "Pictures.h"
@@ -96,21 +97,10 @@ void CAlarmSearch::registerCommands()
 
 void CAlarmSearch::setUpList()
 {
-    m_list = findChild<QTableWidget *>(QLatin1String(kListName));
-    if (!m_list) {
-        // A skin without the list still lists the records, in the left half.
-        m_list = new QTableWidget(this);
-        m_list->setObjectName(QLatin1String(kListName));
-        m_list->setGeometry(16, 56, 316, 312);
-        m_list->verticalHeader()->hide();
-        connect(m_list, &QTableWidget::cellClicked, this,
-                [this](int row, int col) { OnCellClicked(QLatin1String(kListName), row, col); });
-    }
+    // A skin without the list still lists the records, in the left half.
+    m_list = home::ui::rowList(this, kListName, QRect(16, 56, 316, 312));
     m_list->setColumnCount(3);
     setColumnHeadings();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setStyleSheet(QStringLiteral("background-color:#DDFFDD;"));
     m_list->horizontalHeader()->setStyleSheet(QStringLiteral("background-color:#DDF0DD;font:9pt"));
     m_list->setFont(home::ui::Fonts::buttonAtAppSize());
