@@ -216,6 +216,112 @@
     </message>
 </context>
 <context>
+    <name>CLog</name>
+    <message>
+        <source>Event log</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Alarming</source>
+        <translation>Alarming</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Content</translation>
+    </message>
+</context>
+<context>
+    <name>CPhoneSet</name>
+    <message>
+        <source>Alarm Phone Numbers</source>
+        <translation>Alarm Phone Numbers</translation>
+    </message>
+    <message>
+        <source>Enter the phone:</source>
+        <translation>Enter the phone:</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>Country Code:</translation>
+    </message>
+    <message>
+        <source>Duress alarm</source>
+        <translation>Duress alarm</translation>
+    </message>
+    <message>
+        <source>SMS CALL</source>
+        <translation>SMS CALL</translation>
+    </message>
+    <message>
+        <source>SMS control</source>
+        <translation>SMS control</translation>
+    </message>
+    <message>
+        <source>Password Get</source>
+        <translation>Password Get</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Test SMS</source>
+        <translation>Test SMS</translation>
+    </message>
+    <message>
+        <source>Plese input country code !</source>
+        <translation>Please enter the country code!</translation>
+    </message>
+    <message>
+        <source>Plese input phone number !</source>
+        <translation>Please enter the phone number!</translation>
+    </message>
+</context>
+<context>
     <name>CRoomMa</name>
     <message>
         <source>Light</source>
@@ -283,6 +389,129 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CSysDevice</name>
+    <message>
+        <source>Terminals</source>
+        <translation>Terminals</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Device Type:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Camera Reverse:</source>
+        <translation>Camera mounted upside down</translation>
+    </message>
+    <message>
+        <source>Home server on this computer</source>
+        <translation>Home server on this computer</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>This computer:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Connecting status</source>
+        <translation>Connection state</translation>
+    </message>
+    <message>
+        <source>Server ip</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>Please set the network carmar login user!</source>
+        <translation>Please enter the camera's login user!</translation>
+    </message>
+    <message>
+        <source>Please enter a port from 1 to 65535</source>
+        <translation>Please enter a port from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>The device cannot be deleted!</source>
+        <translation>The device cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>are you sure to delete?</source>
+        <translation>Are you sure you want to delete it?</translation>
+    </message>
+    <message>
+        <source>Wireless transceiver</source>
+        <translation>Wireless transceiver</translation>
+    </message>
+    <message>
+        <source>GSM server</source>
+        <translation>GSM server</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>IP camera</translation>
+    </message>
+    <message>
+        <source> (reserve)</source>
+        <translation>(upside down)</translation>
+    </message>
+    <message>
+        <source> (No reserve)</source>
+        <translation>(upright)</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>No SIM card</source>
+        <translation>No SIM card</translation>
+    </message>
+    <message>
+        <source>Did not find the network</source>
+        <translation>Did not find the network</translation>
+    </message>
+    <message>
+        <source>Local device</source>
+        <translation>Local device</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,112 @@
     </message>
 </context>
 <context>
+    <name>CLog</name>
+    <message>
+        <source>Event log</source>
+        <translation>Журнал событий</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Alarming</source>
+        <translation>Тревоги</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Входы</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Содержание</translation>
+    </message>
+</context>
+<context>
+    <name>CPhoneSet</name>
+    <message>
+        <source>Alarm Phone Numbers</source>
+        <translation>Тревожные номера</translation>
+    </message>
+    <message>
+        <source>Enter the phone:</source>
+        <translation>Введите номер:</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>Код страны:</translation>
+    </message>
+    <message>
+        <source>Duress alarm</source>
+        <translation>Тревога принуждения</translation>
+    </message>
+    <message>
+        <source>SMS CALL</source>
+        <translation>SMS-вызов</translation>
+    </message>
+    <message>
+        <source>SMS control</source>
+        <translation>SMS-управление</translation>
+    </message>
+    <message>
+        <source>Password Get</source>
+        <translation>Получение пароля</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>В:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>О:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Test SMS</source>
+        <translation>Тест SMS</translation>
+    </message>
+    <message>
+        <source>Plese input country code !</source>
+        <translation>Введите код страны!</translation>
+    </message>
+    <message>
+        <source>Plese input phone number !</source>
+        <translation>Введите номер телефона!</translation>
+    </message>
+</context>
+<context>
     <name>CRoomMa</name>
     <message>
         <source>Light</source>
@@ -283,6 +389,129 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CSysDevice</name>
+    <message>
+        <source>Terminals</source>
+        <translation>Терминалы</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Тип устройства:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Пользователь:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Camera Reverse:</source>
+        <translation>Камера перевёрнута</translation>
+    </message>
+    <message>
+        <source>Home server on this computer</source>
+        <translation>Домашний сервер на этом компьютере</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Этот компьютер:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Connecting status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Server ip</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Тип устройства</translation>
+    </message>
+    <message>
+        <source>Please set the network carmar login user!</source>
+        <translation>Укажите пользователя для входа на камеру!</translation>
+    </message>
+    <message>
+        <source>Please enter a port from 1 to 65535</source>
+        <translation>Введите порт от 1 до 65535</translation>
+    </message>
+    <message>
+        <source>The device cannot be deleted!</source>
+        <translation>Это устройство нельзя удалить!</translation>
+    </message>
+    <message>
+        <source>are you sure to delete?</source>
+        <translation>Вы действительно хотите удалить?</translation>
+    </message>
+    <message>
+        <source>Wireless transceiver</source>
+        <translation>Беспроводной приёмопередатчик</translation>
+    </message>
+    <message>
+        <source>GSM server</source>
+        <translation>GSM-сервер</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>IP-камера</translation>
+    </message>
+    <message>
+        <source> (reserve)</source>
+        <translation>(перевёрнута)</translation>
+    </message>
+    <message>
+        <source> (No reserve)</source>
+        <translation>(обычная)</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключено</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>No SIM card</source>
+        <translation>Нет SIM-карты</translation>
+    </message>
+    <message>
+        <source>Did not find the network</source>
+        <translation>Сеть не найдена</translation>
+    </message>
+    <message>
+        <source>Local device</source>
+        <translation>Локальное устройство</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,112 @@
     </message>
 </context>
 <context>
+    <name>CLog</name>
+    <message>
+        <source>Event log</source>
+        <translation>Olay günlüğü</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tümünü göster</translation>
+    </message>
+    <message>
+        <source>Alarming</source>
+        <translation>Alarmlar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Girişler</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Kayıt</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>İçerik</translation>
+    </message>
+</context>
+<context>
+    <name>CPhoneSet</name>
+    <message>
+        <source>Alarm Phone Numbers</source>
+        <translation>Alarm Telefon Numaraları</translation>
+    </message>
+    <message>
+        <source>Enter the phone:</source>
+        <translation>Telefonu girin:</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>Ülke Kodu:</translation>
+    </message>
+    <message>
+        <source>Duress alarm</source>
+        <translation>Zorlama alarmı</translation>
+    </message>
+    <message>
+        <source>SMS CALL</source>
+        <translation>SMS ARAMA</translation>
+    </message>
+    <message>
+        <source>SMS control</source>
+        <translation>SMS kontrolü</translation>
+    </message>
+    <message>
+        <source>Password Get</source>
+        <translation>Şifre Alma</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>C:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Test SMS</source>
+        <translation>Test SMS</translation>
+    </message>
+    <message>
+        <source>Plese input country code !</source>
+        <translation>Lütfen ülke kodunu girin!</translation>
+    </message>
+    <message>
+        <source>Plese input phone number !</source>
+        <translation>Lütfen telefon numarasını girin!</translation>
+    </message>
+</context>
+<context>
     <name>CRoomMa</name>
     <message>
         <source>Light</source>
@@ -283,6 +389,129 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>CSysDevice</name>
+    <message>
+        <source>Terminals</source>
+        <translation>Terminaller</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Cihaz türü:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP adresi:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Kullanıcı:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Şifre:</translation>
+    </message>
+    <message>
+        <source>Camera Reverse:</source>
+        <translation>Kamera ters takılı</translation>
+    </message>
+    <message>
+        <source>Home server on this computer</source>
+        <translation>Ev sunucusu bu bilgisayarda</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Bu bilgisayar:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Connecting status</source>
+        <translation>Bağlantı durumu</translation>
+    </message>
+    <message>
+        <source>Server ip</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Cihaz türü</translation>
+    </message>
+    <message>
+        <source>Please set the network carmar login user!</source>
+        <translation>Lütfen kameranın oturum kullanıcısını girin!</translation>
+    </message>
+    <message>
+        <source>Please enter a port from 1 to 65535</source>
+        <translation>Lütfen 1 ile 65535 arasında bir port girin</translation>
+    </message>
+    <message>
+        <source>The device cannot be deleted!</source>
+        <translation>Bu cihaz silinemez!</translation>
+    </message>
+    <message>
+        <source>are you sure to delete?</source>
+        <translation>Silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Wireless transceiver</source>
+        <translation>Kablosuz alıcı-verici</translation>
+    </message>
+    <message>
+        <source>GSM server</source>
+        <translation>GSM sunucusu</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>IP kamera</translation>
+    </message>
+    <message>
+        <source> (reserve)</source>
+        <translation>(ters)</translation>
+    </message>
+    <message>
+        <source> (No reserve)</source>
+        <translation>(düz)</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Bağlı</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Bağlanıyor</translation>
+    </message>
+    <message>
+        <source>No SIM card</source>
+        <translation>SIM kart yok</translation>
+    </message>
+    <message>
+        <source>Did not find the network</source>
+        <translation>Şebeke bulunamadı</translation>
+    </message>
+    <message>
+        <source>Local device</source>
+        <translation>Yerel cihaz</translation>
     </message>
 </context>
 <context>

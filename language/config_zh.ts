@@ -216,6 +216,112 @@
     </message>
 </context>
 <context>
+    <name>CLog</name>
+    <message>
+        <source>Event log</source>
+        <translation>事件日志</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>全部显示</translation>
+    </message>
+    <message>
+        <source>Alarming</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+</context>
+<context>
+    <name>CPhoneSet</name>
+    <message>
+        <source>Alarm Phone Numbers</source>
+        <translation>报警电话号码</translation>
+    </message>
+    <message>
+        <source>Enter the phone:</source>
+        <translation>输入电话：</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>国家代码：</translation>
+    </message>
+    <message>
+        <source>Duress alarm</source>
+        <translation>胁迫报警</translation>
+    </message>
+    <message>
+        <source>SMS CALL</source>
+        <translation>短信呼叫</translation>
+    </message>
+    <message>
+        <source>SMS control</source>
+        <translation>短信控制</translation>
+    </message>
+    <message>
+        <source>Password Get</source>
+        <translation>找回密码</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>问：</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>答：</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Test SMS</source>
+        <translation>测试短信</translation>
+    </message>
+    <message>
+        <source>Plese input country code !</source>
+        <translation>请输入国家代码！</translation>
+    </message>
+    <message>
+        <source>Plese input phone number !</source>
+        <translation>请输入电话号码！</translation>
+    </message>
+</context>
+<context>
     <name>CRoomMa</name>
     <message>
         <source>Light</source>
@@ -283,6 +389,129 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CSysDevice</name>
+    <message>
+        <source>Terminals</source>
+        <translation>终端设备</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>设备类型：</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Camera Reverse:</source>
+        <translation>摄像机倒装</translation>
+    </message>
+    <message>
+        <source>Home server on this computer</source>
+        <translation>主机服务器在本机运行</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>本机地址：</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Connecting status</source>
+        <translation>连接状态</translation>
+    </message>
+    <message>
+        <source>Server ip</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Please set the network carmar login user!</source>
+        <translation>请设置网络摄像机的登录用户！</translation>
+    </message>
+    <message>
+        <source>Please enter a port from 1 to 65535</source>
+        <translation>请输入1到65535之间的端口</translation>
+    </message>
+    <message>
+        <source>The device cannot be deleted!</source>
+        <translation>该设备不能删除！</translation>
+    </message>
+    <message>
+        <source>are you sure to delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Wireless transceiver</source>
+        <translation>无线收发器</translation>
+    </message>
+    <message>
+        <source>GSM server</source>
+        <translation>GSM服务器</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>网络摄像机</translation>
+    </message>
+    <message>
+        <source> (reserve)</source>
+        <translation>（倒装）</translation>
+    </message>
+    <message>
+        <source> (No reserve)</source>
+        <translation>（正装）</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>No SIM card</source>
+        <translation>没有SIM卡</translation>
+    </message>
+    <message>
+        <source>Did not find the network</source>
+        <translation>未找到网络</translation>
+    </message>
+    <message>
+        <source>Local device</source>
+        <translation>本地设备</translation>
     </message>
 </context>
 <context>

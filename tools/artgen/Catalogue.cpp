@@ -52,6 +52,10 @@ Catalogue buildCatalogue()
     addZoneArt(c);
     addMusicArt(c);
     addUserArt(c);
+    addPackageArt(c);
+    addPhoneArt(c);
+    addLogArt(c);
+    addTerminalArt(c);
     return c;
 }
 

@@ -58,6 +58,10 @@ void addRecordsArt(Catalogue &c);
 void addZoneArt(Catalogue &c);
 void addMusicArt(Catalogue &c);
 void addUserArt(Catalogue &c);
+void addPackageArt(Catalogue &c);
+void addPhoneArt(Catalogue &c);
+void addLogArt(Catalogue &c);
+void addTerminalArt(Catalogue &c);
 
 // Renders one picture onto a transparent canvas of its size.
 QImage render(const Artwork &art);

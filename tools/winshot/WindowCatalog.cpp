@@ -5,9 +5,12 @@
 #include "AlarmShots.h"
 #include "ConfigShots.h"
 #include "HomeShots.h"
+#include "LogShots.h"
 #include "home/Ke.h"
 #include "MainShots.h"
 #include "MusicShots.h"
+#include "PhoneShots.h"
+#include "TerminalShots.h"
 #include "RecordShots.h"
 #include "SceneShots.h"
 #include "TimerShots.h"
@@ -83,7 +86,7 @@ const QList<WindowEntry> &windowCatalog()
          [](MyWidget *opener, const ShotRequest &) { return new CKe(opener); }},
         // Windows with code of their own are added here.
     } + remotePadShots() + timerShots() + armingShots() + zoneShots() + alarmShots() + recordShots() + userShots()
-        + musicShots();
+        + musicShots() + logShots() + phoneShots() + terminalShots();
     return entries;
 }
 

@@ -6,7 +6,10 @@
 #include "Palette.h"
 #include "config/AllSet.h"
 #include "config/DeviceSet.h"
+#include "config/Log.h"
+#include "config/PhoneSet.h"
 #include "config/RoomSet.h"
+#include "config/SysDevice.h"
 #include "link/Client.h"
 #include "login/UserMa.h"
 #include "security/AlarmSet.h"
@@ -69,6 +72,9 @@ void CSysSet::registerCommands()
         {QStringLiteral("state"), [this] { home::ui::openModal<CControlSet>(this, *m_link); }},
         {QStringLiteral("alarmset"), [this] { home::ui::openModal<CAlarmSet>(this, *m_link); }},
         {QStringLiteral("userma"), [this] { home::ui::openModal<CUserMa>(this, *m_link); }},
+        {QStringLiteral("log"), [this] { home::ui::openModal<CLog>(this, *m_link); }},
+        {QStringLiteral("phoneset"), [this] { home::ui::openModal<CPhoneSet>(this, *m_link); }},
+        {QStringLiteral("devset"), [this] { home::ui::openModal<CSysDevice>(this, *m_link); }},
         {QStringLiteral("help"), [this] { openHelp(); }},
     };
     home::ui::CommandTable &table = commands();

@@ -1,6 +1,7 @@
 #include "UserMa.h"
 
 #include "Controls.h"
+#include "EditPad.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "MyPushButton.h"
@@ -30,7 +31,6 @@ constexpr int kAdmin = 1;
 constexpr int kProtectedAdmin = 2;
 
 // Every text field of the user message is a char[21]: 20 bytes and a zero.
-using UserTextField = char[sizeof(wire::UserMessage::name)];
 
 bool isPressed(const MyPushButton *button)
 {
@@ -49,8 +49,9 @@ CUserMa::CUserMa(QWidget *parent, CClient &link)
     m_repass = home::ui::controlOrStandIn<QLineEdit>(this, "repass");
     m_pass->setEchoMode(QLineEdit::Password);
     m_repass->setEchoMode(QLineEdit::Password);
+    // The message holds 20 bytes of each text in the link's codec.
     for (QLineEdit *edit : {m_name, m_pass, m_repass})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { keepWithinField(edit); });
+        home::ui::keepWithinField(edit, sizeof(wire::UserMessage::name));
     m_enable = home::ui::controlOrStandIn<MyPushButton>(this, "4000");
     m_disable = home::ui::controlOrStandIn<MyPushButton>(this, "4001");
     m_admin = home::ui::controlOrStandIn<MyPushButton>(this, "4002");
@@ -152,24 +153,7 @@ void CUserMa::registerCommands()
     table.on("4002", [this] { choose(m_admin, m_guest); });
     table.on("4003", [this] { choose(m_guest, m_admin); });
     // The pad works on the end of the focused edit, wherever its cursor is.
-    table.on("back", [this] {
-        if (QLineEdit *edit = FocusedEdit()) {
-            QString text = edit->text();
-            text.chop(1);
-            edit->setText(text);
-        }
-    });
-    table.on("clear", [this] {
-        if (QLineEdit *edit = FocusedEdit())
-            edit->clear();
-    });
-    table.onMatch([this](const QString &name, int) {
-        if (name.size() != 1 || name.at(0) < QLatin1Char('0') || name.at(0) > QLatin1Char('9'))
-            return false;
-        if (QLineEdit *edit = FocusedEdit())
-            edit->setText(edit->text() + name);
-        return true;
-    });
+    home::ui::addDigitPad(table, [this] { return FocusedEdit(); });
 }
 
 QLineEdit *CUserMa::FocusedEdit() const
@@ -180,17 +164,6 @@ QLineEdit *CUserMa::FocusedEdit() const
     if (focused == m_name || focused == m_pass || focused == m_repass)
         return static_cast<QLineEdit *>(focused);
     return nullptr;
-}
-
-void CUserMa::keepWithinField(QLineEdit *edit)
-{
-    // The message holds 20 bytes of each text in the link's codec; an entry
-    // that grows past them is cut back to its longest prefix of whole
-    // characters, so what the editor shows is what the server gets.
-    UserTextField field{};
-    if (wire::writeText(field, edit->text()))
-        return;
-    edit->setText(wire::readText(field));
 }
 
 void CUserMa::choose(MyPushButton *pressed, MyPushButton *partner)

@@ -58,7 +58,6 @@ private:
     void setUpList();
     void setColumnHeadings();
     void registerCommands();
-    void keepWithinField(QLineEdit *edit);
 
     // Puts the user `name` into the editor, or empties it when the table has
     // no such user.

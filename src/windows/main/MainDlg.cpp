@@ -7,6 +7,7 @@
 #include "Palette.h"
 #include "Pictures.h"
 #include "clock/ClientClock.h"
+#include "config/Log.h"
 #include "config/SysSet.h"
 #include "home/DeviceControl.h"
 #include "home/Ke.h"
@@ -186,6 +187,7 @@ void CMainDlg::registerCommands()
     table.on("music", [this] { home::ui::openModal<CMusicPlay>(this, m_link); });
     table.on("alarmma", [this] { home::ui::openModal<CAlarmMa>(this, m_link); });
     table.on("alarmse", [this] { home::ui::openModal<CAlarmSearch>(this, m_link); });
+    table.on("log", [this] { home::ui::openModal<CLog>(this, m_link); });
     table.on("ksdj", [this] { home::ui::openModal<CKe>(this); });
     table.on("poweroff", [this] { LogInAgain(); });
     table.on("inon", [this] { SendArming(Indoor, true); });

@@ -43,18 +43,18 @@ TEST_F(SettingsMenu, SystemSettingsOpenOverTheMenu)
     EXPECT_FALSE(menu->isHidden());
 }
 
-TEST_F(SettingsMenu, AreasWithoutAWindowAreDisabledAndDoNothing)
+TEST_F(SettingsMenu, EveryAreaOpensItsWindowOverTheMenu)
 {
     menu = openWindow<CSysSet>();
-    for (const char *tile : {"phoneset", "log", "devset"}) {
-        MyPushButton *b = button(menu.get(), tile);
-        EXPECT_FALSE(b->IsEnable()) << tile;
-        EXPECT_TRUE(b->HasImage(MyPushButton::DisabledPicture)) << tile;
-        EXPECT_FALSE(menu->offers(QLatin1String(tile))) << tile;
-        click(b);
-        EXPECT_EQ(MyWidget::topmostOpen(), menu.get()) << tile;
+    const std::pair<const char *, const char *> areas[] = {
+        {"videoset", "allset"}, {"roomset", "roomset"},     {"log", "log"},         {"alarmset", "alarmset"},
+        {"userma", "userma"},   {"phoneset", "phoneset"}, {"devset", "sysdevice"}, {"state", "controlset"},
+    };
+    for (const auto &[tile, window] : areas) {
+        EXPECT_TRUE(button(menu.get(), tile)->IsEnable()) << tile;
+        EXPECT_TRUE(menu->offers(QLatin1String(tile))) << tile;
+        EXPECT_EQ(openedBy(tile), QLatin1String(window)) << tile;
     }
-    EXPECT_TRUE(button(menu.get(), "videoset")->IsEnable());
 }
 
 TEST_F(SettingsMenu, BackHidesTheMenuWithoutClosingIt)

@@ -477,6 +477,7 @@ INSTANTIATE_TEST_SUITE_P(Tiles, HomeTiles,
                                            TileCase{"InformationPage", "ksdj", "ke"},
                                            TileCase{"Arming", "alarmma", "alarmma"},
                                            TileCase{"AlarmRecords", "alarmse", "alarmsearch"},
+                                           TileCase{"EventLog", "log", "log"},
                                            TileCase{"Music", "music", "musicdlg"}),
                          CaseName());
 

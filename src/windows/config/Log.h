@@ -1,0 +1,76 @@
+#pragma once
+// CLog, the event log: object name "log", skin "./skin/log.xml".
+//
+// The log lives on the home server. At opening the window asks for its first
+// page; every page the server sends ends with an end-of-page record, and the
+// next tick after one asks for the following page, so the whole log comes in
+// page by page while the window is open. Every record that arrives is kept,
+// in arrival order; the table shows them all or only one kind (alarms,
+// logins, system events), filtered here without asking the server again.
+// While a kind is chosen, end-of-page records are kept but not seen, so the
+// loading pauses until "Show all" is chosen again.
+//
+// Records are kept as the server sent them and their texts are read through
+// the wire helpers, so a text without its terminating zero ends at its field.
+// A record of a kind this client does not know is kept and shown under
+// "Show all" only.
+#include "MyWidget.h"
+#include "link/WindowOperations.h"
+#include "wire/Messages.h"
+
+#include <vector>
+
+class CClient;
+class QTableWidget;
+
+class CLog : public MyWidget, public home::EventLogView
+{
+    Q_OBJECT
+public:
+    // The table's columns.
+    enum Column { DateColumn = 0, TimeColumn = 1, UserColumn = 2, TextColumn = 3, ColumnCount = 4 };
+    // The filter that shows every kind.
+    static constexpr int AllKinds = -1;
+
+    // Made with the home screen or the settings menu as parent and run
+    // modally; `link` is the server link the page requests go through.
+    CLog(QWidget *parent, CClient &link);
+
+    // What the dispatch asks of the window: one record of the server's log.
+    void AddLogRecord(const wire::LogRecord &record) override;
+
+    // Asks for the next page once the last one has ended.
+    void OnTick(int kind) override;
+
+    // What the window shows and keeps.
+    QTableWidget *list() const { return m_list; }
+    int filter() const { return m_filter; }
+    bool moreWanted() const { return m_moreWanted; }
+    int nextPage() const { return m_nextPage; }
+    const std::vector<wire::LogRecord> &records() const { return m_records; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setTexts();
+    void registerCommands();
+    void setUpList();
+    void setColumnHeadings();
+    void requestPage(int page);
+    void chooseFilter(int kind);
+    void rebuild();
+    bool passesFilter(const wire::LogRecord &record) const;
+    // Appends the row of `record`; an end-of-page record adds nothing and
+    // asks for the next page instead.
+    void addRow(const wire::LogRecord &record);
+    // Fills row `row` (the table already has it) with `record`.
+    void fillRow(int row, const wire::LogRecord &record);
+
+    CClient &m_link;
+    QTableWidget *m_list = nullptr;
+    int m_filter = AllKinds;
+    bool m_moreWanted = false;
+    int m_nextPage = 0;
+    std::vector<wire::LogRecord> m_records; // arrival order, end-of-page records included
+};
