@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target (fuzz_*) with clang in build-fuzz/ and runs each
 # for the given number of seconds, keeping its corpus in fuzz-corpus/<target>/.
-# Seeds: fuzz/<name>/seeds/ is read for target fuzz_<name> when it exists.
+# Seeds: fuzz/<name>/seeds/ and fuzz/<name>/corpus/ are read for target
+# fuzz_<name> when they exist.
 # Crashes are written to fuzz-corpus/<target>/crashes/.
 # Usage: scripts/fuzz.sh [seconds per target, default 60]
 set -euo pipefail
@@ -26,6 +27,10 @@ if [ "${#targets[@]}" -eq 0 ]; then
 fi
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 
+# An undefined-behaviour report stops the run like a crash, so that its input
+# is kept.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+
 status=0
 for target in "${targets[@]}"; do
   bin="$build/bin/$target"
@@ -34,6 +39,8 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$corpus/crashes"
   dirs=("$corpus")
   seeds="$root/fuzz/${target#fuzz_}/seeds"
+  [ -d "$seeds" ] && dirs+=("$seeds")
+  seeds="$root/fuzz/${target#fuzz_}/corpus"
   [ -d "$seeds" ] && dirs+=("$seeds")
   echo "=== $target for ${seconds}s"
   "$bin" -max_total_time="$seconds" -print_final_stats=1 \

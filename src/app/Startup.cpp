@@ -1,4 +1,5 @@
 #include "Startup.h"
+#include "WorkingFolder.h"
 
 #include "ApplicationFont.h"
 #include "ProgramWindows.h"
@@ -17,9 +18,9 @@ QString Startup::applicationStyleSheet()
     return QStringLiteral("QTableView {\t\t\t\t\t  selection-background-color: #7777ff}");
 }
 
-void Startup::prepare(const QString &programDirectory)
+void Startup::prepare(const QString &programDirectory, const QString &userFolder)
 {
-    QDir::setCurrent(programDirectory);
+    QDir::setCurrent(WorkingFolder::choose(programDirectory, userFolder));
     // Receives the alarm pictures fetched over the server link. An existing
     // folder is left as it is; without it the pictures are simply not kept.
     QDir().mkpath(QStringLiteral("./clientalarm"));

@@ -20,10 +20,11 @@ public:
     static QString applicationStyleSheet();
 
     // Needs the application object. Makes `programDirectory` the working
-    // directory (every relative path of the program is relative to it),
+    // directory (every relative path of the program is relative to it), or
+    // `userFolder` mirroring it when the program folder is read-only,
     // creates "./clientalarm" when missing (a failure is ignored), loads the
     // language and text codec, and sets the application font.
-    static void prepare(const QString &programDirectory);
+    static void prepare(const QString &programDirectory, const QString &userFolder = {});
 
     // Makes the server link (configured before with
     // CClient::SetInstanceConfig), builds the main window on it hidden and

@@ -1,17 +1,78 @@
 // Start-up of the client.
+#include "CommandLine.h"
+#include "Kiosk.h"
+#include "LinkServices.h"
 #include "LoginPrompt.h"
 #include "Startup.h"
-#include "LinkServices.h"
 
 #include "link/Client.h"
+#include "settings/AppSettings.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// For --check-start: notices the sign-in window being shown, says so and
+// closes it, which ends the program the way leaving the window does.
+class SignInWatch : public QObject
+{
+public:
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Show && watched->isWidgetType()
+            && watched->objectName() == QLatin1String("loginset")) {
+            m_seen = true;
+            std::fputs("sign-in window shown\n", stdout);
+            std::fflush(stdout);
+            QTimer::singleShot(0, static_cast<QWidget *>(watched), &QWidget::close);
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // The arguments belong to the toolkit; the program has none of its own.
+    const home::CommandLine options = home::CommandLine::parse(argc, argv);
+    if (options.help || options.version) {
+        std::fputs(qPrintable(options.help ? home::CommandLine::usage() : home::CommandLine::versionText()), stdout);
+        return 0;
+    }
+
+    // The toolkit takes its own options out of argv; a scaled restart needs them all.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
     QApplication app(argc, argv);
-    home::Startup::prepare(QCoreApplication::applicationDirPath());
+    home::Startup::prepare(QCoreApplication::applicationDirPath(),
+                           QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    std::unique_ptr<QWidget> backdrop;
+    if (options.fullScreen || home::AppSettings().fullScreen()) {
+        home::Kiosk::restartScaledIfLarger(QCoreApplication::applicationFilePath(), arguments);
+        backdrop = home::Kiosk::showBackdrop();
+    }
     CClient::SetInstanceConfig(home::programLinkConfig());
-    return home::Startup::runWindows(home::programLoginPrompt());
+
+    SignInWatch watch;
+    if (options.checkStart)
+        app.installEventFilter(&watch);
+    const int result = home::Startup::runWindows(home::programLoginPrompt());
+    if (options.checkStart)
+        return watch.seen() ? 0 : 1;
+    return result;
 }

@@ -17,6 +17,19 @@
 
 namespace {
 
+bool centredOnScreen = false;
+
+// The top-left corner of a window of the program's size in the middle of the
+// primary screen.
+QPoint screenCentreOrigin(const QSize &size)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect desktop = screen->geometry();
+    return desktop.topLeft() + QPoint((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2);
+}
+
 // Open skinned windows, bottom first; the last one is the one on top.
 QList<MyWidget *> &openStack()
 {
@@ -65,11 +78,8 @@ MyWidget::MyWidget(QWidget *parent, const QString &objectName)
         // Only exec() or show() brings a window up, never its opener's show.
         hide();
     } else {
-        setWindowFlags(Qt::WindowMinimizeButtonHint);
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect desktop = screen->geometry();
-            move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
-        }
+        setWindowFlags(centredOnScreen ? Qt::FramelessWindowHint : Qt::WindowMinimizeButtonHint);
+        move(screenCentreOrigin(size()));
     }
     setObjectName(objectName);
 
@@ -110,7 +120,13 @@ void MyWidget::LoadSkin(const QString &path)
 
 void MyWidget::ShowMessage(const QString &text)
 {
+    // The line shows one text every few ticks; a server that sends texts
+    // faster than that must not make the queue grow without end, so only
+    // the newest ones wait.
+    constexpr qsizetype MaxWaitingNotices = 32;
     m_noticeQueue.append(text);
+    if (m_noticeQueue.size() > MaxWaitingNotices)
+        m_noticeQueue.remove(0, m_noticeQueue.size() - MaxWaitingNotices);
     m_noticePeriod = 1;
 }
 
@@ -144,6 +160,11 @@ void MyWidget::changeEvent(QEvent *event)
 
 void MyWidget::OnComboxChange(QComboBox *, int)
 {
+}
+
+void MyWidget::SetCentredOnScreen(bool centred)
+{
+    centredOnScreen = centred;
 }
 
 MyWidget *MyWidget::topmostOpen()
@@ -248,10 +269,13 @@ void MyWidget::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    // A top-level popup of a window (the alarm window) comes up at the
-    // screen's corner at full window size.
-    if (isWindow() && qobject_cast<QDialog *>(parentWidget()))
-        setGeometry(0, 0, WindowWidth, WindowHeight);
+    // A top-level popup of a window (the alarm window) comes up at full
+    // window size at the screen's corner, or in full-screen mode at its centre
+    // over the other windows.
+    if (isWindow() && qobject_cast<QDialog *>(parentWidget())) {
+        const QSize size(WindowWidth, WindowHeight);
+        setGeometry(QRect(centredOnScreen ? screenCentreOrigin(size) : QPoint(0, 0), size));
+    }
     m_clockLabel->raise();
     pushOpen(this);
 }

@@ -83,6 +83,11 @@ public:
     // Every open skinned window, bottom first.
     static QList<MyWidget *> openWindows();
 
+    // Full-screen mode: windows without an opener have no frame and, like
+    // the alarm popup, sit at the centre of the screen instead of its corner,
+    // over a backdrop that fills the rest. Set before the first window is made.
+    static void SetCentredOnScreen(bool centred);
+
     // The window's texts: set once at construction, applied at once and again
     // on every language change.
     void SetTexts(std::vector<home::ui::TextEntry> entries);

@@ -114,6 +114,10 @@ QString ControlCommands::execute(const QString &rawLine)
         return QStringLiteral("ok drop %1").arg(count);
     } else if (command == QLatin1String("picture")) {
         return picture(words);
+    } else if (command == QLatin1String("hostile")) {
+        if (!m_hostile)
+            return QStringLiteral("error hostile: start homesim with --hostile");
+        return m_hostile(words);
     } else if (command == QLatin1String("help")) {
         return QStringLiteral("ok help ") + help();
     } else if (command == QLatin1String("quit")) {

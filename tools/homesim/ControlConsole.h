@@ -7,6 +7,8 @@
 #include <QSocketNotifier>
 #include <QTcpServer>
 
+#include <functional>
+
 namespace homesim {
 
 class HomeServer;
@@ -22,6 +24,8 @@ public:
 
     QString execute(const QString &line);
     static QString help();
+    // The "hostile ..." commands, when the server runs in hostile mode.
+    void setHostileCommands(std::function<QString(const QStringList &)> hostile) { m_hostile = std::move(hostile); }
 
 signals:
     void quitRequested();
@@ -32,6 +36,7 @@ private:
     HouseService *m_service;
     HomeServer *m_server;
     PictureCourier *m_courier;
+    std::function<QString(const QStringList &)> m_hostile;
 };
 
 class ControlConsole : public QObject

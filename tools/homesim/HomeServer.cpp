@@ -34,12 +34,15 @@ void HomeServer::accept()
 void HomeServer::onMessage(Session *session, const QByteArray &message)
 {
     Outbox out;
+    const bool wasLoggedIn = session->state.loggedIn;
     if (m_service->handle(session->state, message, out) == Verdict::Malformed) {
         session->drop(QStringLiteral("message of type %1 too short (%2 bytes)")
                           .arg(proto::messageType(message)).arg(message.size()));
         return;
     }
     deliver(out, session);
+    if (!wasLoggedIn && session->state.loggedIn)
+        emit loggedIn(session);
 }
 
 void HomeServer::deliver(const Outbox &out, Session *sender)

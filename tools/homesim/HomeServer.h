@@ -29,6 +29,8 @@ public:
 
 signals:
     void activity(const QString &line);
+    // A client's login was accepted (after its answers were delivered).
+    void loggedIn(homesim::Session *session);
 
 private:
     void accept();

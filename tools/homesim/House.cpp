@@ -47,6 +47,11 @@ bool isDeviceId(int id)
     return id >= 0 && category <= device::Appliances && number < device::NumbersPerCategory;
 }
 
+bool isHouseDeviceId(int id)
+{
+    return id >= 0 && id / device::KeysPerCategory <= device::Appliances;
+}
+
 bool isTimerId(int id)
 {
     return isDeviceId(id) || id == 3000 || id == 3001 || (id >= 4000 && id <= 4000 + MaxSceneId);

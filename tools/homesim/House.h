@@ -64,6 +64,8 @@ int kind(const QByteArray &record);
 bool isZoneId(int id);
 bool isDeviceId(int id);
 bool isTimerId(int id);
+// Any device key a house file may load (numbers 0..999 of the three categories).
+bool isHouseDeviceId(int id);
 constexpr int MaxSceneId = 999; // scene start values are id + 1000, timers 4000 + id
 
 struct House {

@@ -117,7 +117,9 @@ void loadDevices(const QJsonArray &list, House &house, Checker &check)
         const QJsonObject o = list.at(i).toObject();
         const QString where = QStringLiteral("devices[%1]").arg(i);
         const int category = check.integer(o, "category", 0, 2, where);
-        const int number = check.integer(o, "number", 0, device::NumbersPerCategory - 1, where);
+        // A house file may hold more devices than a client's editors offer
+        // (numbers 0..127): any number a device key has room for loads.
+        const int number = check.integer(o, "number", 0, device::KeysPerCategory - 1, where);
         const int roomId = check.integer(o, "room", 0, 65535, where);
         if (!house.rooms.records.contains(roomId))
             check.fail(where, QStringLiteral("room %1 does not exist").arg(roomId));
@@ -159,7 +161,8 @@ void loadTimers(const QJsonArray &list, House &house, Checker &check)
         const QJsonObject o = list.at(i).toObject();
         const QString where = QStringLiteral("timers[%1]").arg(i);
         const int id = check.integer(o, "id", 0, 4000 + MaxSceneId, where);
-        if (!isTimerId(id))
+        // Devices of the house beyond number 127 can have timers too.
+        if (!isTimerId(id) && !isHouseDeviceId(id))
             check.fail(where, QStringLiteral("%1 is not a timer id").arg(id));
         const QJsonArray times = o.value(QLatin1String("times")).toArray();
         const QString weekdays = o.value(QLatin1String("weekdays")).toString(QStringLiteral("1111111"));

@@ -147,6 +147,8 @@ constexpr int Category = 0, Room = 4, RoomWidth = 51, Slot = 55, Kind = 56, Name
               NameWidth = 20, Transceiver = 80, TransceiverWidth = 20, Camera = 100,
               CameraWidth = 32;
 constexpr int Lights = 0, Curtains = 1, Appliances = 2, NumbersPerCategory = 128;
+// Device keys are category x 1000 + number, so a house file can number up to 999.
+constexpr int KeysPerCategory = 1000;
 }
 namespace scene {
 constexpr int Name = 0, NameWidth = 20, Lights = 20, Curtains = 148, Appliances = 276,

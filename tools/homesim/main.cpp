@@ -6,6 +6,7 @@
 #include "HomeServer.h"
 #include "HouseLoader.h"
 #include "HouseService.h"
+#include "Hostile.h"
 #include "PictureCourier.h"
 #include "SnapshotStore.h"
 
@@ -32,6 +33,7 @@ struct Options {
     QString dataDir;
     QString homeFile;
     QString discoveryName;
+    bool hostile = false;
 };
 
 int fail(const QString &message)
@@ -64,7 +66,8 @@ bool parseOptions(const QStringList &arguments, Options &o, QString *error)
     const QCommandLineOption data(QStringLiteral("data-dir"), QStringLiteral("Folder for the server's files (alarm pictures); default a temporary folder."), QStringLiteral("dir"));
     const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("House description (JSON); default the built-in demo home."), QStringLiteral("file"));
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Name given in discovery replies (default the host name)."), QStringLiteral("name"));
-    parser.addOptions({port, listen, control, udp, pictures, retry, data, home, name});
+    const QCommandLineOption hostile(QStringLiteral("hostile"), QStringLiteral("Enable the \"hostile ...\" commands that send clients broken and malicious traffic (test use)."));
+    parser.addOptions({port, listen, control, udp, pictures, retry, data, home, name, hostile});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -91,6 +94,7 @@ bool parseOptions(const QStringList &arguments, Options &o, QString *error)
     }
     o.dataDir = parser.value(data);
     o.homeFile = parser.value(home);
+    o.hostile = parser.isSet(hostile);
     o.discoveryName = parser.isSet(name) ? parser.value(name) : QHostInfo::localHostName();
     return true;
 }
@@ -150,6 +154,12 @@ int main(int argc, char **argv)
     QObject::connect(&server, &HomeServer::activity, printActivity);
     QObject::connect(&courier, &PictureCourier::activity, printActivity);
     QObject::connect(&commands, &ControlCommands::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    std::unique_ptr<Hostile> hostile;
+    if (options.hostile) {
+        hostile = std::make_unique<Hostile>(&service, &server, options.picturePort);
+        QObject::connect(hostile.get(), &Hostile::activity, printActivity);
+        commands.setHostileCommands([&hostile](const QStringList &words) { return hostile->execute(words); });
+    }
 
     if (!courier.start(&error))
         return fail(QStringLiteral("UDP port %1: %2").arg(options.udpPort).arg(error));

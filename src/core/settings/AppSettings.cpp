@@ -105,6 +105,7 @@ int AppSettings::lockScreenTime() const { return readInt(noGroup, "LockScreenTim
 void AppSettings::setLockScreenTime(int time) { write(noGroup, "LockScreenTime", time); }
 
 int AppSettings::idleHome() const { return readInt(noGroup, "idlehome", 0); }
+bool AppSettings::fullScreen() const { return readInt(noGroup, "fullscreen", 0) != 0; }
 void AppSettings::setIdleHome(int seconds) { write(noGroup, "idlehome", seconds); }
 
 int AppSettings::musicMode() const

@@ -113,6 +113,10 @@ public:
     int musicMode() const;
     void setMusicMode(int mode);
 
+    // [General] "fullscreen": not 0 fills the screen with the program,
+    // scaled up to fit (as the option --fullscreen does). Default 0.
+    bool fullScreen() const;
+
 private:
     int readInt(const char *group, const char *key, int fallback) const;
     QString readString(const char *group, const char *key, const QString &fallback = {}) const;

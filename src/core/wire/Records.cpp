@@ -9,6 +9,10 @@ namespace wire {
 
 std::string_view textBytes(const char *field, std::size_t size)
 {
+    // An empty view may come without storage (a null pointer), which the C
+    // string functions must not be given.
+    if (size == 0)
+        return {field, 0};
     const void *zero = std::memchr(field, '\0', size);
     const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const char *>(zero) - field)
                                     : size;
@@ -28,7 +32,8 @@ bool writeTextBytes(char *field, std::size_t size, std::string_view bytes)
     // An embedded zero ends the text: the receiver would stop there anyway.
     const std::string_view text = textBytes(bytes.data(), bytes.size());
     const std::size_t count = std::min(text.size(), size - 1);
-    std::memcpy(field, text.data(), count);
+    if (count > 0)
+        std::memcpy(field, text.data(), count);
     std::memset(field + count, 0, size - count);
     return count == bytes.size();
 }

@@ -202,6 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    hex("16000000 10010000") + field("alarm/p2024050108300012_0.jpg", 256)
                        + hex("03000000 00000000")},
+        GoldenCase{"AlarmPictureRequestFromText",
+                   [] {
+                       return asBytes(wire::makeAlarmPictureRequest(
+                           QStringLiteral("alarm/p2024050108300012_0.jpg"), 0));
+                   },
+                   hex("16000000 10010000") + field("alarm/p2024050108300012_0.jpg", 256)
+                       + hex("00000000 00000000")},
         GoldenCase{"PlayerCommandVolume",
                    [] { return asBytes(wire::makePlayerCommand(1, 55, wire::PlayerCommandCode::Volume)); },
                    hex("24000000 14000000 01000000 37000000 07000000")},

@@ -134,6 +134,17 @@ TEST(TextFieldWriteBytes, CutsRawBytesAndStopsAtEmbeddedZero)
     EXPECT_EQ(std::string(field, 5), std::string("abcd\0", 5));
 }
 
+TEST(TextFieldWriteBytes, EmptyViewWithoutStorageClearsTheField)
+{
+    // A default view has no data pointer at all; the sanitizer build checks
+    // that no C string function is handed that null pointer.
+    char field[5];
+    std::memset(field, 'Z', sizeof field);
+    EXPECT_TRUE(wire::writeTextBytes(field, std::string_view()));
+    EXPECT_EQ(std::string(field, 5), std::string(5, '\0'));
+    EXPECT_TRUE(wire::textBytes(nullptr, 0).empty());
+}
+
 // ---- state strings ----------------------------------------------------------------------
 
 TEST(StateString, FillAndIndexStayInsideTheString)

@@ -220,7 +220,42 @@ INSTANTIATE_TEST_SUITE_P(Houses, BrokenHome, ::testing::Values(
     BrokenHomeCase{"NameTooLong", R"({"users":[{"name":"abcdefghijklmnopqrstuvwxyz","level":1}]})", "users[0]"},
     BrokenHomeCase{"ZoneIdOutOfRange", R"({"users":[{"name":"a","level":1}],"zones":[{"id":64}]})", "zones[0]"},
     BrokenHomeCase{"DeviceInMissingRoom", R"({"users":[{"name":"a","level":1}],"devices":[{"category":0,"number":1,"room":3}]})", "room 3"},
-    BrokenHomeCase{"MissingSnapshotOutOfRange", R"({"users":[{"name":"a","level":1}],"alarms":[{"time":"2014-06-27 12:35:20","zone":4,"missing":[4]}]})", "alarms[0]"}),
+    BrokenHomeCase{"MissingSnapshotOutOfRange", R"({"users":[{"name":"a","level":1}],"alarms":[{"time":"2014-06-27 12:35:20","zone":4,"missing":[4]}]})", "alarms[0]"},
+    BrokenHomeCase{"DeviceNumberBeyondItsKey", R"({"users":[{"name":"a","level":1}],"rooms":[{"id":0}],"devices":[{"category":0,"number":1000,"room":0}]})", "devices[0]"},
+    BrokenHomeCase{"TimerOfAFourthCategory", R"({"users":[{"name":"a","level":1}],"timers":[{"id":3500,"times":["0700"],"actions":"1"}]})", "timers[0]"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A big house numbers its devices past 127 (up to 999 a category): they load,
+// with their timers, and a client gets them like any other.
+TEST(BigHouse, DevicesPastTheEditorsNumbersLoadWithTheirTimers)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write(R"({"users":[{"name":"a","password":"b","level":1}],"rooms":[{"id":0,"name":"Hall"}],
+        "devices":[{"category":0,"number":998,"room":0,"name":"Far light"},
+                   {"category":2,"number":500,"room":0,"name":"Far fan"}],
+        "timers":[{"id":998,"times":["0700"],"actions":"1"},{"id":2500,"times":["0800"],"actions":"0"}]})");
+    file.close();
+    HomesimProcess server;
+    ASSERT_TRUE(server.start({QStringLiteral("--home"), file.fileName()}));
+    Peer peer;
+    ASSERT_TRUE(peer.connectTo(server.port));
+    const int result = peer.login("a", "b");
+    ASSERT_TRUE(result == 3 || result == 13) << "login result " << result;
+    peer.drain();
+
+    const auto idsOf = [&peer](qint32 subcode, qint32 argument, qint32 type, int idOffset) {
+        peer.send(raw::request(subcode, argument));
+        QList<qint32> ids;
+        while (const std::optional<QByteArray> m = peer.waitFor(type)) {
+            ids << raw::int32(*m, idOffset);
+            if (ids.size() == 2)
+                break;
+        }
+        return ids;
+    };
+    EXPECT_EQ(idsOf(2, -1, 11, 140), (QList<qint32>{998, 2500}));
+    EXPECT_EQ(idsOf(4, 0, 17, 84), (QList<qint32>{998, 2500}));
+}
 
 } // namespace

@@ -1,0 +1,54 @@
+#include "CommandLine.h"
+
+#include <cstring>
+
+#ifndef ZEMRA_VERSION
+#define ZEMRA_VERSION "0"
+#endif
+
+namespace home {
+
+CommandLine CommandLine::parse(int argc, const char *const *argv)
+{
+    CommandLine options;
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)
+            options.help = true;
+        else if (std::strcmp(arg, "--version") == 0)
+            options.version = true;
+        else if (std::strcmp(arg, "--check-start") == 0)
+            options.checkStart = true;
+        else if (std::strcmp(arg, "--fullscreen") == 0)
+            options.fullScreen = true;
+    }
+    return options;
+}
+
+QString CommandLine::usage()
+{
+    return QStringLiteral(
+        "Usage: zemra [options] [toolkit options]\n"
+        "Home-control client: signs in to the home server and shows its windows.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help       show this help and end\n"
+        "  --version        show the version and end\n"
+        "  --fullscreen     fill the screen: the windows are scaled up to fit,\n"
+        "                   keeping their proportions (also \"fullscreen=1\" in set.txt)\n"
+        "  --check-start    start up to the sign-in window, say so and end\n"
+        "                   (exit code 0 when the window was shown)\n"
+        "\n"
+        "Toolkit options such as -platform offscreen are passed on to Qt.\n"
+        "\n"
+        "Files: the program keeps its settings in set.txt and the alarm pictures in\n"
+        "alarm/ and clientalarm/ beside itself, or in ~/.local/share/zemra/ when its\n"
+        "own folder is read-only (an installed package).\n");
+}
+
+QString CommandLine::versionText()
+{
+    return QStringLiteral("zemra " ZEMRA_VERSION "\n");
+}
+
+} // namespace home
