@@ -26,9 +26,14 @@ set(CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-# The Qt, FFmpeg and other libraries the binary links are found by dpkg-shlibdeps;
+# The Qt and other libraries the binary links are found by dpkg-shlibdeps;
 # the platform plugin, the sound back end and the fonts are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# FFmpeg's decoder libraries are loaded when a camera is first watched, so
+# dpkg-shlibdeps cannot see them: they are named with the major versions
+# built against.
+string(REGEX MATCH "^[0-9]+" home_avcodec_major "${FFMPEG_libavcodec_VERSION}")
+string(REGEX MATCH "^[0-9]+" home_avutil_major "${FFMPEG_libavutil_VERSION}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, fonts-wqy-microhei")
+  "libavcodec${home_avcodec_major}, libavutil${home_avutil_major}, qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, fonts-wqy-microhei")
 include(CPack)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 
 namespace home::ui {
 
@@ -13,9 +14,22 @@ QString defaultFamily()
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
+// Asking the font database whether a family exists resolves aliases through
+// the system's font configuration, which is slow, and every label and button
+// of a window asks for the same few families. The program adds no fonts of
+// its own while running, so the answer for a name never changes.
+bool isInstalled(const QString &family)
+{
+    static QHash<QString, bool> known;
+    auto it = known.constFind(family);
+    if (it == known.constEnd())
+        it = known.insert(family, QFontDatabase::hasFamily(family));
+    return it.value();
+}
+
 QString installedOrDefault(const QString &family)
 {
-    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
+    if (!family.isEmpty() && isInstalled(family))
         return family;
     return defaultFamily();
 }

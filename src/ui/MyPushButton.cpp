@@ -2,6 +2,7 @@
 
 #include "ClickSound.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -16,11 +17,13 @@ MyPushButton::MyPushButton(const QString &text, QWidget *parent)
 
 void MyPushButton::SetImage(int index, const QString &path)
 {
-    m_images.insert(index, QPixmap(path));
+    m_imageFiles.insert(index, path);
+    m_images.remove(index);
     if (!m_sized) {
         m_sized = true;
-        const QPixmap &picture = m_images[index];
-        setGeometry(QRect(QPoint(0, 0), QPoint(picture.width(), picture.height())));
+        // An unreadable file counts as an empty picture, as decoding it would.
+        const QSize size = QImageReader(path).size().expandedTo(QSize(0, 0));
+        setGeometry(QRect(QPoint(0, 0), QPoint(size.width(), size.height())));
     }
     if (index == 0)
         m_imagePath0 = path;
@@ -164,19 +167,28 @@ void MyPushButton::mouseReleaseEvent(QMouseEvent *event)
         shiftPressed(false);
 }
 
+const QPixmap *MyPushButton::shownPicture()
+{
+    int index = m_imageIndex;
+    if (!m_imageFiles.contains(index))
+        index = 0;
+    const auto file = m_imageFiles.constFind(index);
+    if (file == m_imageFiles.constEnd())
+        return nullptr;
+    auto decoded = m_images.find(index);
+    if (decoded == m_images.end())
+        decoded = m_images.insert(index, QPixmap(file.value()));
+    return &decoded.value();
+}
+
 void MyPushButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    if (!m_images.isEmpty()) {
-        auto shown = m_images.constFind(m_imageIndex);
-        if (shown == m_images.constEnd())
-            shown = m_images.constFind(0);
-        if (shown != m_images.constEnd() && !shown->isNull())
-            painter.drawPixmap(rect(), *shown);
-    }
+    if (const QPixmap *shown = shownPicture(); shown && !shown->isNull())
+        painter.drawPixmap(rect(), *shown);
 
     if (m_text.isEmpty())
         return;

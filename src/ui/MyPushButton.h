@@ -36,13 +36,16 @@ public:
 
     explicit MyPushButton(const QString &text, QWidget *parent = nullptr);
 
-    // Loads the picture for `index` (a missing file gives an empty picture).
+    // Sets the picture for `index` (a missing file gives an empty picture).
     // The first picture ever given moves the button to its parent's origin
     // and sizes it one pixel larger than the picture in each direction.
+    // Only the file's header is read here; the picture is decoded the first
+    // time it is drawn, so that windows built long before they are shown
+    // (the home screen behind the sign-in) cost little to build.
     void SetImage(int index, const QString &path);
     int ImageIndex() const { return m_imageIndex; }
     QString ImagePath(int index) const;
-    bool HasImage(int index) const { return m_images.contains(index); }
+    bool HasImage(int index) const { return m_imageFiles.contains(index); }
 
     // The button's own enabled state; the widget itself stays enabled so that
     // disabled toggles still toggle. Shows picture 0 or 3.
@@ -91,6 +94,9 @@ protected:
 
 private:
     bool hasDistinctPressedPicture() const { return m_imagePath0 != m_imagePath1; }
+    // The picture drawn for the current index (picture 0 when it has none),
+    // decoded on first use; null when there is none.
+    const QPixmap *shownPicture();
     void shiftPressed(bool pressed);
 
     bool m_repeating = false;
@@ -104,7 +110,8 @@ private:
     QString m_text;
     QString m_imagePath0;
     QString m_imagePath1;
-    QMap<int, QPixmap> m_images;
+    QMap<int, QString> m_imageFiles; // every picture given, by index
+    QMap<int, QPixmap> m_images;     // the ones decoded so far
     bool m_sized = false;
     QColor m_textColor = Qt::black;
     int m_imageIndex = 0;

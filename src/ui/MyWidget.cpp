@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,6 +65,20 @@ void pushOpen(MyWidget *window)
     stack.insert(at, window);
 }
 
+// Every window shows the same icon, and an icon reads its file when made:
+// one icon per file is made once and shared. Kept for the whole run (never
+// freed), so it outlives the windows and no picture is freed after the
+// application object.
+QIcon sharedWindowIcon(const QString &path)
+{
+    static auto *icons = new QHash<QString, QIcon>;
+    const QString key = QFileInfo(path).absoluteFilePath();
+    auto it = icons->constFind(key);
+    if (it == icons->constEnd())
+        it = icons->insert(key, QIcon(path));
+    return it.value();
+}
+
 } // namespace
 
 MyWidget::MyWidget(QWidget *parent, const QString &objectName)
@@ -105,7 +121,7 @@ MyWidget::MyWidget(QWidget *parent, const QString &objectName)
     m_noticeLabel->hide();
 
     setWindowTitle(tr("Zemra Smart Home"));
-    setWindowIcon(QIcon(home::ui::picture(QStringLiteral("logo.png"))));
+    setWindowIcon(sharedWindowIcon(home::ui::picture(QStringLiteral("logo.png"))));
 }
 
 MyWidget::~MyWidget()

@@ -1,5 +1,6 @@
 #include "H264Decoder.h"
 
+#include "FfmpegLibrary.h"
 #include "Yuv420ToRgb565.h"
 
 extern "C" {
@@ -30,6 +31,12 @@ void copyPlane(std::uint8_t *target, const std::uint8_t *source, int sourceStrid
                     source + static_cast<std::ptrdiff_t>(row) * sourceStride, rowBytes);
 }
 
+// The decoder libraries of a started decoder (Init loaded them).
+const home::video::FfmpegLibrary &ffmpeg()
+{
+    return *home::video::FfmpegLibrary::get();
+}
+
 } // namespace
 
 CH264Decoder::~CH264Decoder()
@@ -39,23 +46,29 @@ CH264Decoder::~CH264Decoder()
 
 bool CH264Decoder::Init()
 {
+    // The decoder libraries are loaded here, the first time a decoder starts.
+    const home::video::FfmpegLibrary *av = home::video::FfmpegLibrary::get();
+    if (!av) {
+        writeLine("ERR: Init Decode Failed!");
+        return false;
+    }
     if (!m_pictureBuffer)
-        m_pictureBuffer = static_cast<std::uint8_t *>(av_malloc(PictureBufferBytes));
+        m_pictureBuffer = static_cast<std::uint8_t *>(av->av_malloc(PictureBufferBytes));
     if (m_initialised)
         return true;
 
     bool ok = m_pictureBuffer != nullptr;
     if (ok)
-        ok = (m_codec = avcodec_find_decoder(AV_CODEC_ID_H264)) != nullptr;
+        ok = (m_codec = av->avcodec_find_decoder(AV_CODEC_ID_H264)) != nullptr;
     if (ok)
-        ok = (m_codecContext = avcodec_alloc_context3(m_codec)) != nullptr;
+        ok = (m_codecContext = av->avcodec_alloc_context3(m_codec)) != nullptr;
     if (ok)
-        ok = avcodec_open2(m_codecContext, m_codec, nullptr) >= 0;
+        ok = av->avcodec_open2(m_codecContext, m_codec, nullptr) >= 0;
     if (ok)
-        ok = (m_frame = av_frame_alloc()) != nullptr && (m_received = av_frame_alloc()) != nullptr
-             && (m_accepted = av_frame_alloc()) != nullptr;
+        ok = (m_frame = av->av_frame_alloc()) != nullptr && (m_received = av->av_frame_alloc()) != nullptr
+             && (m_accepted = av->av_frame_alloc()) != nullptr;
     if (ok)
-        ok = (m_packet = av_packet_alloc()) != nullptr;
+        ok = (m_packet = av->av_packet_alloc()) != nullptr;
 
     if (!ok) {
         writeLine("ERR: Init Decode Failed!");
@@ -76,18 +89,28 @@ void CH264Decoder::Release()
 
 void CH264Decoder::freeAll()
 {
-    av_freep(&m_pictureBuffer);
-    av_frame_free(&m_frame);
-    av_frame_free(&m_received);
-    av_frame_free(&m_accepted);
+    // Whatever was allocated came from the loaded libraries; a decoder that
+    // never started has nothing to free and does not load them for it.
+    if (m_pictureBuffer || m_frame || m_received || m_accepted || m_packet || m_codecContext) {
+        const home::video::FfmpegLibrary &av = *home::video::FfmpegLibrary::get();
+        av.av_freep(&m_pictureBuffer);
+        av.av_frame_free(&m_frame);
+        av.av_frame_free(&m_received);
+        av.av_frame_free(&m_accepted);
+        av.av_packet_free(&m_packet);
+        av.avcodec_free_context(&m_codecContext); // closes the codec, then frees the context
+    }
     m_pictureBufferStale = false;
-    av_packet_free(&m_packet);
-    avcodec_free_context(&m_codecContext); // closes the codec, then frees the context
     m_codec = nullptr;
     m_initialised = false;
 }
 
 bool CH264Decoder::Decode(const std::uint8_t *bytes, int count, std::uint16_t *target)
+{
+    return Decode(bytes, count, target, Fit{});
+}
+
+bool CH264Decoder::Decode(const std::uint8_t *bytes, int count, std::uint16_t *target, const Fit &fit)
 {
     if (!m_initialised && !Init())
         return false;
@@ -100,20 +123,41 @@ bool CH264Decoder::Decode(const std::uint8_t *bytes, int count, std::uint16_t *t
     m_pictureHeight = m_frame->height;
     const bool accepted = acceptable() && target;
     if (!accepted) {
-        av_frame_unref(m_frame);
+        ffmpeg().av_frame_unref(m_frame);
         return false;
     }
     // Keep the picture (a reference, not a copy) for PictureBuffer.
-    av_frame_unref(m_accepted);
-    av_frame_move_ref(m_accepted, m_frame);
+    ffmpeg().av_frame_unref(m_accepted);
+    ffmpeg().av_frame_move_ref(m_accepted, m_frame);
     m_pictureBufferStale = true;
 
     const Yuv420Planes planes{m_accepted->data[0],     m_accepted->data[1],     m_accepted->data[2],
                               m_accepted->linesize[0], m_accepted->linesize[1], m_accepted->linesize[2]};
-    const long long outputBytes = 2LL * m_pictureWidth * m_pictureHeight;
-    Yuv420ToRgb565(m_pictureWidth, m_pictureHeight, planes, target,
-                   outputBytes >= StreamingOutputBytes ? Rgb565Store::Streaming : Rgb565Store::Cached);
+    m_output = ConvertPicture(m_pictureWidth, m_pictureHeight, planes, fit, target);
     return true;
+}
+
+CH264Decoder::Fit CH264Decoder::ConvertPicture(int width, int height, const Yuv420Planes &planes, const Fit &fit,
+                                               std::uint16_t *target)
+{
+    const bool fitted = fit.width > 0 && fit.height > 0
+                        && (fit.width != width || fit.height != height || fit.turn || fit.rgb32);
+    if (fitted) {
+        // The target holds MaxPicturePixels 16-bit pixels, half as many of 32 bits.
+        const bool rgb32 = fit.rgb32 && static_cast<long long>(fit.width) * fit.height <= MaxPicturePixels / 2;
+        const bool converted =
+            rgb32 ? Yuv420ToRgb32Scaled(width, height, planes, fit.width, fit.height, fit.turn,
+                                        reinterpret_cast<std::uint32_t *>(target))
+                  : Yuv420ToRgb565Scaled(width, height, planes, fit.width, fit.height, fit.turn, target);
+        if (converted)
+            return {fit.width, fit.height, fit.turn, rgb32};
+    }
+    // A 720p picture is larger than a core's cache, and the slot it goes to
+    // is read a frame tick later at the earliest: write it past the caches.
+    const long long outputBytes = 2LL * width * height;
+    Yuv420ToRgb565(width, height, planes, target,
+                   outputBytes >= StreamingOutputBytes ? Rgb565Store::Streaming : Rgb565Store::Cached);
+    return {width, height, false, false};
 }
 
 // Whether the newest picture fits the picture buffer and a slot and has the
@@ -152,19 +196,19 @@ bool CH264Decoder::sendAndReceive(const std::uint8_t *bytes, int count)
 {
     m_packet->data = const_cast<std::uint8_t *>(bytes);
     m_packet->size = count;
-    int sent = avcodec_send_packet(m_codecContext, m_packet);
+    int sent = ffmpeg().avcodec_send_packet(m_codecContext, m_packet);
     bool gotPicture = false;
     while (true) {
-        const int received = avcodec_receive_frame(m_codecContext, m_received);
+        const int received = ffmpeg().avcodec_receive_frame(m_codecContext, m_received);
         if (received < 0)
             break;
-        av_frame_unref(m_frame);
-        av_frame_move_ref(m_frame, m_received);
+        ffmpeg().av_frame_unref(m_frame);
+        ffmpeg().av_frame_move_ref(m_frame, m_received);
         gotPicture = true;
         // A decoder still holding an earlier picture refuses new input until
         // that picture is taken; now that it is, hand the packet over again.
         if (sent == AVERROR(EAGAIN))
-            sent = avcodec_send_packet(m_codecContext, m_packet);
+            sent = ffmpeg().avcodec_send_packet(m_codecContext, m_packet);
     }
     m_packet->data = nullptr;
     m_packet->size = 0;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 
@@ -23,8 +24,12 @@ CPlayWidget::CPlayWidget(QWidget *parent)
         pal.setColor(group, QPalette::Window, Qt::black);
     setPalette(pal);
     // A child widget paints its palette's window colour only when asked to;
-    // without a picture the view must still be black.
+    // without a picture the view must still be black. It is opaque, so the
+    // window behind it is not painted for it; and paintEvent covers every
+    // pixel itself (black without a picture), so the toolkit does not fill
+    // the background before each picture either.
     setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     connect(&m_frameTimer, &QTimer::timeout, this, &CPlayWidget::onTimeOut);
     m_rotation.rotate(180);
@@ -86,6 +91,7 @@ std::uint16_t *CPlayWidget::AcquireSlot()
         m_readIndex = (m_readIndex + 1) % m_slotCount;
     }
     m_lastAcquired = m_writeIndex;
+    m_slotPictures[m_writeIndex] = CH264Decoder::Fit{m_pictureWidth, m_pictureHeight, false, false};
     std::uint16_t *slot = m_slots[m_writeIndex].get();
     ++m_queued;
     m_writeIndex = (m_writeIndex + 1) % m_slotCount;
@@ -108,8 +114,28 @@ void CPlayWidget::ReturnSlot()
 
 void CPlayWidget::SetPictureSize(int width, int height)
 {
+    SetPictureSize(width, height, CH264Decoder::Fit{width, height, false, false});
+}
+
+void CPlayWidget::SetPictureSize(int width, int height, const CH264Decoder::Fit &slotPicture)
+{
     m_pictureWidth = width;
     m_pictureHeight = height;
+    if (m_lastAcquired >= 0) {
+        m_slotPictures[m_lastAcquired] = slotPicture;
+        ++m_picturesReceived;
+    }
+}
+
+CH264Decoder::Fit CPlayWidget::Fit() const
+{
+    if (!m_fitPictures || !isVisible())
+        return {};
+    const qreal ratio = devicePixelRatioF();
+    const int fitWidth = qRound(width() * ratio);
+    const int fitHeight = qRound(height() * ratio);
+    const bool rgb32 = static_cast<long long>(fitWidth) * fitHeight <= CH264Decoder::MaxPicturePixels / 2;
+    return {fitWidth, fitHeight, m_reverse, rgb32};
 }
 
 void CPlayWidget::ShowTip(const QString &text)
@@ -123,10 +149,10 @@ void CPlayWidget::HideTip()
     m_statusLabel->hide();
 }
 
-bool CPlayWidget::pictureFitsSlot() const
+bool CPlayWidget::pictureFitsSlot(const CH264Decoder::Fit &picture)
 {
-    return m_pictureWidth > 0 && m_pictureHeight > 0
-           && static_cast<long long>(m_pictureWidth) * m_pictureHeight <= SlotPixels;
+    const long long pixels = static_cast<long long>(picture.width) * picture.height;
+    return picture.width > 0 && picture.height > 0 && pixels <= (picture.rgb32 ? SlotPixels / 2 : SlotPixels);
 }
 
 void CPlayWidget::onTimeOut()
@@ -134,16 +160,23 @@ void CPlayWidget::onTimeOut()
     if (m_queued == 0)
         return;
     m_currentPicture.reset();
-    std::memcpy(m_displayBuffer.get(), m_slots[m_readIndex].get(), m_slotSize);
+    const CH264Decoder::Fit &picture = m_slotPictures[m_readIndex];
     // A picture size that does not fit a slot (a decoder that refused an
     // over-size picture still reports its size) shows nothing rather than
     // reading past the buffer.
-    if (pictureFitsSlot()) {
+    if (pictureFitsSlot(picture)) {
+        const int pixelBytes = picture.rgb32 ? 4 : 2;
+        // The slot's memory becomes the picture on screen and the display
+        // buffer takes its place in the ring (both are slot-sized), instead
+        // of copying the pixels: frames written into that slot later go to
+        // the other buffer and leave the picture on screen alone.
+        m_slots[m_readIndex].swap(m_displayBuffer);
         // Rows are packed: pass the row length, QImage would otherwise expect
         // rows padded to 32 bits for odd widths.
-        m_currentPicture = std::make_unique<QImage>(reinterpret_cast<const uchar *>(m_displayBuffer.get()),
-                                                    m_pictureWidth, m_pictureHeight, m_pictureWidth * 2,
-                                                    QImage::Format_RGB16);
+        m_currentPicture = std::make_unique<QImage>(
+            reinterpret_cast<const uchar *>(m_displayBuffer.get()), picture.width, picture.height,
+            picture.width * pixelBytes, picture.rgb32 ? QImage::Format_RGB32 : QImage::Format_RGB16);
+        m_currentTurned = picture.turn;
     }
     if (m_lastAcquired == m_readIndex)
         m_lastAcquired = -1;
@@ -152,13 +185,22 @@ void CPlayWidget::onTimeOut()
     update();
 }
 
-void CPlayWidget::paintEvent(QPaintEvent *)
+void CPlayWidget::paintEvent(QPaintEvent *event)
 {
-    if (!m_currentPicture)
-        return;
     QPainter painter(this);
+    if (!m_currentPicture) {
+        painter.fillRect(event->rect(), palette().brush(QPalette::Window));
+        return;
+    }
+    const bool turn = m_reverse != m_currentTurned;
+    const qreal ratio = devicePixelRatioF();
+    if (!turn && m_currentPicture->size() == QSize(qRound(width() * ratio), qRound(height() * ratio))) {
+        // Fitted to the view already: one pixel for each pixel of the view.
+        painter.drawImage(QRectF(rect()), *m_currentPicture);
+        return;
+    }
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    if (m_reverse) {
+    if (turn) {
         // Turn about the origin, then move the turned picture back into view.
         painter.setTransform(m_rotation * QTransform::fromTranslate(width(), height()));
     }

@@ -1,10 +1,14 @@
 #pragma once
 // The video view: a ring of picture slots that the decoder fills, shown one
 // per tick of the frame timer, scaled to the widget and optionally turned by
-// 180 degrees for cameras mounted on the ceiling. A small status label on top
+// 180 degrees for cameras mounted on the ceiling. While the view is shown the
+// decoder writes pictures already scaled to its size and turned (see Fit), in
+// the pixel format of a window's backing store: painting one is then a plain
+// copy. Pictures as decoded are scaled and turned when painted. A small status label on top
 // carries the camera client's connection texts. It is the link's video
 // surface: the camera window hands it to the link as the place a camera's
 // pictures go.
+#include "H264Decoder.h"
 #include "link/CameraClient.h"
 
 #include <QTimer>
@@ -46,8 +50,23 @@ public:
     // decode, so that the view does not show the slot's stale content.
     void ReturnSlot();
 
-    // Size of the queued pictures (1280 x 800 after Setup).
+    // Size of the queued pictures (1280 x 800 after Setup); the newest slot,
+    // and every slot acquired from now on, holds a picture of that size.
     void SetPictureSize(int width, int height);
+    // Size of the decoded picture, and how the decoder actually laid it into
+    // the newest slot (see Fit): at another size, maybe turned already.
+    void SetPictureSize(int width, int height, const CH264Decoder::Fit &slotPicture);
+
+    // How the decoder should lay pictures into slots so that painting them is
+    // a plain copy: the view's size in device pixels, turned when reverse is
+    // set, in 32-bit pixels as a window's backing store holds them when they
+    // fit a decoder's target. Nothing (zero sizes) while the view is not
+    // visible, or when fitting is switched off.
+    CH264Decoder::Fit Fit() const;
+    // On by default; off, slots hold pictures as decoded and painting scales
+    // and turns them (the costlier way, kept for comparison).
+    void SetFitPictures(bool fit) { m_fitPictures = fit; }
+    bool FitPictures() const { return m_fitPictures; }
 
     void ShowTip(const QString &text);
     void HideTip();
@@ -64,8 +83,12 @@ public:
     int FrameRate() const { return m_frameRate; }
     int PictureWidth() const { return m_pictureWidth; }
     int PictureHeight() const { return m_pictureHeight; }
-    // The picture on screen, or null.
+    // The picture on screen, or null: as decoded, or as fitted to the view.
     const QImage *CurrentPicture() const { return m_currentPicture.get(); }
+    // The picture on screen is turned by 180 degrees already.
+    bool CurrentPictureTurned() const { return m_currentTurned; }
+    // Pictures handed in by SetPictureSize while a slot was queued for them.
+    std::uint64_t PicturesReceived() const { return m_picturesReceived; }
     QLabel *StatusLabel() const { return m_statusLabel; }
     const QTimer &FrameTimer() const { return m_frameTimer; }
 
@@ -84,7 +107,7 @@ private:
     using PixelBuffer = std::unique_ptr<std::uint16_t[], AlignedFree>;
     static PixelBuffer allocatePixels();
 
-    bool pictureFitsSlot() const;
+    static bool pictureFitsSlot(const CH264Decoder::Fit &picture);
 
     bool m_initialised = false;
     bool m_reverse = false;
@@ -98,6 +121,11 @@ private:
     int m_readIndex = 0;
     int m_lastAcquired = -1; // slot of the last AcquireSlot while still queued
     std::array<PixelBuffer, MaxSlotCount> m_slots;
+    // What each slot holds: size, pixel format and whether it is turned already.
+    std::array<CH264Decoder::Fit, MaxSlotCount> m_slotPictures{};
+    bool m_fitPictures = true;
+    bool m_currentTurned = false;
+    std::uint64_t m_picturesReceived = 0;
     std::unique_ptr<QImage> m_currentPicture;
     PixelBuffer m_displayBuffer;
     QTransform m_rotation;

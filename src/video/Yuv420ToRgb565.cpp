@@ -8,15 +8,29 @@
 #include <immintrin.h>
 #endif
 
-std::uint16_t YuvToRgb565Pixel(int y, int u, int v)
+namespace {
+
+struct Rgb
+{
+    int r, g, b; // 0..255 each
+};
+
+// The one colour formula every conversion here matches.
+Rgb yuvToRgb(int y, int u, int v)
 {
     const int d = 256 * y;
     u -= 128;
     v -= 128;
-    const int r = std::clamp((d + 359 * v) >> 8, 0, 255);
-    const int g = std::clamp((d - 88 * u - 183 * v) >> 8, 0, 255);
-    const int b = std::clamp((d + 454 * u) >> 8, 0, 255);
-    return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+    return {std::clamp((d + 359 * v) >> 8, 0, 255), std::clamp((d - 88 * u - 183 * v) >> 8, 0, 255),
+            std::clamp((d + 454 * u) >> 8, 0, 255)};
+}
+
+} // namespace
+
+std::uint16_t YuvToRgb565Pixel(int y, int u, int v)
+{
+    const Rgb c = yuvToRgb(y, u, v);
+    return static_cast<std::uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3));
 }
 
 Yuv420Planes Yuv420Planes::Packed(int width, int height, const std::uint8_t *yuv)
@@ -509,3 +523,696 @@ std::vector<Yuv420ToRgb565Implementation> yuv420ToRgb565Implementations()
 }
 
 } // namespace home::video
+
+
+// ---- Conversion scaled down to the size it is shown at ------------------------------
+//
+// Each output pixel is the average of the source area it covers (a box
+// filter with fractional weights at the edges), in each of Y, U and V, and
+// is then converted like any other pixel: converting is linear apart from
+// the clamping, so this is close to converting first and averaging the
+// colours afterwards, at a fraction of the cost, since only output pixels
+// are converted. At half size or less, luma is first averaged over 2x2
+// blocks, which puts it on the chroma's grid. Then each plane goes through
+// two passes per output row: a vertical one that averages the source rows
+// of the output row into one row, and a horizontal one that reduces that
+// row to the output width, in the order the output is written (so that
+// turning costs nothing).
+
+std::uint32_t YuvToRgb32Pixel(int y, int u, int v)
+{
+    const Rgb c = yuvToRgb(y, u, v);
+    return 0xFF000000u | (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8)
+           | static_cast<std::uint32_t>(c.b);
+}
+
+namespace {
+
+// Row weights add up to 128 (a sum of 128 x 255 fits 16 bits); column
+// weights add up to 64, so that two of them times a sample fit a signed
+// byte multiply-add.
+constexpr int RowWeightTotal = 128;
+constexpr int RowShift = 7;
+constexpr int ColumnWeightTotal = 64;
+constexpr int ColumnShift = 6;
+// Rows are read this far past their last sample by the vector loads (the
+// values read there get zero weights).
+constexpr int RowPadding = 32;
+
+// Area weights along one axis, from `source` samples to `target` samples.
+// Output sample o takes `taps` consecutive source samples from first[o] on,
+// with weights that add up to `total`.
+struct AxisTaps
+{
+    int taps = 0;
+    std::vector<int> first;
+    std::vector<std::uint16_t> weights; // target * taps
+};
+
+AxisTaps areaTaps(int source, int target, int total)
+{
+    AxisTaps axis;
+    // Lengths in units of 1/target source sample: source sample i spans
+    // [i * target, (i + 1) * target), output sample o spans [o * source, (o + 1) * source).
+    const auto firstSource = [&](int o) { return static_cast<int>(static_cast<long long>(o) * source / target); };
+    const auto endSource = [&](int o) {
+        return static_cast<int>((static_cast<long long>(o + 1) * source + target - 1) / target);
+    };
+    for (int o = 0; o < target; ++o)
+        axis.taps = std::max(axis.taps, endSource(o) - firstSource(o));
+    axis.first.resize(target);
+    axis.weights.assign(static_cast<std::size_t>(target) * axis.taps, 0);
+    for (int o = 0; o < target; ++o) {
+        const int begin = firstSource(o);
+        const int end = endSource(o);
+        // The taps are a fixed count: near the end they start earlier, with
+        // zero weights in front, so that no tap reads past the last sample.
+        const int first = std::min(begin, source - axis.taps);
+        axis.first[o] = first;
+        std::uint16_t *weights = &axis.weights[static_cast<std::size_t>(o) * axis.taps];
+        const long long spanBegin = static_cast<long long>(o) * source;
+        const long long spanEnd = spanBegin + source;
+        int sum = 0;
+        int largest = begin - first;
+        for (int i = begin; i < end; ++i) {
+            const long long overlap = std::min<long long>(static_cast<long long>(i + 1) * target, spanEnd)
+                                      - std::max<long long>(static_cast<long long>(i) * target, spanBegin);
+            const int weight = static_cast<int>((overlap * total + source / 2) / source);
+            weights[i - first] = static_cast<std::uint16_t>(weight);
+            sum += weight;
+            if (weight > weights[largest])
+                largest = i - first;
+        }
+        // Rounding may leave the sum a little off; the largest weight takes
+        // the difference, so that flat areas keep their exact value.
+        weights[largest] = static_cast<std::uint16_t>(weights[largest] + total - sum);
+    }
+    return axis;
+}
+
+// The horizontal pass of one axis: the taps in the order the output is
+// written (from the right when turning) and, where the taps allow, the
+// same laid out for vector kernels that make eight outputs at a time (a
+// group). Each group reads two 16-byte windows of the row, one for its
+// outputs 0 to 3 and one for 4 to 7; byte shuffles pick each output's
+// samples in pairs out of its window, and a multiply-add of bytes weighs
+// each pair. Groups come in twos, so that a 256-bit kernel takes two at
+// once: per pair of groups and pair of taps, 96 bytes: the first window's
+// shuffles for both groups, the second window's, then the weights.
+struct ColumnTable
+{
+    int target = 0;
+    int taps = 0;
+    std::vector<int> first;                 // target
+    std::vector<std::uint8_t> weights;      // target * taps
+    bool vector = false;                    // every group's samples lie within its windows
+    bool oneWindow = false;                 // ... within its first window alone (second unused)
+    int pairs = 0;                          // (taps + 1) / 2
+    std::vector<int> windows;               // 2 per group
+    std::vector<std::uint8_t> lanes;        // 96 bytes per pair of groups and pair of taps
+
+    std::uint8_t *lane(int group, int pair, int part)
+    {
+        return &lanes[((static_cast<std::size_t>(group / 2) * pairs + pair) * 3 + part) * 32 + (group % 2) * 16];
+    }
+    const std::uint8_t *lane(int group, int pair, int part) const
+    {
+        return const_cast<ColumnTable *>(this)->lane(group, pair, part);
+    }
+};
+
+ColumnTable columnTable(int source, int target, bool turn)
+{
+    const AxisTaps axis = areaTaps(source, target, ColumnWeightTotal);
+    ColumnTable table;
+    table.target = target;
+    table.taps = axis.taps;
+    table.first.resize(target);
+    table.weights.resize(static_cast<std::size_t>(target) * axis.taps);
+    for (int j = 0; j < target; ++j) {
+        const int o = turn ? target - 1 - j : j;
+        table.first[j] = axis.first[o];
+        for (int k = 0; k < axis.taps; ++k)
+            table.weights[static_cast<std::size_t>(j) * axis.taps + k] =
+                static_cast<std::uint8_t>(axis.weights[static_cast<std::size_t>(o) * axis.taps + k]);
+    }
+
+    table.pairs = (axis.taps + 1) / 2;
+    const int groups = ((target + 15) / 16) * 2;
+    table.windows.assign(2 * static_cast<std::size_t>(groups), 0);
+    table.lanes.assign(static_cast<std::size_t>(groups / 2) * table.pairs * 96, 0);
+    for (int g = 0; g < groups; ++g)
+        for (int k = 0; k < table.pairs; ++k)
+            for (int part = 0; part < 2; ++part)
+                std::fill_n(table.lane(g, k, part), 16, 0x80); // zero
+    // When the eight outputs of every group take their samples from 16
+    // bytes, one window serves them all and a kernel can skip the second.
+    const auto lowestFirst = [&](int from, int count) {
+        int lowest = table.first[std::min(from, target - 1)];
+        for (int j = from; j < from + count && j < target; ++j)
+            lowest = std::min(lowest, table.first[j]);
+        return lowest;
+    };
+    table.oneWindow = true;
+    for (int g = 0; g < groups && table.oneWindow; ++g) {
+        const int window = lowestFirst(8 * g, 8);
+        for (int j = 8 * g; j < 8 * g + 8 && j < target; ++j)
+            table.oneWindow = table.oneWindow && table.first[j] + axis.taps - 1 - window <= 15;
+    }
+    table.vector = true;
+    for (int g = 0; g < groups && table.vector; ++g) {
+        for (int half = 0; half < 2; ++half) {
+            // The window starts at the lowest first tap of its outputs (the
+            // last one's when turning).
+            const int window = table.oneWindow ? lowestFirst(8 * g, 8) : lowestFirst(8 * g + 4 * half, 4);
+            table.windows[2 * g + half] = window;
+            for (int i = 4 * half; i < 4 * half + 4; ++i) {
+                const int j = 8 * g + i;
+                if (j >= target)
+                    continue; // zero weights, zero samples
+                for (int k = 0; k < table.pairs; ++k) {
+                    std::uint8_t *shuffle = table.lane(g, k, table.oneWindow ? 0 : half);
+                    std::uint8_t *weight = table.lane(g, k, 2);
+                    for (int b = 0; b < 2; ++b) {
+                        const int tap = 2 * k + b;
+                        if (tap >= axis.taps)
+                            continue;
+                        const int offset = table.first[j] + tap - window;
+                        if (offset > 15) {
+                            table.vector = false;
+                            break;
+                        }
+                        shuffle[2 * i + b] = static_cast<std::uint8_t>(offset);
+                        weight[2 * i + b] = table.weights[static_cast<std::size_t>(j) * axis.taps + tap];
+                    }
+                }
+            }
+        }
+    }
+    return table;
+}
+
+// line[x] = the weighted average of the taps' rows at x, rounded.
+void averageRowsScalar(const std::uint8_t *plane, std::ptrdiff_t stride, int from, int width, int first, int taps,
+                       const std::uint16_t *weights, std::uint8_t *line)
+{
+    for (int x = from; x < width; ++x) {
+        int sum = 0;
+        for (int k = 0; k < taps; ++k)
+            sum += weights[k] * plane[static_cast<std::ptrdiff_t>(first + k) * stride + x];
+        line[x] = static_cast<std::uint8_t>((sum + RowWeightTotal / 2) >> RowShift);
+    }
+}
+
+// The output samples of the table's entries from `from` on.
+void reduceColumnsScalar(const std::uint8_t *line, const ColumnTable &table, int from, std::uint8_t *out)
+{
+    for (int j = from; j < table.target; ++j) {
+        const std::uint8_t *s = line + table.first[j];
+        const std::uint8_t *weights = &table.weights[static_cast<std::size_t>(j) * table.taps];
+        int sum = 0;
+        for (int k = 0; k < table.taps; ++k)
+            sum += weights[k] * s[k];
+        out[j] = static_cast<std::uint8_t>((sum + ColumnWeightTotal / 2) >> ColumnShift);
+    }
+}
+
+// Averages luma over 2x2 blocks into a packed plane of (width/2) x (height/2).
+void halveLumaScalar(const std::uint8_t *a, const std::uint8_t *b, int from, int halfWidth, std::uint8_t *out)
+{
+    for (int x = from; x < halfWidth; ++x)
+        out[x] = static_cast<std::uint8_t>((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) >> 2);
+}
+
+void convertRow444To32Scalar(const std::uint8_t *y, const std::uint8_t *u, const std::uint8_t *v, int from, int width,
+                             std::uint32_t *out)
+{
+    for (int x = from; x < width; ++x)
+        out[x] = YuvToRgb32Pixel(y[x], u[x], v[x]);
+}
+
+void convertRow444To565Scalar(const std::uint8_t *y, const std::uint8_t *u, const std::uint8_t *v, int from, int width,
+                              std::uint16_t *out)
+{
+    for (int x = from; x < width; ++x)
+        out[x] = YuvToRgb565Pixel(y[x], u[x], v[x]);
+}
+
+using AverageRows = void (*)(const std::uint8_t *, std::ptrdiff_t, int, int, int, const std::uint16_t *,
+                             std::uint8_t *);
+// Reduces `count` rows (at most 3) through the same table.
+using ReduceColumns = void (*)(const std::uint8_t *const *lines, int count, const ColumnTable &,
+                               std::uint8_t *const *outs);
+using HalveLumaRow = void (*)(const std::uint8_t *, const std::uint8_t *, int, std::uint8_t *);
+using ConvertRow32 = void (*)(const std::uint8_t *, const std::uint8_t *, const std::uint8_t *, int, std::uint32_t *);
+
+void averageRowsPortable(const std::uint8_t *plane, std::ptrdiff_t stride, int width, int first, int taps,
+                         const std::uint16_t *weights, std::uint8_t *line)
+{
+    averageRowsScalar(plane, stride, 0, width, first, taps, weights, line);
+}
+
+void reduceColumnsPortable(const std::uint8_t *const *lines, int count, const ColumnTable &table,
+                           std::uint8_t *const *outs)
+{
+    for (int l = 0; l < count; ++l)
+        reduceColumnsScalar(lines[l], table, 0, outs[l]);
+}
+
+#ifdef HOME_VIDEO_X86
+__attribute__((target("avx2"))) void averageRowsAvx2(const std::uint8_t *plane, std::ptrdiff_t stride, int width,
+                                                     int first, int taps, const std::uint16_t *weights,
+                                                     std::uint8_t *line)
+{
+    // The rows that count, their weights spread over all lanes.
+    constexpr int MaxRows = 8;
+    const std::uint8_t *rows[MaxRows];
+    __m256i factors[MaxRows];
+    int count = 0;
+    for (int k = 0; k < taps; ++k) {
+        if (weights[k] == 0)
+            continue;
+        if (count == MaxRows) {
+            averageRowsScalar(plane, stride, 0, width, first, taps, weights, line);
+            return;
+        }
+        rows[count] = plane + static_cast<std::ptrdiff_t>(first + k) * stride;
+        factors[count++] = _mm256_set1_epi16(static_cast<short>(weights[k]));
+    }
+    const __m256i round = _mm256_set1_epi16(RowWeightTotal / 2);
+    int x = 0;
+    for (; x + 32 <= width; x += 32) {
+        __m256i low = round, high = round;
+        for (int r = 0; r < count; ++r) {
+            const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(rows[r] + x)));
+            const __m256i b =
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(rows[r] + x + 16)));
+            low = _mm256_add_epi16(low, _mm256_mullo_epi16(a, factors[r]));
+            high = _mm256_add_epi16(high, _mm256_mullo_epi16(b, factors[r]));
+        }
+        // Packing works per 128-bit half: put the quarters back in order.
+        const __m256i bytes =
+            _mm256_packus_epi16(_mm256_srli_epi16(low, RowShift), _mm256_srli_epi16(high, RowShift));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(line + x), _mm256_permute4x64_epi64(bytes, 0xD8));
+    }
+    averageRowsScalar(plane, stride, x, width, first, taps, weights, line);
+}
+
+// Groups [from, to) of the table; returns the first output not made.
+__attribute__((target("ssse3"))) int reduceGroupsSsse3(const std::uint8_t *line, const ColumnTable &table, int from,
+                                                       int to, std::uint8_t *out)
+{
+    const __m128i round = _mm_set1_epi16(ColumnWeightTotal / 2);
+    for (int g = from; g < to; ++g) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + table.windows[2 * g]));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + table.windows[2 * g + 1]));
+        __m128i sum = round;
+        for (int k = 0; k < table.pairs; ++k) {
+            const __m128i samples = _mm_or_si128(
+                _mm_shuffle_epi8(first, _mm_loadu_si128(reinterpret_cast<const __m128i *>(table.lane(g, k, 0)))),
+                _mm_shuffle_epi8(second, _mm_loadu_si128(reinterpret_cast<const __m128i *>(table.lane(g, k, 1)))));
+            const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i *>(table.lane(g, k, 2)));
+            sum = _mm_add_epi16(sum, _mm_maddubs_epi16(samples, weights));
+        }
+        const __m128i values = _mm_srli_epi16(sum, ColumnShift);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + 8 * g), _mm_packus_epi16(values, values));
+    }
+    return 8 * to;
+}
+
+__attribute__((target("ssse3"))) void reduceColumnsSsse3(const std::uint8_t *const *lines, int count,
+                                                         const ColumnTable &table, std::uint8_t *const *outs)
+{
+    for (int l = 0; l < count; ++l) {
+        const int done = table.vector ? reduceGroupsSsse3(lines[l], table, 0, table.target / 8, outs[l]) : 0;
+        reduceColumnsScalar(lines[l], table, done, outs[l]);
+    }
+}
+
+// Two groups at once, one in each 128-bit half, for each of the rows with
+// the same shuffles and weights.
+__attribute__((target("avx2"))) void reduceColumnsAvx2(const std::uint8_t *const *lines, int count,
+                                                       const ColumnTable &table, std::uint8_t *const *outs)
+{
+    if (!table.vector || table.pairs > 4) {
+        reduceColumnsSsse3(lines, count, table, outs);
+        return;
+    }
+    const __m256i round = _mm256_set1_epi16(ColumnWeightTotal / 2);
+    const int doubleGroups = table.target / 16;
+    const std::uint8_t *lanes = table.lanes.data();
+    for (int d = 0; d < doubleGroups; ++d) {
+        __m256i shuffleFirst[4], shuffleSecond[4], weights[4];
+        for (int k = 0; k < table.pairs; ++k, lanes += 96) {
+            shuffleFirst[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(lanes));
+            shuffleSecond[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(lanes + 32));
+            weights[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(lanes + 64));
+        }
+        const int *windows = &table.windows[4 * d];
+        for (int l = 0; l < count; ++l) {
+            const std::uint8_t *line = lines[l];
+            const auto load = [line](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + at)); };
+            const __m256i first =
+                _mm256_inserti128_si256(_mm256_castsi128_si256(load(windows[0])), load(windows[2]), 1);
+            __m256i sum = round;
+            if (table.oneWindow) {
+                for (int k = 0; k < table.pairs; ++k) {
+                    const __m256i samples = _mm256_shuffle_epi8(first, shuffleFirst[k]);
+                    sum = _mm256_add_epi16(sum, _mm256_maddubs_epi16(samples, weights[k]));
+                }
+            } else {
+                const __m256i second =
+                    _mm256_inserti128_si256(_mm256_castsi128_si256(load(windows[1])), load(windows[3]), 1);
+                for (int k = 0; k < table.pairs; ++k) {
+                    const __m256i samples = _mm256_or_si256(_mm256_shuffle_epi8(first, shuffleFirst[k]),
+                                                            _mm256_shuffle_epi8(second, shuffleSecond[k]));
+                    sum = _mm256_add_epi16(sum, _mm256_maddubs_epi16(samples, weights[k]));
+                }
+            }
+            const __m256i values = _mm256_srli_epi16(sum, ColumnShift);
+            const __m256i bytes = _mm256_packus_epi16(values, values);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(outs[l] + 16 * d),
+                             _mm256_castsi256_si128(_mm256_permute4x64_epi64(bytes, 0x08)));
+        }
+    }
+    for (int l = 0; l < count; ++l) {
+        const int done = reduceGroupsSsse3(lines[l], table, 2 * doubleGroups, table.target / 8, outs[l]);
+        reduceColumnsScalar(lines[l], table, done, outs[l]);
+    }
+}
+
+bool cpuHasSsse3()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3");
+}
+
+__attribute__((target("avx2"))) void halveLumaRowAvx2(const std::uint8_t *a, const std::uint8_t *b, int halfWidth,
+                                                      std::uint8_t *out)
+{
+    const __m256i ones = _mm256_set1_epi8(1);
+    const __m256i two = _mm256_set1_epi16(2);
+    int x = 0;
+    for (; x + 32 <= halfWidth; x += 32) {
+        __m256i sums[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m256i ra = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a + 2 * x + 32 * half));
+            const __m256i rb = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + 2 * x + 32 * half));
+            // Neighbouring bytes added in pairs.
+            const __m256i pairs = _mm256_add_epi16(_mm256_maddubs_epi16(ra, ones), _mm256_maddubs_epi16(rb, ones));
+            sums[half] = _mm256_srli_epi16(_mm256_add_epi16(pairs, two), 2);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x),
+                            _mm256_permute4x64_epi64(_mm256_packus_epi16(sums[0], sums[1]), 0xD8));
+    }
+    halveLumaScalar(a, b, x, halfWidth, out);
+}
+
+void halveLumaRow(const std::uint8_t *a, const std::uint8_t *b, int halfWidth, std::uint8_t *out)
+{
+    const __m128i low = _mm_set1_epi16(0x00FF);
+    const __m128i two = _mm_set1_epi16(2);
+    int x = 0;
+    for (; x + 16 <= halfWidth; x += 16) {
+        __m128i sums[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m128i ra = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 2 * x + 16 * half));
+            const __m128i rb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 2 * x + 16 * half));
+            const __m128i pa = _mm_add_epi16(_mm_and_si128(ra, low), _mm_srli_epi16(ra, 8));
+            const __m128i pb = _mm_add_epi16(_mm_and_si128(rb, low), _mm_srli_epi16(rb, 8));
+            sums[half] = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(pa, pb), two), 2);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(sums[0], sums[1]));
+    }
+    halveLumaScalar(a, b, x, halfWidth, out);
+}
+
+// Eight pixels of full-resolution Y, U, V to 8-bit R, G, B (in the low
+// halves), with the arithmetic of the 4:2:0 kernels.
+struct Rgb8
+{
+    __m128i r, g, b;
+};
+
+inline Rgb8 yuv444ToRgb8(const std::uint8_t *y, const std::uint8_t *u, const std::uint8_t *v)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bias = _mm_set1_epi16(128);
+    const __m128i cu =
+        _mm_sub_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(u)), zero), bias);
+    const __m128i cv =
+        _mm_sub_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(v)), zero), bias);
+    const __m128i luma = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(y)), zero);
+    const __m128i red = _mm_add_epi16(cv, _mm_mulhi_epi16(cv, _mm_set1_epi16(103 * 256)));
+    const __m128i green = _mm_sub_epi16(
+        _mm_srai_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(cu, _mm_set1_epi16(-88)), _mm_mullo_epi16(cv, _mm_set1_epi16(73))), 8),
+        cv);
+    const __m128i blue = _mm_add_epi16(cu, _mm_srai_epi16(_mm_mullo_epi16(cu, _mm_set1_epi16(198)), 8));
+    return {_mm_packus_epi16(_mm_add_epi16(luma, red), zero), _mm_packus_epi16(_mm_add_epi16(luma, green), zero),
+            _mm_packus_epi16(_mm_add_epi16(luma, blue), zero)};
+}
+
+void convertRow444To32(const std::uint8_t *y, const std::uint8_t *u, const std::uint8_t *v, int width,
+                       std::uint32_t *out)
+{
+    const __m128i opaque = _mm_set1_epi8(static_cast<char>(0xFF));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const Rgb8 c = yuv444ToRgb8(y + x, u + x, v + x);
+        // Memory order B, G, R, A: the 32-bit value 0xAARRGGBB.
+        const __m128i blueGreen = _mm_unpacklo_epi8(c.b, c.g);
+        const __m128i redAlpha = _mm_unpacklo_epi8(c.r, opaque);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_unpacklo_epi16(blueGreen, redAlpha));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x + 4), _mm_unpackhi_epi16(blueGreen, redAlpha));
+    }
+    convertRow444To32Scalar(y, u, v, x, width, out);
+}
+
+__attribute__((target("avx2"))) inline __m256i widenBytes(const std::uint8_t *p)
+{
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
+}
+
+__attribute__((target("avx2"))) void convertRow444To32Avx2(const std::uint8_t *y, const std::uint8_t *u,
+                                                           const std::uint8_t *v, int width, std::uint32_t *out)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i bias = _mm256_set1_epi16(128);
+    const __m256i opaque = _mm256_set1_epi8(static_cast<char>(0xFF));
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const __m256i cu = _mm256_sub_epi16(widenBytes(u + x), bias);
+        const __m256i cv = _mm256_sub_epi16(widenBytes(v + x), bias);
+        const __m256i luma = widenBytes(y + x);
+        const __m256i red = _mm256_add_epi16(cv, _mm256_mulhi_epi16(cv, _mm256_set1_epi16(103 * 256)));
+        const __m256i green = _mm256_sub_epi16(
+            _mm256_srai_epi16(_mm256_add_epi16(_mm256_mullo_epi16(cu, _mm256_set1_epi16(-88)),
+                                               _mm256_mullo_epi16(cv, _mm256_set1_epi16(73))),
+                              8),
+            cv);
+        const __m256i blue = _mm256_add_epi16(cu, _mm256_srai_epi16(_mm256_mullo_epi16(cu, _mm256_set1_epi16(198)), 8));
+        // Per 128-bit half: eight pixels' bytes in the low half.
+        const __m256i r8 = _mm256_packus_epi16(_mm256_add_epi16(luma, red), zero);
+        const __m256i g8 = _mm256_packus_epi16(_mm256_add_epi16(luma, green), zero);
+        const __m256i b8 = _mm256_packus_epi16(_mm256_add_epi16(luma, blue), zero);
+        const __m256i blueGreen = _mm256_unpacklo_epi8(b8, g8);
+        const __m256i redAlpha = _mm256_unpacklo_epi8(r8, opaque);
+        const __m256i low = _mm256_unpacklo_epi16(blueGreen, redAlpha);   // pixels 0-3 | 8-11
+        const __m256i high = _mm256_unpackhi_epi16(blueGreen, redAlpha);  // pixels 4-7 | 12-15
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), _mm256_permute2x128_si256(low, high, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x + 8), _mm256_permute2x128_si256(low, high, 0x31));
+    }
+    convertRow444To32Scalar(y, u, v, x, width, out);
+}
+
+void convertRow444To565(const std::uint8_t *y, const std::uint8_t *u, const std::uint8_t *v, int width,
+                        std::uint16_t *out)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const Rgb8 c = yuv444ToRgb8(y + x, u + x, v + x);
+        const __m128i high = _mm_or_si128(_mm_and_si128(c.r, _mm_set1_epi8(static_cast<char>(0xF8))),
+                                          _mm_and_si128(_mm_srli_epi16(c.g, 5), _mm_set1_epi8(0x07)));
+        const __m128i low = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(c.g, 3), _mm_set1_epi8(static_cast<char>(0xE0))),
+                                         _mm_and_si128(_mm_srli_epi16(c.b, 3), _mm_set1_epi8(0x1F)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_unpacklo_epi8(low, high));
+    }
+    convertRow444To565Scalar(y, u, v, x, width, out);
+}
+
+AverageRows fastestAverageRows()
+{
+    static const AverageRows kernel = cpuHasAvx2() ? averageRowsAvx2 : averageRowsPortable;
+    return kernel;
+}
+
+ReduceColumns fastestReduceColumns()
+{
+    static const ReduceColumns kernel =
+        cpuHasAvx2() ? reduceColumnsAvx2 : cpuHasSsse3() ? reduceColumnsSsse3 : reduceColumnsPortable;
+    return kernel;
+}
+
+HalveLumaRow fastestHalveLumaRow()
+{
+    static const HalveLumaRow kernel = cpuHasAvx2() ? halveLumaRowAvx2 : halveLumaRow;
+    return kernel;
+}
+
+ConvertRow32 fastestConvertRow32()
+{
+    static const ConvertRow32 kernel = cpuHasAvx2() ? convertRow444To32Avx2 : convertRow444To32;
+    return kernel;
+}
+#else
+void halveLumaRow(const std::uint8_t *a, const std::uint8_t *b, int halfWidth, std::uint8_t *out)
+{
+    halveLumaScalar(a, b, 0, halfWidth, out);
+}
+
+void convertRow444To32(const std::uint8_t *y, const std::uint8_t *u, const std::uint8_t *v, int width,
+                       std::uint32_t *out)
+{
+    convertRow444To32Scalar(y, u, v, 0, width, out);
+}
+
+void convertRow444To565(const std::uint8_t *y, const std::uint8_t *u, const std::uint8_t *v, int width,
+                        std::uint16_t *out)
+{
+    convertRow444To565Scalar(y, u, v, 0, width, out);
+}
+
+AverageRows fastestAverageRows()
+{
+    return averageRowsPortable;
+}
+
+ReduceColumns fastestReduceColumns()
+{
+    return reduceColumnsPortable;
+}
+
+HalveLumaRow fastestHalveLumaRow()
+{
+    return halveLumaRow;
+}
+
+ConvertRow32 fastestConvertRow32()
+{
+    return convertRow444To32;
+}
+#endif
+
+// Working memory of the scaled conversion, kept between pictures (all
+// pictures of a camera are converted on the same thread).
+struct ScaleScratch
+{
+    std::vector<std::uint8_t> halfLuma;
+    std::vector<std::uint8_t> lines;
+    std::vector<std::uint8_t> rows;
+    // The taps of the last picture's scaling; a camera's pictures are all
+    // scaled alike, so they are made once.
+    struct Key
+    {
+        int width = 0, height = 0, outWidth = 0, outHeight = 0;
+        bool turn = false;
+        bool operator==(const Key &) const = default;
+    } key;
+    AxisTaps lumaRows, chromaRows;
+    ColumnTable lumaColumns, chromaColumns;
+};
+
+bool convertScaled(int width, int height, const Yuv420Planes &planes, int outWidth, int outHeight, bool turn,
+                   bool rgb32, void *out)
+{
+    if (width < 2 || height < 2 || width % 2 != 0 || height % 2 != 0 || outWidth < 1 || outHeight < 1
+        || outWidth > width || outHeight > height || !out
+        || !validArguments(width, height, planes, static_cast<const std::uint16_t *>(out)))
+        return false;
+    const int chromaWidth = width / 2;
+    const int chromaHeight = height / 2;
+    thread_local ScaleScratch scratch;
+
+    // Luma as the passes read it: averaged over 2x2 blocks at half size or
+    // less, else as it is.
+    const bool halve = 2 * outWidth <= width && 2 * outHeight <= height;
+    const std::uint8_t *luma = planes.y;
+    std::ptrdiff_t lumaStride = planes.yStride;
+    int lumaWidth = width;
+    int lumaHeight = height;
+    if (halve) {
+        scratch.halfLuma.resize(static_cast<std::size_t>(chromaWidth) * chromaHeight);
+        const HalveLumaRow halveRow = fastestHalveLumaRow();
+        for (int row = 0; row < chromaHeight; ++row) {
+            const std::uint8_t *a = planes.y + static_cast<std::ptrdiff_t>(2 * row) * planes.yStride;
+            halveRow(a, a + planes.yStride, chromaWidth,
+                         scratch.halfLuma.data() + static_cast<std::size_t>(row) * chromaWidth);
+        }
+        luma = scratch.halfLuma.data();
+        lumaStride = chromaWidth;
+        lumaWidth = chromaWidth;
+        lumaHeight = chromaHeight;
+    }
+    const ScaleScratch::Key key{width, height, outWidth, outHeight, turn};
+    if (!(scratch.key == key)) {
+        scratch.key = key;
+        scratch.lumaRows = areaTaps(lumaHeight, outHeight, RowWeightTotal);
+        scratch.lumaColumns = columnTable(lumaWidth, outWidth, turn);
+        // Halved luma lies on the chroma's grid: the same taps.
+        scratch.chromaRows = halve ? AxisTaps{} : areaTaps(chromaHeight, outHeight, RowWeightTotal);
+        scratch.chromaColumns = halve ? ColumnTable{} : columnTable(chromaWidth, outWidth, turn);
+    }
+    const AxisTaps &lumaRows = scratch.lumaRows;
+    const ColumnTable &lumaColumns = scratch.lumaColumns;
+    const AxisTaps &chromaRows = halve ? lumaRows : scratch.chromaRows;
+    const ColumnTable &chromaColumns = halve ? lumaColumns : scratch.chromaColumns;
+
+    // The averaged rows of Y, U and V, with room for the vector loads past
+    // their ends.
+    const std::size_t lineBytes = static_cast<std::size_t>(lumaWidth) + RowPadding;
+    scratch.lines.resize(3 * lineBytes);
+    std::uint8_t *const lines[3] = {scratch.lines.data(), scratch.lines.data() + lineBytes,
+                                    scratch.lines.data() + 2 * lineBytes};
+    const int rowBytes = (outWidth + 15) & ~15;
+    scratch.rows.resize(3 * static_cast<std::size_t>(rowBytes));
+    std::uint8_t *const yuv[3] = {scratch.rows.data(), scratch.rows.data() + rowBytes,
+                                  scratch.rows.data() + 2 * rowBytes};
+    const AverageRows averageRows = fastestAverageRows();
+    const ReduceColumns reduceColumns = fastestReduceColumns();
+    const ConvertRow32 convertRow32 = fastestConvertRow32();
+    for (int o = 0; o < outHeight; ++o) {
+        averageRows(luma, lumaStride, lumaWidth, lumaRows.first[o], lumaRows.taps,
+                    &lumaRows.weights[static_cast<std::size_t>(o) * lumaRows.taps], lines[0]);
+        const std::uint16_t *rowWeights = &chromaRows.weights[static_cast<std::size_t>(o) * chromaRows.taps];
+        averageRows(planes.u, planes.uStride, chromaWidth, chromaRows.first[o], chromaRows.taps, rowWeights, lines[1]);
+        averageRows(planes.v, planes.vStride, chromaWidth, chromaRows.first[o], chromaRows.taps, rowWeights, lines[2]);
+        if (halve) {
+            // One table for all three.
+            reduceColumns(lines, 3, lumaColumns, yuv);
+        } else {
+            reduceColumns(lines, 1, lumaColumns, yuv);
+            reduceColumns(lines + 1, 2, chromaColumns, yuv + 1);
+        }
+        const std::size_t outRow = static_cast<std::size_t>(turn ? outHeight - 1 - o : o);
+        if (rgb32)
+            convertRow32(yuv[0], yuv[1], yuv[2], outWidth, static_cast<std::uint32_t *>(out) + outRow * outWidth);
+        else
+            convertRow444To565(yuv[0], yuv[1], yuv[2], outWidth, static_cast<std::uint16_t *>(out) + outRow * outWidth);
+    }
+    return true;
+}
+
+} // namespace
+
+bool Yuv420ToRgb565Scaled(int width, int height, const Yuv420Planes &planes, int outWidth, int outHeight, bool turn,
+                          std::uint16_t *rgb)
+{
+    return convertScaled(width, height, planes, outWidth, outHeight, turn, false, rgb);
+}
+
+bool Yuv420ToRgb32Scaled(int width, int height, const Yuv420Planes &planes, int outWidth, int outHeight, bool turn,
+                         std::uint32_t *rgb)
+{
+    return convertScaled(width, height, planes, outWidth, outHeight, turn, true, rgb);
+}

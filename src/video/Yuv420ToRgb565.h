@@ -6,6 +6,8 @@
 // of an odd height reuse the last chroma column and row, and a picture one
 // pixel wide or high has no chroma at all and comes out grey (U = V = 128).
 // The output is width*height pixels, row by row, without padding.
+// Yuv420ToRgb565Scaled and Yuv420ToRgb32Scaled convert a picture scaled down
+// to the size it is shown at.
 #include <cstdint>
 #include <vector>
 
@@ -39,12 +41,29 @@ enum class Rgb565Store { Cached, Streaming };
 void Yuv420ToRgb565(int width, int height, const Yuv420Planes &planes, std::uint16_t *rgb,
                     Rgb565Store store = Rgb565Store::Cached);
 
+// The conversion scaled down to outWidth x outHeight, for a picture shown
+// smaller than it is: each output pixel takes the Y, U and V averaged over the
+// source area it covers (fractional weights at the edges), then is converted
+// with the formula below, so only output pixels are converted. With `turn` the
+// output is turned by 180 degrees in the same pass. Needs an even width and
+// height and an output no larger than the picture in either direction; false
+// (nothing written) otherwise. The output is packed, outWidth pixels per row.
+bool Yuv420ToRgb565Scaled(int width, int height, const Yuv420Planes &planes, int outWidth, int outHeight, bool turn,
+                          std::uint16_t *rgb);
+// The same with 32-bit pixels 0xFFRRGGBB (QImage::Format_RGB32, what a
+// window's backing store holds, so that painting them is a plain copy),
+// with the full 8 bits of each colour.
+bool Yuv420ToRgb32Scaled(int width, int height, const Yuv420Planes &planes, int outWidth, int outHeight, bool turn,
+                         std::uint32_t *rgb);
+
 // Plain per-pixel conversion, kept as the reference the fast paths must match.
 void Yuv420ToRgb565Reference(int width, int height, const std::uint8_t *yuv, std::uint16_t *rgb);
 
 // One pixel: R = (256Y + 359(V-128)) >> 8, G = (256Y - 88(U-128) - 183(V-128)) >> 8,
 // B = (256Y + 454(U-128)) >> 8, each clamped to 0..255, packed as RGB 5-6-5.
 std::uint16_t YuvToRgb565Pixel(int y, int u, int v);
+// The same R, G and B as 0xFFRRGGBB.
+std::uint32_t YuvToRgb32Pixel(int y, int u, int v);
 
 namespace home::video {
 

@@ -18,6 +18,20 @@ using namespace hostiletest;
 
 constexpr qint64 MemoryMargin = 20 * 1024 * 1024;
 
+// Resident memory since the fixture started, recorded in the test report and
+// held to the margin. A sanitizer build keeps freed memory in quarantine to
+// catch late uses, so its growth says nothing about leaks there; a leak
+// checker reports real leaks in that build instead.
+void expectResidentGrowthWithinMargin(qint64 residentAtStart)
+{
+    const qint64 resident = residentBytes();
+    ::testing::Test::RecordProperty("resident_growth_bytes", static_cast<int>(resident - residentAtStart));
+#ifndef HOME_SANITIZED_BUILD
+    EXPECT_LE(resident - residentAtStart, MemoryMargin)
+        << "resident memory grew from " << residentAtStart << " to " << resident << " bytes";
+#endif
+}
+
 class HostileServer : public HostileClientTest
 {
 };
@@ -96,10 +110,7 @@ TEST_F(HostileServer, AnAlarmInTheMiddleOfAFloodPopsUpAndSounds)
     waitUntilDelivered();
     expectClientStillListens();
 
-    const qint64 resident = residentBytes();
-    RecordProperty("resident_growth_bytes", static_cast<int>(resident - residentAtStart));
-    EXPECT_LE(resident - residentAtStart, MemoryMargin)
-        << "resident memory grew from " << residentAtStart << " to " << resident << " bytes";
+    expectResidentGrowthWithinMargin(residentAtStart);
 }
 
 // The link's connection attempts come faster here than in the program, so
@@ -119,7 +130,10 @@ TEST_F(ConnectionCut, AHundredConnectionsCutAfterTheLoginAreEachMadeAgainWithinT
     clock.start();
     qint64 lostAt = -1;
     QList<qint64> gaps;
-    QObject::connect(socket, &QAbstractSocket::stateChanged, [&](QAbstractSocket::SocketState state) {
+    // The watch ends with this test body: the fixture's teardown closes the
+    // socket again, after the locals the watch writes to are gone.
+    QObject watchScope;
+    QObject::connect(socket, &QAbstractSocket::stateChanged, &watchScope, [&](QAbstractSocket::SocketState state) {
         if (state == QAbstractSocket::UnconnectedState && lostAt < 0)
             lostAt = clock.elapsed();
         if (state == QAbstractSocket::ConnectedState && lostAt >= 0) {
@@ -140,10 +154,7 @@ TEST_F(ConnectionCut, AHundredConnectionsCutAfterTheLoginAreEachMadeAgainWithinT
     }
     expectClientStillListens();
 
-    const qint64 resident = residentBytes();
-    RecordProperty("resident_growth_bytes", static_cast<int>(resident - residentAtStart));
-    EXPECT_LE(resident - residentAtStart, MemoryMargin)
-        << "resident memory grew from " << residentAtStart << " to " << resident << " bytes";
+    expectResidentGrowthWithinMargin(residentAtStart);
 }
 
 // The program's own interval.

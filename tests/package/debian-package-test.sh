@@ -34,6 +34,12 @@ for f in opt/zemra/set.txt opt/zemra/clientalarm opt/zemra/alarm opt/zemra/card;
 done
 grep -q '^exec /opt/zemra/zemra "\$@"' "$root/usr/bin/zemra" || fail "launcher does not start /opt/zemra/zemra"
 grep -q '^Exec=zemra' "$root/usr/share/applications/zemra.desktop" || fail "desktop entry"
+# The decoder libraries are loaded when a camera is first watched, so no
+# library reference of the binary names them: the package must.
+depends="$(dpkg --root="$root" -s zemra | sed -n 's/^Depends: //p')"
+for lib in libavcodec libavutil; do
+    echo "$depends" | grep -Eq "(^|, )$lib[0-9]+" || fail "Depends lacks $lib: $depends"
+done
 
 # 3. Started as an ordinary user: the program folder is not writable, so the
 # settings and pictures go to ~/.local/share/zemra.

@@ -373,6 +373,21 @@ INSTANTIATE_TEST_SUITE_P(Indices, PictureChoiceTest,
                                            PictureCase{"NoPictureTwo", 2, qRgb(255, 0, 0)}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(ButtonTest, PictureGivenAgainForAnIndexReplacesTheOneAlreadyDrawn)
+{
+    // Pictures are decoded when first drawn: a later SetImage for the same
+    // index must not leave the earlier decoded picture on the face.
+    folder.writePicture("red.png", {20, 10}, Qt::red);
+    folder.writePicture("green.png", {20, 10}, Qt::green);
+    MyPushButton *button = makeButton();
+    button->SetImage(0, "./image/red.png");
+    button->resize(40, 20);
+    EXPECT_EQ(renderFace(*button).pixel(20, 10), qRgb(255, 0, 0));
+    button->SetImage(0, "./image/green.png");
+    EXPECT_EQ(renderFace(*button).pixel(20, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(button->ImagePath(0), "./image/green.png");
+}
+
 class ButtonTextTest : public ButtonTest
 {
 protected:

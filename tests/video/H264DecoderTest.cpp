@@ -131,6 +131,75 @@ INSTANTIATE_TEST_SUITE_P(Sizes, H264DecodePictures,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+// ---- Pictures fitted to the view ------------------------------------------------
+
+struct FitCase
+{
+    const char *name;
+    CH264Decoder::Fit fit;
+    bool fitted; // written at the fit; else as decoded, upright, RGB 5-6-5
+};
+
+void PrintTo(const FitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class H264DecodeFit : public ::testing::TestWithParam<FitCase>
+{
+};
+
+TEST_P(H264DecodeFit, WritesThePictureAtTheFitWhenItIsNoLarger)
+{
+    const FitCase &c = GetParam();
+    constexpr int width = 176, height = 144;
+    const EncodedStream &stream = losslessStream(width, height, 3);
+    REQUIRE_STREAM(stream);
+
+    CH264Decoder decoder;
+    Slot target = slot();
+    const std::vector<std::uint8_t> &frame = stream.frames[0];
+    ASSERT_TRUE(decoder.Decode(frame.data(), static_cast<int>(frame.size()), target.data(), c.fit));
+    EXPECT_EQ(decoder.PictureWidth(), width);
+    EXPECT_EQ(decoder.PictureHeight(), height);
+    const int outWidth = c.fitted ? c.fit.width : width;
+    const int outHeight = c.fitted ? c.fit.height : height;
+    const CH264Decoder::Fit output = decoder.Output();
+    EXPECT_EQ(output.width, outWidth);
+    EXPECT_EQ(output.height, outHeight);
+    EXPECT_EQ(output.turn, c.fitted && c.fit.turn);
+    EXPECT_EQ(output.rgb32, c.fitted && c.fit.rgb32);
+
+    const std::vector<std::uint8_t> pattern = testPatternYuv(width, height, 0);
+    const Yuv420Planes planes = Yuv420Planes::Packed(width, height, pattern.data());
+    // In 16-bit units, as the slot holds them.
+    const std::size_t units = std::size_t(outWidth) * outHeight * (output.rgb32 ? 2 : 1);
+    std::vector<std::uint16_t> expected(units);
+    if (!c.fitted)
+        Yuv420ToRgb565Reference(width, height, pattern.data(), expected.data());
+    else if (c.fit.rgb32)
+        ASSERT_TRUE(Yuv420ToRgb32Scaled(width, height, planes, outWidth, outHeight, c.fit.turn,
+                                        reinterpret_cast<std::uint32_t *>(expected.data())));
+    else
+        ASSERT_TRUE(Yuv420ToRgb565Scaled(width, height, planes, outWidth, outHeight, c.fit.turn, expected.data()));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), target.begin()));
+    EXPECT_EQ(target[units], Untouched) << "wrote past the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, H264DecodeFit,
+    ::testing::Values(FitCase{"Smaller", {100, 50, false, false}, true},
+                      FitCase{"SmallerTurned", {67, 91, true, false}, true},
+                      FitCase{"Smaller32Bit", {100, 50, false, true}, true},
+                      FitCase{"SmallerTurned32Bit", {67, 91, true, true}, true},
+                      FitCase{"SameSizeTurned", {176, 144, true, false}, true},
+                      FitCase{"SameSize32Bit", {176, 144, false, true}, true},
+                      FitCase{"SameSizeUpright", {176, 144, false, false}, false},
+                      FitCase{"Larger", {300, 200, true, true}, false},
+                      FitCase{"TallerOnly", {100, 145, false, false}, false},
+                      FitCase{"NoFit", {0, 0, true, true}, false}),
+    [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
+
 // ---- Pictures over the limit ----------------------------------------------------
 
 class H264DecodeTooLarge : public ::testing::TestWithParam<SizeCase>

@@ -1,12 +1,18 @@
 #include "PlayWidget.h"
+#include "Yuv420ToRgb565.h"
 
 #include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,12 +167,13 @@ TEST_F(PlayWidgetRing, ShowsInArrivalOrderOnePerTick)
     }
 }
 
-TEST_F(PlayWidgetRing, ShownPictureIsACopyNotTheSlot)
+TEST_F(PlayWidgetRing, ShownPictureStaysWhenItsSlotIsWrittenAgain)
 {
-    std::uint16_t *slot = view.AcquireSlot();
-    slot[0] = 5;
+    writeFrame(view, 5);
     view.onTimeOut();
-    slot[0] = 6; // the decoder reuses the slot later
+    // The decoder goes on round the ring, through the shown picture's slot too.
+    for (int i = 0; i < view.SlotCount(); ++i)
+        writeFrame(view, 6);
     EXPECT_EQ(shownFrame(view), 5);
 }
 
@@ -336,6 +343,185 @@ TEST(PlayWidgetTip, ShowAndHideTheStatusLabel)
     EXPECT_EQ(label->text(), QStringLiteral("Connecting..."));
     view.HideTip();
     EXPECT_TRUE(label->isHidden());
+}
+
+// ---- Pictures fitted to the view ----------------------------------------------------------
+//
+// A camera picture is decoded straight at the size the view shows it (and
+// turned there for a reversed view). What the view paints must look like the
+// plain conversion scaled smoothly to the view's size.
+
+constexpr int PictureWidth = 1280, PictureHeight = 720;
+
+// A 720p picture with detail at several scales (waves of 14 to 60 pixels
+// and a diagonal ramp), colours kept clear of clamping.
+std::vector<std::uint8_t> cameraLikePicture()
+{
+    const int chromaWidth = PictureWidth / 2, chromaHeight = PictureHeight / 2;
+    std::vector<std::uint8_t> yuv(PictureWidth * PictureHeight + 2 * chromaWidth * chromaHeight);
+    std::uint8_t *y = yuv.data();
+    std::uint8_t *u = y + PictureWidth * PictureHeight;
+    std::uint8_t *v = u + chromaWidth * chromaHeight;
+    for (int row = 0; row < PictureHeight; ++row)
+        for (int col = 0; col < PictureWidth; ++col)
+            y[row * PictureWidth + col] = static_cast<std::uint8_t>(
+                std::lround(110 + 35 * std::sin(col / 9.0) + 25 * std::cos(row / 7.0) + 20.0 * (col + row) / 2000));
+    for (int row = 0; row < chromaHeight; ++row)
+        for (int col = 0; col < chromaWidth; ++col) {
+            const int at = row * chromaWidth + col;
+            u[at] = static_cast<std::uint8_t>(std::lround(128 + 30 * std::sin((col + row) / 11.0)));
+            v[at] = static_cast<std::uint8_t>(std::lround(128 + 30 * std::cos((col - row) / 8.0)));
+        }
+    return yuv;
+}
+
+// The reference: the plain per-pixel conversion, scaled smoothly to `size`
+// and, for a reversed view, turned by 180 degrees.
+QImage referenceView(const std::vector<std::uint8_t> &yuv, QSize size, bool reverse)
+{
+    QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB16);
+    std::vector<std::uint16_t> rgb(PictureWidth * PictureHeight);
+    Yuv420ToRgb565Reference(PictureWidth, PictureHeight, yuv.data(), rgb.data());
+    for (int row = 0; row < PictureHeight; ++row)
+        std::memcpy(picture.scanLine(row), rgb.data() + row * PictureWidth, PictureWidth * 2);
+    QImage scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (reverse)
+        scaled = scaled.mirrored(true, true);
+    return scaled.convertToFormat(QImage::Format_RGB32);
+}
+
+struct FitCase
+{
+    const char *name;
+    QSize view;
+    bool reverse;
+    // The reverse flag is switched after the picture was decoded for the other one.
+    bool switchReverseAfterDecoding;
+    bool fitted; // decoded at the view's size, not as is
+};
+
+void PrintTo(const FitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PlayWidgetFit : public ::testing::TestWithParam<FitCase>
+{
+};
+
+TEST_P(PlayWidgetFit, PaintsThePictureAsTheSmoothlyScaledReference)
+{
+    const FitCase &c = GetParam();
+    static const std::vector<std::uint8_t> yuv = cameraLikePicture();
+    CPlayWidget view;
+    view.resize(c.view);
+    view.show();
+    ASSERT_TRUE(view.Setup(25, 2));
+    view.SetReverse(c.switchReverseAfterDecoding ? !c.reverse : c.reverse);
+
+    // The camera client's hand-over: a slot, the decoder's conversion at the
+    // view's fit, the picture size.
+    std::uint16_t *slot = view.AcquireSlot();
+    ASSERT_NE(slot, nullptr);
+    const CH264Decoder::Fit written = CH264Decoder::ConvertPicture(
+        PictureWidth, PictureHeight, Yuv420Planes::Packed(PictureWidth, PictureHeight, yuv.data()), view.Fit(), slot);
+    view.SetPictureSize(PictureWidth, PictureHeight, written);
+    view.SetReverse(c.reverse);
+    view.onTimeOut();
+
+    ASSERT_NE(view.CurrentPicture(), nullptr);
+    EXPECT_EQ(view.CurrentPicture()->size(), c.fitted ? c.view : QSize(PictureWidth, PictureHeight));
+    EXPECT_EQ(view.PictureWidth(), PictureWidth) << "the picture size stays the decoded one";
+
+    // The view may paint with more colour depth than the reference's 5-6-5
+    // pixels hold: both are compared at 5-6-5 depth.
+    const QImage shot =
+        view.grab().toImage().convertToFormat(QImage::Format_RGB16).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), c.view);
+    const QImage expected = referenceView(yuv, c.view, c.reverse);
+    // RGB 5-6-5 steps are 8 (red, blue) and 4 (green) in 8 bits; rounding at
+    // another point of the way may cost a step, the filters a little more.
+    constexpr int Tolerance = 12;
+    int worst = 0;
+    long long total = 0;
+    QPoint worstAt;
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto *seen = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        const auto *want = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x) {
+            const int d = std::max({std::abs(qRed(seen[x]) - qRed(want[x])),
+                                    std::abs(qGreen(seen[x]) - qGreen(want[x])),
+                                    std::abs(qBlue(seen[x]) - qBlue(want[x]))});
+            total += d;
+            if (d > worst) {
+                worst = d;
+                worstAt = QPoint(x, y);
+            }
+        }
+    }
+    EXPECT_LE(worst, Tolerance) << "at " << worstAt.x() << "," << worstAt.y();
+    // On average closer still (the steps of 5-6-5 alone make about 3): the
+    // same picture a pixel off already averages 5 or more.
+    EXPECT_LT(double(total) / (shot.width() * shot.height()), 4.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayWidgetFit,
+    ::testing::Values(
+        // The camera window's view: 2.6 times smaller.
+        FitCase{"CameraWindow", QSize(492, 276), false, false, true},
+        FitCase{"CameraWindowReversed", QSize(492, 276), true, false, true},
+        FitCase{"ReverseSwitchedOn", QSize(492, 276), true, true, true},
+        FitCase{"ReverseSwitchedOff", QSize(492, 276), false, true, true},
+        // Less than twice smaller, and sides that are no whole fraction.
+        FitCase{"SlightlySmaller", QSize(1000, 601), false, false, true},
+        FitCase{"SlightlySmallerReversed", QSize(1000, 601), true, false, true},
+        FitCase{"OddSides", QSize(333, 187), true, false, true},
+        FitCase{"SameSizeReversed", QSize(1280, 720), true, false, true},
+        // Larger than the picture: as decoded, scaled when painted.
+        FitCase{"Larger", QSize(1400, 800), false, false, false},
+        FitCase{"LargerReversed", QSize(1400, 800), true, false, false},
+        FitCase{"WiderOnly", QSize(1400, 300), true, false, false}),
+    [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
+
+TEST(PlayWidgetFitRule, NothingToFitWhileHiddenOrSwitchedOff)
+{
+    CPlayWidget view;
+    view.resize(492, 276);
+    view.SetReverse(true);
+    EXPECT_EQ(view.Fit().width, 0) << "a hidden view is shown at no size";
+    view.show();
+    const CH264Decoder::Fit fit = view.Fit();
+    EXPECT_EQ(fit.width, 492);
+    EXPECT_EQ(fit.height, 276);
+    EXPECT_TRUE(fit.turn);
+    EXPECT_TRUE(fit.rgb32) << "pixels as the backing store holds them";
+    // A view too large for 32-bit pixels in a decoder's target takes 16-bit ones.
+    view.resize(1280, 400);
+    EXPECT_FALSE(view.Fit().rgb32);
+    view.SetFitPictures(false);
+    EXPECT_EQ(view.Fit().width, 0);
+}
+
+// A slot keeps the layout it was written in: a picture queued before the
+// view changed size is shown at its own size, not read with the new one.
+TEST(PlayWidgetFitRule, QueuedPicturesKeepTheirOwnSize)
+{
+    CPlayWidget view;
+    ASSERT_TRUE(view.Setup(25, 4));
+    view.AcquireSlot()[0] = Red;
+    view.SetPictureSize(1280, 720, CH264Decoder::Fit{40, 30, true});
+    view.AcquireSlot()[0] = Green;
+    view.SetPictureSize(1280, 720, CH264Decoder::Fit{20, 10, false});
+    view.onTimeOut();
+    ASSERT_NE(view.CurrentPicture(), nullptr);
+    EXPECT_EQ(view.CurrentPicture()->size(), QSize(40, 30));
+    EXPECT_TRUE(view.CurrentPictureTurned());
+    EXPECT_EQ(shownFrame(view), Red);
+    view.onTimeOut();
+    EXPECT_EQ(view.CurrentPicture()->size(), QSize(20, 10));
+    EXPECT_FALSE(view.CurrentPictureTurned());
+    EXPECT_EQ(view.PicturesReceived(), 2u);
 }
 
 } // namespace

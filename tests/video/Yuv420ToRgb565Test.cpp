@@ -10,6 +10,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace home::video {
@@ -470,6 +471,137 @@ TEST(Rgb565Arguments, EmptyOrNullPicturesWriteNothing)
         EXPECT_EQ(rgb[0], 1) << impl.name;
         EXPECT_EQ(rgb[3], 4) << impl.name;
     }
+}
+
+// ---- Scaled down while converting ------------------------------------------------
+
+struct ScaledCase
+{
+    const char *name;
+    int width, height, outWidth, outHeight;
+};
+
+void PrintTo(const ScaledCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Rgb565Scaled : public ::testing::TestWithParam<ScaledCase>
+{
+};
+
+// A flat colour stays exactly that colour at any size: the weights of each
+// output pixel add up to one whole.
+TEST_P(Rgb565Scaled, FlatColourStaysExact)
+{
+    const ScaledCase &c = GetParam();
+    const int lumaSize = c.width * c.height;
+    const int chromaSize = (c.width / 2) * (c.height / 2);
+    for (const auto &[y, u, v] : {std::tuple{200, 90, 170}, std::tuple{0, 0, 0}, std::tuple{255, 255, 255}}) {
+        std::vector<std::uint8_t> yuv(lumaSize + 2 * chromaSize);
+        std::fill_n(yuv.begin(), lumaSize, std::uint8_t(y));
+        std::fill_n(yuv.begin() + lumaSize, chromaSize, std::uint8_t(u));
+        std::fill_n(yuv.begin() + lumaSize + chromaSize, chromaSize, std::uint8_t(v));
+        std::vector<std::uint16_t> rgb(c.outWidth * c.outHeight + 1, 0xBEEF);
+        ASSERT_TRUE(Yuv420ToRgb565Scaled(c.width, c.height, Yuv420Planes::Packed(c.width, c.height, yuv.data()),
+                                         c.outWidth, c.outHeight, true, rgb.data()));
+        const std::uint16_t expected = YuvToRgb565Pixel(y, u, v);
+        EXPECT_TRUE(std::all_of(rgb.begin(), rgb.end() - 1, [&](std::uint16_t p) { return p == expected; }));
+        EXPECT_EQ(rgb.back(), 0xBEEF) << "wrote past the picture";
+        std::vector<std::uint32_t> rgb32(c.outWidth * c.outHeight);
+        ASSERT_TRUE(Yuv420ToRgb32Scaled(c.width, c.height, Yuv420Planes::Packed(c.width, c.height, yuv.data()),
+                                        c.outWidth, c.outHeight, false, rgb32.data()));
+        const std::uint32_t expected32 = YuvToRgb32Pixel(y, u, v);
+        EXPECT_TRUE(std::all_of(rgb32.begin(), rgb32.end(), [&](std::uint32_t p) { return p == expected32; }));
+    }
+}
+
+// Turned output is the upright output turned by 180 degrees, pixel for pixel.
+TEST_P(Rgb565Scaled, TurnedIsUprightTurned)
+{
+    const ScaledCase &c = GetParam();
+    const std::vector<std::uint8_t> yuv = randomPlanes(c.width, c.height, 5);
+    const Yuv420Planes planes = Yuv420Planes::Packed(c.width, c.height, yuv.data());
+    const int pixels = c.outWidth * c.outHeight;
+    std::vector<std::uint16_t> upright(pixels), turned(pixels);
+    ASSERT_TRUE(Yuv420ToRgb565Scaled(c.width, c.height, planes, c.outWidth, c.outHeight, false, upright.data()));
+    ASSERT_TRUE(Yuv420ToRgb565Scaled(c.width, c.height, planes, c.outWidth, c.outHeight, true, turned.data()));
+    EXPECT_TRUE(std::equal(upright.begin(), upright.end(), turned.rbegin()));
+}
+
+// Both pixel formats come from the same 8-bit colours: 5-6-5 keeps their top bits.
+TEST_P(Rgb565Scaled, Rgb32HasTheSameColoursInFullBits)
+{
+    const ScaledCase &c = GetParam();
+    const std::vector<std::uint8_t> yuv = randomPlanes(c.width, c.height, 7);
+    const Yuv420Planes planes = Yuv420Planes::Packed(c.width, c.height, yuv.data());
+    const int pixels = c.outWidth * c.outHeight;
+    std::vector<std::uint16_t> rgb565(pixels);
+    std::vector<std::uint32_t> rgb32(pixels + 1, 0xDEADBEEF);
+    ASSERT_TRUE(Yuv420ToRgb565Scaled(c.width, c.height, planes, c.outWidth, c.outHeight, true, rgb565.data()));
+    ASSERT_TRUE(Yuv420ToRgb32Scaled(c.width, c.height, planes, c.outWidth, c.outHeight, true, rgb32.data()));
+    for (int i = 0; i < pixels; ++i) {
+        const std::uint32_t p = rgb32[i];
+        ASSERT_EQ(p >> 24, 0xFFu) << i;
+        const std::uint16_t packed = static_cast<std::uint16_t>(((p >> 19) & 0x1F) << 11 | ((p >> 10) & 0x3F) << 5
+                                                                | ((p >> 3) & 0x1F));
+        ASSERT_EQ(packed, rgb565[i]) << i;
+    }
+    EXPECT_EQ(rgb32.back(), 0xDEADBEEF) << "wrote past the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Rgb565Scaled,
+    ::testing::Values(ScaledCase{"CameraWindow", 1280, 720, 492, 276},
+                      ScaledCase{"SlightlySmaller", 1280, 720, 1000, 601},
+                      ScaledCase{"SameSize", 64, 32, 64, 32}, ScaledCase{"HalfWidthOnly", 64, 32, 32, 30},
+                      ScaledCase{"ToOnePixel", 16, 8, 1, 1}, ScaledCase{"OddOutput", 70, 46, 33, 17},
+                      ScaledCase{"SmallestPicture", 2, 2, 1, 1},
+                      // Far smaller: many taps per output sample.
+                      ScaledCase{"Thumbnail", 1280, 720, 100, 56}),
+    [](const ::testing::TestParamInfo<ScaledCase> &info) { return std::string(info.param.name); });
+
+// Unscaled and upright it is the plain conversion; at half size each output
+// pixel averages its 2x2 block (which shares one chroma sample).
+TEST(Rgb565ScaledValues, SameSizeIsThePlainConversionAndHalfSizeAveragesBlocks)
+{
+    const int width = 12, height = 8;
+    const std::vector<std::uint8_t> yuv = randomPlanes(width, height, 9);
+    const Yuv420Planes planes = Yuv420Planes::Packed(width, height, yuv.data());
+    std::vector<std::uint16_t> plain(width * height), scaled(width * height);
+    Yuv420ToRgb565Reference(width, height, yuv.data(), plain.data());
+    ASSERT_TRUE(Yuv420ToRgb565Scaled(width, height, planes, width, height, false, scaled.data()));
+    EXPECT_EQ(plain, scaled);
+
+    std::vector<std::uint16_t> half(width * height / 4);
+    ASSERT_TRUE(Yuv420ToRgb565Scaled(width, height, planes, width / 2, height / 2, false, half.data()));
+    for (int row = 0; row < height / 2; ++row)
+        for (int col = 0; col < width / 2; ++col) {
+            const std::uint8_t *y = planes.y + 2 * row * width + 2 * col;
+            const int luma = (y[0] + y[1] + y[width] + y[width + 1] + 2) / 4;
+            const int chroma = row * (width / 2) + col;
+            EXPECT_EQ(half[row * (width / 2) + col], YuvToRgb565Pixel(luma, planes.u[chroma], planes.v[chroma]))
+                << col << "," << row;
+        }
+}
+
+TEST(Rgb565ScaledArguments, WhatCannotBeScaledDownIsRefused)
+{
+    const std::vector<std::uint8_t> yuv = randomPlanes(9, 9, 1);
+    struct Refused
+    {
+        int width, height, outWidth, outHeight;
+    };
+    for (const Refused &r : {Refused{9, 8, 4, 4}, Refused{8, 9, 4, 4}, Refused{8, 8, 9, 4}, Refused{8, 8, 4, 10},
+                             Refused{8, 8, 0, 4}, Refused{8, 8, 4, -1}, Refused{0, 0, 0, 0}}) {
+        std::vector<std::uint16_t> rgb(100, 0xBEEF);
+        EXPECT_FALSE(Yuv420ToRgb565Scaled(r.width, r.height, Yuv420Planes::Packed(r.width, r.height, yuv.data()),
+                                          r.outWidth, r.outHeight, false, rgb.data()));
+        EXPECT_TRUE(std::all_of(rgb.begin(), rgb.end(), [](std::uint16_t p) { return p == 0xBEEF; }));
+    }
+    std::vector<std::uint16_t> rgb(16, 0xBEEF);
+    EXPECT_FALSE(Yuv420ToRgb565Scaled(8, 8, Yuv420Planes{}, 4, 4, false, rgb.data()));
+    EXPECT_FALSE(Yuv420ToRgb565Scaled(8, 8, Yuv420Planes::Packed(8, 8, yuv.data()), 4, 4, false, nullptr));
 }
 
 } // namespace

@@ -41,7 +41,25 @@ int main(int argc, char **argv)
                                   QStringLiteral("WxH"), QStringLiteral("1280x720"));
     const QCommandLineOption fps(QStringLiteral("fps"), QStringLiteral("Frames per second (default 25)."),
                                  QStringLiteral("n"), QStringLiteral("25"));
-    parser.addOptions({port, user, password, ftpUser, unsupported, garbage, size, fps});
+    const QCommandLineOption hostile(QStringLiteral("hostile"),
+                                 QStringLiteral("Misbehave: garbage (long runs of random bytes instead of pictures), "
+                                                "huge-length (channel headers claiming absurd lengths or more than "
+                                                "follows), huge-frame (frames larger than the client's frame buffer), "
+                                                "noise (video packets of random bytes), slow (answers and stream "
+                                                "trickle out a few bytes at a time) or silent (connections are "
+                                                "accepted, never answered)."),
+                                 QStringLiteral("mode"), QStringLiteral("none"));
+    const QCommandLineOption hostileConnections(
+        QStringLiteral("hostile-connections"),
+        QStringLiteral("Misbehave on the first N connections only (live streams for garbage, huge-length, "
+                       "huge-frame and noise), then behave; 0 for all (default)."),
+        QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption hostileFrames(
+        QStringLiteral("hostile-frames"),
+        QStringLiteral("A misbehaving stream plays the pattern after N frame periods; 0: never (default)."),
+        QStringLiteral("n"), QStringLiteral("0"));
+    parser.addOptions({port, user, password, ftpUser, unsupported, garbage, size, fps, hostile, hostileConnections,
+                       hostileFrames});
     parser.process(app);
 
     const QRegularExpressionMatch sizeMatch =
@@ -59,6 +77,14 @@ int main(int argc, char **argv)
     options.ftpUser = parser.value(ftpUser);
     options.unsupported = parser.isSet(unsupported);
     options.garbage = parser.isSet(garbage);
+    bool countsOk = false, framesOk = false;
+    options.hostileConnections = parser.value(hostileConnections).toInt(&countsOk);
+    options.hostileFrames = parser.value(hostileFrames).toInt(&framesOk);
+    if (!camsim::ParseHostility(parser.value(hostile), &options.hostile) || !countsOk || !framesOk
+        || options.hostileConnections < 0 || options.hostileFrames < 0) {
+        std::fprintf(stderr, "camsim: bad --hostile, --hostile-connections or --hostile-frames\n");
+        return 2;
+    }
 
     av_log_set_level(AV_LOG_ERROR);
     camsim::PatternStreamOptions streamOptions;

@@ -139,4 +139,13 @@ QString MaskCredentials(const QString &request)
     return masked;
 }
 
+QByteArrayView ReplyText::Append(const char *bytes, qsizetype count)
+{
+    if (bytes && count > 0)
+        m_text.append(bytes, qstrnlen(bytes, size_t(count)));
+    if (m_text.size() > kLimit)
+        m_text.remove(0, m_text.size() - kLimit);
+    return m_text;
+}
+
 } // namespace lcipc

@@ -55,4 +55,21 @@ QString PtzRequest(quint16 code, const QString &host, const QByteArray &base64);
 // asterisks, so a trace never shows a password or its Base64 form.
 QString MaskCredentials(const QString &request);
 
+// The answer to one handshake request, gathered over the reads it arrives
+// in: a camera may send it in pieces, and a word cut between two reads must
+// still be found. Each read counts up to its first zero byte. Keeps the
+// newest kLimit bytes, so a camera that never stops talking costs no more.
+class ReplyText
+{
+public:
+    static constexpr qsizetype kLimit = 100000;
+
+    // Adds one read and returns the answer gathered so far.
+    QByteArrayView Append(const char *bytes, qsizetype count);
+    void Clear() { m_text.clear(); }
+
+private:
+    QByteArray m_text;
+};
+
 } // namespace lcipc

@@ -68,6 +68,7 @@ bool CLcIPC::StartVideo(int streamSelector, CPlayWidget *view)
     m_retryTimer.start();
     m_streamSelector = streamSelector;
     m_step = NotConnected;
+    m_replyText.Clear();
     ResetStream();
     ConnectToVideo();
 
@@ -133,6 +134,11 @@ void CLcIPC::ConnectedVideo()
     auto *socket = qobject_cast<QTcpSocket *>(sender());
     if (!socket)
         return;
+    // A connection opened for a step the handshake has already left (a
+    // camera that answered on an older connection first) sends nothing: its
+    // request would come out of turn, a second live stream request even.
+    if (socket != SocketOfStep(m_step == NotConnected ? LoginCheck : m_step))
+        return;
     if (m_step == NotConnected)
         m_step = LoginCheck;
     m_running = true;
@@ -164,6 +170,22 @@ void CLcIPC::ConnectedVideo()
     }
 }
 
+QTcpSocket *CLcIPC::SocketOfStep(int step) const
+{
+    switch (step) {
+    case LoginCheck:
+        return m_controlSocket;
+    case Identify:
+        return m_identifySocket;
+    case DisplayAttributes:
+        return m_displaySocket;
+    case Streaming:
+        return m_streamSocket;
+    default:
+        return nullptr;
+    }
+}
+
 void CLcIPC::SendRequest(QTcpSocket *socket, const QString &request)
 {
     lcipc::Trace(lcipc::MaskCredentials(request).toLatin1());
@@ -186,27 +208,31 @@ void CLcIPC::readDateSock()
 
 void CLcIPC::HandleReply(const char *bytes, int count, QTcpSocket *socket)
 {
-    // Replies are read as text up to the first zero byte.
-    const QByteArrayView text(bytes, qstrnlen(bytes, size_t(count)));
+    // Replies are read as text up to the first zero byte of each read.
     switch (m_step) {
-    case LoginCheck:
-        if (!text.contains("ft_username")) {
+    case LoginCheck: {
+        // The answer may come in pieces; look at all of it so far.
+        const QByteArrayView answer = m_replyText.Append(bytes, count);
+        if (!answer.contains("ft_username")) {
             ShowTip(tr("Username or password is not correct!"));
             return;
         }
-        if (!text.contains(m_expectedFtpUserEntry)) {
+        if (!answer.contains(m_expectedFtpUserEntry)) {
             ShowTip(QString::fromLatin1(kUnsupportedCamera));
             return;
         }
         m_step = Identify;
+        m_replyText.Clear();
         OpenSocket(m_identifySocket);
         break;
+    }
     case Identify:
-        if (!text.contains("OK")) {
+        if (!m_replyText.Append(bytes, count).contains("OK")) {
             lcipc::Trace("~identify reply without OK, waiting");
             return;
         }
         m_step = DisplayAttributes;
+        m_replyText.Clear();
         OpenSocket(m_displaySocket);
         break;
     case DisplayAttributes:
@@ -241,8 +267,9 @@ void CLcIPC::HandOverFrame(const uint8_t *frame, int size)
     uint16_t *slot = m_view->AcquireSlot();
     if (!slot)
         return;
-    if (m_decoder->Decode(frame, size, slot)) {
-        m_view->SetPictureSize(m_decoder->PictureWidth(), m_decoder->PictureHeight());
+    // Decoded straight at the size the view shows it, when it can be.
+    if (m_decoder->Decode(frame, size, slot, m_view->Fit())) {
+        m_view->SetPictureSize(m_decoder->PictureWidth(), m_decoder->PictureHeight(), m_decoder->Output());
         m_decodeFailures = 0;
         return;
     }

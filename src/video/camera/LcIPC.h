@@ -4,6 +4,7 @@
 // plays its live stream (RTP interleaved on an HTTP connection) into a
 // CPlayWidget and sends pan/tilt/zoom commands. Everything runs on the GUI
 // thread, driven by the signals of its sockets and its retry timer.
+#include "CameraRequests.h"
 #include "CameraSettings.h"
 #include "FrameCollector.h"
 #include "PlayWidget.h"
@@ -102,6 +103,8 @@ private:
     void HandleReply(const char *bytes, int count, QTcpSocket *socket);
     // Creates `socket` on first use, then (re)connects it to the camera.
     void OpenSocket(QTcpSocket *&socket);
+    // The connection that handshake step `step` talks on.
+    QTcpSocket *SocketOfStep(int step) const;
     void SendRequest(QTcpSocket *socket, const QString &request);
     void ShowTip(const QString &text);
     void HandOverFrame(const uint8_t *frame, int size);
@@ -131,4 +134,6 @@ private:
     CFrameCollector m_collector;
     int m_decodeFailures = 0;
     int m_decodeFailureLimit = kDecodeFailureLimit;
+    // The answer of the current handshake step, over all its reads.
+    lcipc::ReplyText m_replyText;
 };

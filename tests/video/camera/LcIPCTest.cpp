@@ -150,6 +150,83 @@ TEST_F(LcIPCTest, IdentifyReplyWithoutOkIsIgnored)
     EXPECT_EQ(camera.ConnectionCount(), 2);
 }
 
+// A camera that sends its answers in pieces: the words the client looks for
+// are cut between reads, and each piece is read before the next is sent.
+TEST_F(LcIPCTest, AnswersCutBetweenReadsAreReadWhole)
+{
+    FakeCamera camera([](const QByteArray &request) -> QByteArray {
+        if (request.contains("getftpattr") || request.contains("getidentify"))
+            return {}; // the test answers piece by piece
+        return FakeCamera::SupportedCamera(request);
+    });
+    Start(camera);
+    ASSERT_TRUE(WaitFor([&] { return camera.CountRequests("getftpattr") == 1; }));
+    QTcpSocket *control = camera.SocketFor("getftpattr");
+    control->write("HTTP/1.1 200 OK\r\n\r\nvar ft_server=\"ftp\";\r\nvar ft_user");
+    ASSERT_TRUE(WaitFor([&] { return Tip() == QStringLiteral("Username or password is not correct!"); }));
+    control->write("name=\"emV");
+    ASSERT_TRUE(WaitFor([&] { return Tip() == QStringLiteral("Do not support this kind of camera!"); }));
+    control->write("tcmE\";\r\n");
+    ASSERT_TRUE(WaitFor([&] { return camera.CountRequests("getidentify") == 1; }));
+
+    QTcpSocket *identify = camera.SocketFor("getidentify");
+    identify->write("HTTP/1.1 200 Fine\r\n\r\nvar identify=\"O");
+    ASSERT_TRUE(WaitFor([&] { return trace.Count("~identify reply without OK") == 1; }));
+    identify->write("K\";\r\n");
+    ASSERT_TRUE(WaitFor([&] { return camera.CountRequests("/livestream/") == 1; }));
+    EXPECT_EQ(client.Step(), CLcIPC::Streaming);
+    EXPECT_EQ(camera.CountRequests("getftpattr"), 1);
+}
+
+// A new start forgets a half-received answer: it is not completed by the
+// next run's answer.
+TEST_F(LcIPCTest, NewStartForgetsAHalfReceivedAnswer)
+{
+    FakeCamera camera([](const QByteArray &request) -> QByteArray {
+        if (request.contains("getftpattr"))
+            return "HTTP/1.1 200 OK\r\n\r\nvar ft_username=\"emV";
+        return FakeCamera::SupportedCamera(request);
+    });
+    Start(camera);
+    ASSERT_TRUE(WaitFor([&] { return Tip() == QStringLiteral("Do not support this kind of camera!"); }));
+    camera.SetResponder([](const QByteArray &) -> QByteArray { return "tcmE\";"; });
+    client.StartVideo(1, &view);
+    ASSERT_TRUE(WaitFor([&] { return Tip() == QStringLiteral("Username or password is not correct!"); }));
+    EXPECT_EQ(client.Step(), CLcIPC::LoginCheck);
+    EXPECT_EQ(camera.CountRequests("getidentify"), 0);
+}
+
+// The rest of the identify answer arrives after the display connection was
+// opened and counts as the display answer (any will do). The display
+// connection, connected only once the handshake has moved on to the stream,
+// is closed without sending a request out of turn.
+TEST_F(LcIPCTest, ConnectionOfALeftStepSendsNothing)
+{
+    FakeCamera camera([](const QByteArray &request) -> QByteArray {
+        if (request.contains("getidentify"))
+            return "HTTP/1.1 200 OK\r\n";
+        return FakeCamera::SupportedCamera(request);
+    });
+    Start(camera);
+    ASSERT_TRUE(WaitFor([&] { return client.Step() == CLcIPC::DisplayAttributes; }));
+    QTcpSocket *identify = camera.SocketFor("getidentify");
+    identify->write("\r\nvar identify=\"OK\";\r\n");
+    identify->flush();
+    ASSERT_TRUE(WaitFor([&] { return camera.CountRequests("/livestream/") >= 1; }));
+    // The client closes the display connection either way; whatever it sent
+    // on it has arrived by then.
+    ASSERT_TRUE(WaitFor([&] {
+        for (int i = 2; i < camera.ConnectionCount(); ++i) {
+            const QTcpSocket *socket = camera.At(i).socket;
+            if (!socket || socket->state() == QAbstractSocket::UnconnectedState)
+                return true;
+        }
+        return false;
+    }));
+    EXPECT_EQ(camera.CountRequests("/livestream/"), 1);
+    EXPECT_EQ(client.Step(), CLcIPC::Streaming);
+}
+
 TEST_F(LcIPCTest, DisplayStepAcceptsAnErrorPage)
 {
     FakeCamera camera([](const QByteArray &request) -> QByteArray {
