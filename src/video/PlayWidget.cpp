@@ -182,7 +182,9 @@ void CPlayWidget::onTimeOut()
         m_lastAcquired = -1;
     --m_queued;
     m_readIndex = (m_readIndex + 1) % m_slotCount;
-    update();
+    // Painted now: the tick is when the picture is due, and a paint posted
+    // for later would cost the event loop another round per picture.
+    repaint();
 }
 
 void CPlayWidget::paintEvent(QPaintEvent *event)

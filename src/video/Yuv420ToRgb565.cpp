@@ -533,7 +533,8 @@ std::vector<Yuv420ToRgb565Implementation> yuv420ToRgb565Implementations()
 // the clamping, so this is close to converting first and averaging the
 // colours afterwards, at a fraction of the cost, since only output pixels
 // are converted. At half size or less, luma is first averaged over 2x2
-// blocks, which puts it on the chroma's grid. Then each plane goes through
+// blocks (row by row, as the output rows come to need them), which puts it
+// on the chroma's grid. Then each plane goes through
 // two passes per output row: a vertical one that averages the source rows
 // of the output row into one row, and a horizontal one that reduces that
 // row to the output width, in the order the output is written (so that
@@ -548,11 +549,10 @@ std::uint32_t YuvToRgb32Pixel(int y, int u, int v)
 
 namespace {
 
-// Row weights add up to 128 (a sum of 128 x 255 fits 16 bits); column
-// weights add up to 64, so that two of them times a sample fit a signed
-// byte multiply-add.
-constexpr int RowWeightTotal = 128;
-constexpr int RowShift = 7;
+// Row and column weights add up to 64, so that two of them times a sample
+// fit a signed byte multiply-add (and any sum of them 16 bits).
+constexpr int RowWeightTotal = 64;
+constexpr int RowShift = 6;
 constexpr int ColumnWeightTotal = 64;
 constexpr int ColumnShift = 6;
 // Rows are read this far past their last sample by the vector loads (the
@@ -712,14 +712,14 @@ ColumnTable columnTable(int source, int target, bool turn)
     return table;
 }
 
-// line[x] = the weighted average of the taps' rows at x, rounded.
-void averageRowsScalar(const std::uint8_t *plane, std::ptrdiff_t stride, int from, int width, int first, int taps,
-                       const std::uint16_t *weights, std::uint8_t *line)
+// line[x] = the weighted average of the rows at x, rounded.
+void averageRowsScalar(const std::uint8_t *const *rows, const std::uint16_t *weights, int taps, int from, int width,
+                       std::uint8_t *line)
 {
     for (int x = from; x < width; ++x) {
         int sum = 0;
         for (int k = 0; k < taps; ++k)
-            sum += weights[k] * plane[static_cast<std::ptrdiff_t>(first + k) * stride + x];
+            sum += weights[k] * rows[k][x];
         line[x] = static_cast<std::uint8_t>((sum + RowWeightTotal / 2) >> RowShift);
     }
 }
@@ -758,18 +758,19 @@ void convertRow444To565Scalar(const std::uint8_t *y, const std::uint8_t *u, cons
         out[x] = YuvToRgb565Pixel(y[x], u[x], v[x]);
 }
 
-using AverageRows = void (*)(const std::uint8_t *, std::ptrdiff_t, int, int, int, const std::uint16_t *,
-                             std::uint8_t *);
+// Averages `taps` rows with their weights into one line of `width` samples.
+using AverageRows = void (*)(const std::uint8_t *const *rows, const std::uint16_t *weights, int taps, int width,
+                             std::uint8_t *line);
 // Reduces `count` rows (at most 3) through the same table.
 using ReduceColumns = void (*)(const std::uint8_t *const *lines, int count, const ColumnTable &,
                                std::uint8_t *const *outs);
 using HalveLumaRow = void (*)(const std::uint8_t *, const std::uint8_t *, int, std::uint8_t *);
 using ConvertRow32 = void (*)(const std::uint8_t *, const std::uint8_t *, const std::uint8_t *, int, std::uint32_t *);
 
-void averageRowsPortable(const std::uint8_t *plane, std::ptrdiff_t stride, int width, int first, int taps,
-                         const std::uint16_t *weights, std::uint8_t *line)
+void averageRowsPortable(const std::uint8_t *const *rows, const std::uint16_t *weights, int taps, int width,
+                         std::uint8_t *line)
 {
-    averageRowsScalar(plane, stride, 0, width, first, taps, weights, line);
+    averageRowsScalar(rows, weights, taps, 0, width, line);
 }
 
 void reduceColumnsPortable(const std::uint8_t *const *lines, int count, const ColumnTable &table,
@@ -780,42 +781,71 @@ void reduceColumnsPortable(const std::uint8_t *const *lines, int count, const Co
 }
 
 #ifdef HOME_VIDEO_X86
-__attribute__((target("avx2"))) void averageRowsAvx2(const std::uint8_t *plane, std::ptrdiff_t stride, int width,
-                                                     int first, int taps, const std::uint16_t *weights,
-                                                     std::uint8_t *line)
+// Two rows at a time: their bytes interleaved, each pair of samples weighed
+// by one multiply-add of bytes.
+// The rows of a vertical pass that count (weight above zero), in pairs, each
+// pair's two weights as the bytes of one 16-bit factor; an odd one out pairs
+// with itself at weight zero. At most MaxRows rows: `fits` says whether they
+// all found room.
+struct WeightedRowPairs
 {
-    // The rows that count, their weights spread over all lanes.
-    constexpr int MaxRows = 8;
+    static constexpr int MaxRows = 8;
     const std::uint8_t *rows[MaxRows];
-    __m256i factors[MaxRows];
+    std::uint16_t weights[MaxRows];
+    short factors[MaxRows / 2];
     int count = 0;
-    for (int k = 0; k < taps; ++k) {
-        if (weights[k] == 0)
-            continue;
-        if (count == MaxRows) {
-            averageRowsScalar(plane, stride, 0, width, first, taps, weights, line);
-            return;
+    bool fits = true;
+
+    WeightedRowPairs(const std::uint8_t *const *tapRows, const std::uint16_t *tapWeights, int taps)
+    {
+        for (int k = 0; k < taps && fits; ++k) {
+            if (tapWeights[k] == 0)
+                continue;
+            fits = count < MaxRows;
+            if (fits) {
+                rows[count] = tapRows[k];
+                weights[count++] = tapWeights[k];
+            }
         }
-        rows[count] = plane + static_cast<std::ptrdiff_t>(first + k) * stride;
-        factors[count++] = _mm256_set1_epi16(static_cast<short>(weights[k]));
+        if (count % 2 != 0) {
+            rows[count] = rows[count - 1];
+            weights[count++] = 0;
+        }
+        for (int p = 0; p < pairs(); ++p)
+            factors[p] = static_cast<short>(weights[2 * p] | weights[2 * p + 1] << 8);
     }
+    int pairs() const { return count / 2; }
+};
+
+__attribute__((target("avx2"))) void averageRowsAvx2(const std::uint8_t *const *taps, const std::uint16_t *weights,
+                                                     int count, int width, std::uint8_t *line)
+{
+    const WeightedRowPairs pairs(taps, weights, count);
+    if (!pairs.fits) {
+        averageRowsScalar(taps, weights, count, 0, width, line);
+        return;
+    }
+    const std::uint8_t *const *rows = pairs.rows;
+    __m256i factors[WeightedRowPairs::MaxRows / 2];
+    for (int p = 0; p < pairs.pairs(); ++p)
+        factors[p] = _mm256_set1_epi16(pairs.factors[p]);
     const __m256i round = _mm256_set1_epi16(RowWeightTotal / 2);
     int x = 0;
     for (; x + 32 <= width; x += 32) {
         __m256i low = round, high = round;
-        for (int r = 0; r < count; ++r) {
-            const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(rows[r] + x)));
-            const __m256i b =
-                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(rows[r] + x + 16)));
-            low = _mm256_add_epi16(low, _mm256_mullo_epi16(a, factors[r]));
-            high = _mm256_add_epi16(high, _mm256_mullo_epi16(b, factors[r]));
+        for (int p = 0; p < pairs.pairs(); ++p) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(rows[2 * p] + x));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(rows[2 * p + 1] + x));
+            low = _mm256_add_epi16(low, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), factors[p]));
+            high = _mm256_add_epi16(high, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), factors[p]));
         }
-        // Packing works per 128-bit half: put the quarters back in order.
+        // Per 128-bit half, the low unpack held samples 0 to 7 and the high
+        // one 8 to 15: packing them puts the samples back in order.
         const __m256i bytes =
             _mm256_packus_epi16(_mm256_srli_epi16(low, RowShift), _mm256_srli_epi16(high, RowShift));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(line + x), _mm256_permute4x64_epi64(bytes, 0xD8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(line + x), bytes);
     }
-    averageRowsScalar(plane, stride, x, width, first, taps, weights, line);
+    averageRowsScalar(taps, weights, count, x, width, line);
 }
 
 // Groups [from, to) of the table; returns the first output not made.
@@ -1041,29 +1071,103 @@ void convertRow444To565(const std::uint8_t *y, const std::uint8_t *u, const std:
     convertRow444To565Scalar(y, u, v, x, width, out);
 }
 
-AverageRows fastestAverageRows()
+// AVX-512: the AVX2 kernels on 512-bit vectors (the byte unpacks, packs and
+// multiply-adds work per 128-bit lane alike, so the lane bookkeeping is the
+// same); each hands its last columns to the AVX2 kernel.
+__attribute__((target("avx512f,avx512bw"))) void halveLumaRowAvx512(const std::uint8_t *a, const std::uint8_t *b,
+                                                                    int halfWidth, std::uint8_t *out)
 {
-    static const AverageRows kernel = cpuHasAvx2() ? averageRowsAvx2 : averageRowsPortable;
-    return kernel;
+    const __m512i ones = _mm512_set1_epi8(1);
+    const __m512i two = _mm512_set1_epi16(2);
+    // After packing, 128-bit lane i holds eight sums of the first vector's
+    // lane i and eight of the second's: put the first vector's back in front.
+    const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+    int x = 0;
+    for (; x + 64 <= halfWidth; x += 64) {
+        __m512i sums[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m512i ra = _mm512_loadu_si512(a + 2 * x + 64 * half);
+            const __m512i rb = _mm512_loadu_si512(b + 2 * x + 64 * half);
+            const __m512i pairs = _mm512_add_epi16(_mm512_maddubs_epi16(ra, ones), _mm512_maddubs_epi16(rb, ones));
+            sums[half] = _mm512_srli_epi16(_mm512_add_epi16(pairs, two), 2);
+        }
+        const __m512i packed = _mm512_packus_epi16(sums[0], sums[1]);
+        _mm512_storeu_si512(out + x, _mm512_permutex2var_epi64(packed, order, packed));
+    }
+    halveLumaRowAvx2(a + 2 * x, b + 2 * x, halfWidth - x, out + x);
 }
 
-ReduceColumns fastestReduceColumns()
+__attribute__((target("avx512f,avx512bw"))) void averageRowsAvx512(const std::uint8_t *const *taps,
+                                                                   const std::uint16_t *weights, int count, int width,
+                                                                   std::uint8_t *line)
 {
-    static const ReduceColumns kernel =
-        cpuHasAvx2() ? reduceColumnsAvx2 : cpuHasSsse3() ? reduceColumnsSsse3 : reduceColumnsPortable;
-    return kernel;
+    const WeightedRowPairs pairs(taps, weights, count);
+    if (!pairs.fits) {
+        averageRowsScalar(taps, weights, count, 0, width, line);
+        return;
+    }
+    const std::uint8_t *const *rows = pairs.rows;
+    __m512i factors[WeightedRowPairs::MaxRows / 2];
+    for (int p = 0; p < pairs.pairs(); ++p)
+        factors[p] = _mm512_set1_epi16(pairs.factors[p]);
+    const __m512i round = _mm512_set1_epi16(RowWeightTotal / 2);
+    int x = 0;
+    for (; x + 64 <= width; x += 64) {
+        __m512i low = round, high = round;
+        for (int p = 0; p < pairs.pairs(); ++p) {
+            const __m512i a = _mm512_loadu_si512(rows[2 * p] + x);
+            const __m512i b = _mm512_loadu_si512(rows[2 * p + 1] + x);
+            low = _mm512_add_epi16(low, _mm512_maddubs_epi16(_mm512_unpacklo_epi8(a, b), factors[p]));
+            high = _mm512_add_epi16(high, _mm512_maddubs_epi16(_mm512_unpackhi_epi8(a, b), factors[p]));
+        }
+        _mm512_storeu_si512(line + x,
+                            _mm512_packus_epi16(_mm512_srli_epi16(low, RowShift), _mm512_srli_epi16(high, RowShift)));
+    }
+    const std::uint8_t *rest[WeightedRowPairs::MaxRows];
+    for (int r = 0; r < pairs.count; ++r)
+        rest[r] = rows[r] + x;
+    averageRowsAvx2(rest, pairs.weights, pairs.count, width - x, line + x);
 }
 
-HalveLumaRow fastestHalveLumaRow()
+__attribute__((target("avx512f,avx512bw"))) inline __m512i widenBytes512(const std::uint8_t *p)
 {
-    static const HalveLumaRow kernel = cpuHasAvx2() ? halveLumaRowAvx2 : halveLumaRow;
-    return kernel;
+    return _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)));
 }
 
-ConvertRow32 fastestConvertRow32()
+__attribute__((target("avx512f,avx512bw"))) void convertRow444To32Avx512(const std::uint8_t *y, const std::uint8_t *u,
+                                                                         const std::uint8_t *v, int width,
+                                                                         std::uint32_t *out)
 {
-    static const ConvertRow32 kernel = cpuHasAvx2() ? convertRow444To32Avx2 : convertRow444To32;
-    return kernel;
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i bias = _mm512_set1_epi16(128);
+    const __m512i opaque = _mm512_set1_epi8(static_cast<char>(0xFF));
+    // 128-bit lane i of the unpacked vectors holds pixels 8i to 8i + 3 (low)
+    // and 8i + 4 to 8i + 7 (high): interleave the lanes back into order.
+    const __m512i firstHalf = _mm512_setr_epi64(0, 1, 8, 9, 2, 3, 10, 11);
+    const __m512i secondHalf = _mm512_setr_epi64(4, 5, 12, 13, 6, 7, 14, 15);
+    int x = 0;
+    for (; x + 32 <= width; x += 32) {
+        const __m512i cu = _mm512_sub_epi16(widenBytes512(u + x), bias);
+        const __m512i cv = _mm512_sub_epi16(widenBytes512(v + x), bias);
+        const __m512i luma = widenBytes512(y + x);
+        const __m512i red = _mm512_add_epi16(cv, _mm512_mulhi_epi16(cv, _mm512_set1_epi16(103 * 256)));
+        const __m512i green = _mm512_sub_epi16(
+            _mm512_srai_epi16(_mm512_add_epi16(_mm512_mullo_epi16(cu, _mm512_set1_epi16(-88)),
+                                               _mm512_mullo_epi16(cv, _mm512_set1_epi16(73))),
+                              8),
+            cv);
+        const __m512i blue = _mm512_add_epi16(cu, _mm512_srai_epi16(_mm512_mullo_epi16(cu, _mm512_set1_epi16(198)), 8));
+        const __m512i r8 = _mm512_packus_epi16(_mm512_add_epi16(luma, red), zero);
+        const __m512i g8 = _mm512_packus_epi16(_mm512_add_epi16(luma, green), zero);
+        const __m512i b8 = _mm512_packus_epi16(_mm512_add_epi16(luma, blue), zero);
+        const __m512i blueGreen = _mm512_unpacklo_epi8(b8, g8);
+        const __m512i redAlpha = _mm512_unpacklo_epi8(r8, opaque);
+        const __m512i low = _mm512_unpacklo_epi16(blueGreen, redAlpha);
+        const __m512i high = _mm512_unpackhi_epi16(blueGreen, redAlpha);
+        _mm512_storeu_si512(out + x, _mm512_permutex2var_epi64(low, firstHalf, high));
+        _mm512_storeu_si512(out + x + 16, _mm512_permutex2var_epi64(low, secondHalf, high));
+    }
+    convertRow444To32Avx2(y + x, u + x, v + x, width - x, out + x);
 }
 #else
 void halveLumaRow(const std::uint8_t *a, const std::uint8_t *b, int halfWidth, std::uint8_t *out)
@@ -1082,35 +1186,52 @@ void convertRow444To565(const std::uint8_t *y, const std::uint8_t *u, const std:
 {
     convertRow444To565Scalar(y, u, v, 0, width, out);
 }
-
-AverageRows fastestAverageRows()
-{
-    return averageRowsPortable;
-}
-
-ReduceColumns fastestReduceColumns()
-{
-    return reduceColumnsPortable;
-}
-
-HalveLumaRow fastestHalveLumaRow()
-{
-    return halveLumaRow;
-}
-
-ConvertRow32 fastestConvertRow32()
-{
-    return convertRow444To32;
-}
 #endif
+
+// The kernels of the scaled conversion for one instruction set.
+struct ScaledKernels
+{
+    const char *name;
+    AverageRows averageRows;
+    ReduceColumns reduceColumns;
+    HalveLumaRow halveLumaRow;
+    ConvertRow32 convertRow32;
+};
+
+// Every set this processor can run, the fastest last.
+std::vector<ScaledKernels> scaledKernelSets()
+{
+    std::vector<ScaledKernels> sets{{"Portable", averageRowsPortable, reduceColumnsPortable, halveLumaRow,
+                                     convertRow444To32}};
+#ifdef HOME_VIDEO_X86
+    sets.front().name = "Sse2";
+    if (cpuHasSsse3())
+        sets.push_back({"Ssse3", averageRowsPortable, reduceColumnsSsse3, halveLumaRow, convertRow444To32});
+    if (cpuHasAvx2())
+        sets.push_back({"Avx2", averageRowsAvx2, reduceColumnsAvx2, halveLumaRowAvx2, convertRow444To32Avx2});
+    if (cpuHasAvx2() && cpuHasAvx512())
+        sets.push_back(
+            {"Avx512", averageRowsAvx512, reduceColumnsAvx2, halveLumaRowAvx512, convertRow444To32Avx512});
+#endif
+    return sets;
+}
+
+const ScaledKernels &fastestScaledKernels()
+{
+    static const ScaledKernels fastest = scaledKernelSets().back();
+    return fastest;
+}
 
 // Working memory of the scaled conversion, kept between pictures (all
 // pictures of a camera are converted on the same thread).
 struct ScaleScratch
 {
+    // Halved luma rows, made as the output rows come to need them: a ring of
+    // as many rows as one output row reads.
     std::vector<std::uint8_t> halfLuma;
     std::vector<std::uint8_t> lines;
     std::vector<std::uint8_t> rows;
+    std::vector<const std::uint8_t *> lumaTaps, chromaTaps[2];
     // The taps of the last picture's scaling; a camera's pictures are all
     // scaled alike, so they are made once.
     struct Key
@@ -1123,8 +1244,15 @@ struct ScaleScratch
     ColumnTable lumaColumns, chromaColumns;
 };
 
+// The rows [first, first + count) of a plane.
+void planeRows(const std::uint8_t *plane, std::ptrdiff_t stride, int first, int count, const std::uint8_t **rows)
+{
+    for (int k = 0; k < count; ++k)
+        rows[k] = plane + static_cast<std::ptrdiff_t>(first + k) * stride;
+}
+
 bool convertScaled(int width, int height, const Yuv420Planes &planes, int outWidth, int outHeight, bool turn,
-                   bool rgb32, void *out)
+                   bool rgb32, void *out, const ScaledKernels &kernels = fastestScaledKernels())
 {
     if (width < 2 || height < 2 || width % 2 != 0 || height % 2 != 0 || outWidth < 1 || outHeight < 1
         || outWidth > width || outHeight > height || !out
@@ -1137,23 +1265,8 @@ bool convertScaled(int width, int height, const Yuv420Planes &planes, int outWid
     // Luma as the passes read it: averaged over 2x2 blocks at half size or
     // less, else as it is.
     const bool halve = 2 * outWidth <= width && 2 * outHeight <= height;
-    const std::uint8_t *luma = planes.y;
-    std::ptrdiff_t lumaStride = planes.yStride;
-    int lumaWidth = width;
-    int lumaHeight = height;
-    if (halve) {
-        scratch.halfLuma.resize(static_cast<std::size_t>(chromaWidth) * chromaHeight);
-        const HalveLumaRow halveRow = fastestHalveLumaRow();
-        for (int row = 0; row < chromaHeight; ++row) {
-            const std::uint8_t *a = planes.y + static_cast<std::ptrdiff_t>(2 * row) * planes.yStride;
-            halveRow(a, a + planes.yStride, chromaWidth,
-                         scratch.halfLuma.data() + static_cast<std::size_t>(row) * chromaWidth);
-        }
-        luma = scratch.halfLuma.data();
-        lumaStride = chromaWidth;
-        lumaWidth = chromaWidth;
-        lumaHeight = chromaHeight;
-    }
+    const int lumaWidth = halve ? chromaWidth : width;
+    const int lumaHeight = halve ? chromaHeight : height;
     const ScaleScratch::Key key{width, height, outWidth, outHeight, turn};
     if (!(scratch.key == key)) {
         scratch.key = key;
@@ -1168,6 +1281,18 @@ bool convertScaled(int width, int height, const Yuv420Planes &planes, int outWid
     const AxisTaps &chromaRows = halve ? lumaRows : scratch.chromaRows;
     const ColumnTable &chromaColumns = halve ? lumaColumns : scratch.chromaColumns;
 
+    // An output row reads the rows [first, first + taps); first never goes
+    // down from one output row to the next, so a ring of `taps` halved rows
+    // holds every row still to be read once the new ones are made.
+    const int ring = lumaRows.taps;
+    int halvedUpTo = 0; // rows below this one are made (or never needed)
+    if (halve)
+        scratch.halfLuma.resize(static_cast<std::size_t>(ring) * chromaWidth);
+    const HalveLumaRow halveRow = kernels.halveLumaRow;
+    const auto halvedRow = [&](int row) {
+        return scratch.halfLuma.data() + static_cast<std::size_t>(row % ring) * chromaWidth;
+    };
+
     // The averaged rows of Y, U and V, with room for the vector loads past
     // their ends.
     const std::size_t lineBytes = static_cast<std::size_t>(lumaWidth) + RowPadding;
@@ -1178,15 +1303,32 @@ bool convertScaled(int width, int height, const Yuv420Planes &planes, int outWid
     scratch.rows.resize(3 * static_cast<std::size_t>(rowBytes));
     std::uint8_t *const yuv[3] = {scratch.rows.data(), scratch.rows.data() + rowBytes,
                                   scratch.rows.data() + 2 * rowBytes};
-    const AverageRows averageRows = fastestAverageRows();
-    const ReduceColumns reduceColumns = fastestReduceColumns();
-    const ConvertRow32 convertRow32 = fastestConvertRow32();
+    scratch.lumaTaps.resize(lumaRows.taps);
+    for (auto &taps : scratch.chromaTaps)
+        taps.resize(chromaRows.taps);
+    const AverageRows averageRows = kernels.averageRows;
+    const ReduceColumns reduceColumns = kernels.reduceColumns;
+    const ConvertRow32 convertRow32 = kernels.convertRow32;
     for (int o = 0; o < outHeight; ++o) {
-        averageRows(luma, lumaStride, lumaWidth, lumaRows.first[o], lumaRows.taps,
-                    &lumaRows.weights[static_cast<std::size_t>(o) * lumaRows.taps], lines[0]);
+        const int lumaFirst = lumaRows.first[o];
+        if (halve) {
+            for (int row = std::max(halvedUpTo, lumaFirst); row < lumaFirst + lumaRows.taps; ++row) {
+                const std::uint8_t *a = planes.y + static_cast<std::ptrdiff_t>(2 * row) * planes.yStride;
+                halveRow(a, a + planes.yStride, chromaWidth, halvedRow(row));
+            }
+            halvedUpTo = std::max(halvedUpTo, lumaFirst + lumaRows.taps);
+            for (int k = 0; k < lumaRows.taps; ++k)
+                scratch.lumaTaps[k] = halvedRow(lumaFirst + k);
+        } else {
+            planeRows(planes.y, planes.yStride, lumaFirst, lumaRows.taps, scratch.lumaTaps.data());
+        }
+        averageRows(scratch.lumaTaps.data(), &lumaRows.weights[static_cast<std::size_t>(o) * lumaRows.taps],
+                    lumaRows.taps, lumaWidth, lines[0]);
         const std::uint16_t *rowWeights = &chromaRows.weights[static_cast<std::size_t>(o) * chromaRows.taps];
-        averageRows(planes.u, planes.uStride, chromaWidth, chromaRows.first[o], chromaRows.taps, rowWeights, lines[1]);
-        averageRows(planes.v, planes.vStride, chromaWidth, chromaRows.first[o], chromaRows.taps, rowWeights, lines[2]);
+        planeRows(planes.u, planes.uStride, chromaRows.first[o], chromaRows.taps, scratch.chromaTaps[0].data());
+        planeRows(planes.v, planes.vStride, chromaRows.first[o], chromaRows.taps, scratch.chromaTaps[1].data());
+        averageRows(scratch.chromaTaps[0].data(), rowWeights, chromaRows.taps, chromaWidth, lines[1]);
+        averageRows(scratch.chromaTaps[1].data(), rowWeights, chromaRows.taps, chromaWidth, lines[2]);
         if (halve) {
             // One table for all three.
             reduceColumns(lines, 3, lumaColumns, yuv);
@@ -1216,3 +1358,19 @@ bool Yuv420ToRgb32Scaled(int width, int height, const Yuv420Planes &planes, int 
 {
     return convertScaled(width, height, planes, outWidth, outHeight, turn, true, rgb);
 }
+
+namespace home::video {
+
+std::vector<Yuv420ToRgb32ScaledImplementation> yuv420ToRgb32ScaledImplementations()
+{
+    std::vector<Yuv420ToRgb32ScaledImplementation> all;
+    for (const ScaledKernels &kernels : scaledKernelSets()) {
+        all.push_back({kernels.name, [kernels](int width, int height, const Yuv420Planes &planes, int outWidth,
+                                               int outHeight, bool turn, std::uint32_t *rgb) {
+                           return convertScaled(width, height, planes, outWidth, outHeight, turn, true, rgb, kernels);
+                       }});
+    }
+    return all;
+}
+
+} // namespace home::video

@@ -9,6 +9,7 @@
 // Yuv420ToRgb565Scaled and Yuv420ToRgb32Scaled convert a picture scaled down
 // to the size it is shown at.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Fastest conversion this processor runs; bit-exact with the reference.
@@ -78,5 +79,17 @@ struct Yuv420ToRgb565Implementation
 // Every implementation this processor can run, the reference first; tests
 // check each against the reference.
 std::vector<Yuv420ToRgb565Implementation> yuv420ToRgb565Implementations();
+
+// The scaled 32-bit conversion with each set of kernels this processor can
+// run (Yuv420ToRgb32Scaled uses the last, the fastest); tests check that
+// they all agree.
+struct Yuv420ToRgb32ScaledImplementation
+{
+    const char *name;
+    std::function<bool(int width, int height, const Yuv420Planes &planes, int outWidth, int outHeight, bool turn,
+                       std::uint32_t *rgb)>
+        convert;
+};
+std::vector<Yuv420ToRgb32ScaledImplementation> yuv420ToRgb32ScaledImplementations();
 
 } // namespace home::video

@@ -516,6 +516,110 @@ TEST_P(Rgb565Scaled, FlatColourStaysExact)
     }
 }
 
+// Each output pixel against the exact average of its source area, in Y, U and
+// V, converted with the same formula. At half size or less luma is averaged
+// over 2x2 blocks first, by design, so the reference averages the halved
+// plane's area there. Every source row and column carries a random level of
+// its own (a sample is its row's level plus its column's), so a pass that
+// reads a wrong row or column, or puts samples in wrong lanes, is far off;
+// and the exact area average of such a plane is the average of the row
+// levels over the output row's span plus that of the column levels.
+TEST_P(Rgb565Scaled, MatchesTheExactAreaAverage)
+{
+    const ScaledCase &c = GetParam();
+    std::mt19937 random(static_cast<unsigned>(c.width * 7919 + c.height));
+    const auto levels = [&](int count) {
+        std::vector<double> values(count);
+        for (double &v : values)
+            v = double(random() % 128);
+        return values;
+    };
+    struct Plane
+    {
+        std::vector<double> rows, columns;
+    };
+    const int chromaWidth = c.width / 2, chromaHeight = c.height / 2;
+    const Plane planes[3] = {{levels(c.height), levels(c.width)},
+                             {levels(chromaHeight), levels(chromaWidth)},
+                             {levels(chromaHeight), levels(chromaWidth)}};
+    std::vector<std::uint8_t> yuv;
+    for (const Plane &plane : planes)
+        for (double row : plane.rows)
+            for (double column : plane.columns)
+                yuv.push_back(static_cast<std::uint8_t>(row + column));
+
+    // Luma levels as the passes see them: neighbours averaged when halved.
+    Plane luma = planes[0];
+    if (2 * c.outWidth <= c.width && 2 * c.outHeight <= c.height) {
+        const auto halved = [](const std::vector<double> &values) {
+            std::vector<double> pairs(values.size() / 2);
+            for (std::size_t i = 0; i < pairs.size(); ++i)
+                pairs[i] = (values[2 * i] + values[2 * i + 1]) / 2;
+            return pairs;
+        };
+        luma = {halved(planes[0].rows), halved(planes[0].columns)};
+    }
+    // The mean of `values` over output sample o's span, of `target` samples.
+    const auto spanMean = [](const std::vector<double> &values, int target, int o) {
+        const double source = double(values.size());
+        const double begin = o * source / target, end = (o + 1) * source / target;
+        double sum = 0;
+        for (int i = int(begin); i < int(values.size()) && i < end; ++i)
+            sum += values[i] * (std::min<double>(i + 1, end) - std::max<double>(i, begin));
+        return sum / (end - begin);
+    };
+
+    std::vector<std::uint32_t> rgb(c.outWidth * c.outHeight);
+    ASSERT_TRUE(Yuv420ToRgb32Scaled(c.width, c.height, Yuv420Planes::Packed(c.width, c.height, yuv.data()),
+                                    c.outWidth, c.outHeight, false, rgb.data()));
+    int worst = 0;
+    double total = 0;
+    // (Every set of kernels gives the same pixels: see the next test.)
+    for (int oy = 0; oy < c.outHeight; ++oy)
+        for (int ox = 0; ox < c.outWidth; ++ox) {
+            int mean[3];
+            for (int p = 0; p < 3; ++p) {
+                const Plane &plane = p == 0 ? luma : planes[p];
+                mean[p] = int(std::lround(spanMean(plane.rows, c.outHeight, oy)
+                                          + spanMean(plane.columns, c.outWidth, ox)));
+            }
+            const std::uint32_t expected = YuvToRgb32Pixel(mean[0], mean[1], mean[2]);
+            const std::uint32_t actual = rgb[oy * c.outWidth + ox];
+            for (int shift : {0, 8, 16}) {
+                const int difference = std::abs(int(expected >> shift & 0xFF) - int(actual >> shift & 0xFF));
+                worst = std::max(worst, difference);
+                total += difference;
+            }
+        }
+    // Rounding in each pass and weights in 64ths stay within a few steps;
+    // a wrong row, column or lane costs tens.
+    EXPECT_LE(worst, 8);
+    EXPECT_LT(total / (3.0 * rgb.size()), 1.5);
+}
+
+// Each instruction set's kernels do the same integer arithmetic: the same
+// pixels, upright and turned, whichever this processor runs.
+TEST_P(Rgb565Scaled, EveryKernelSetGivesTheSamePixels)
+{
+    const ScaledCase &c = GetParam();
+    const std::vector<std::uint8_t> yuv = randomPlanes(c.width, c.height, 11);
+    const Yuv420Planes planes = Yuv420Planes::Packed(c.width, c.height, yuv.data());
+    const auto implementations = home::video::yuv420ToRgb32ScaledImplementations();
+    ASSERT_FALSE(implementations.empty());
+    for (bool turn : {false, true}) {
+        std::vector<std::uint32_t> expected(c.outWidth * c.outHeight);
+        ASSERT_TRUE(implementations.front().convert(c.width, c.height, planes, c.outWidth, c.outHeight, turn,
+                                                    expected.data()));
+        for (const auto &implementation : implementations) {
+            std::vector<std::uint32_t> rgb(c.outWidth * c.outHeight + 1, 0xDEADBEEF);
+            ASSERT_TRUE(implementation.convert(c.width, c.height, planes, c.outWidth, c.outHeight, turn, rgb.data()));
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), rgb.begin()))
+                << implementation.name << (turn ? " turned" : "");
+            EXPECT_EQ(rgb.back(), 0xDEADBEEF) << implementation.name << " wrote past the picture";
+        }
+    }
+}
+
 // Turned output is the upright output turned by 180 degrees, pixel for pixel.
 TEST_P(Rgb565Scaled, TurnedIsUprightTurned)
 {
@@ -557,6 +661,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaledCase{"SameSize", 64, 32, 64, 32}, ScaledCase{"HalfWidthOnly", 64, 32, 32, 30},
                       ScaledCase{"ToOnePixel", 16, 8, 1, 1}, ScaledCase{"OddOutput", 70, 46, 33, 17},
                       ScaledCase{"SmallestPicture", 2, 2, 1, 1},
+                      // Rows that leave every vector width a remainder.
+                      ScaledCase{"UnevenTails", 1000, 562, 333, 187},
                       // Far smaller: many taps per output sample.
                       ScaledCase{"Thumbnail", 1280, 720, 100, 56}),
     [](const ::testing::TestParamInfo<ScaledCase> &info) { return std::string(info.param.name); });
