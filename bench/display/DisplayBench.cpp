@@ -23,7 +23,7 @@
 // loaded machine; the absolute times do not.
 //
 // Usage: bench_display [--seconds N] [--slice N] [--no-old] [--reverse] [--camsim PATH] [--conversions]
-// The phases take turns in slices of --slice seconds (default 10), so that a
+// The phases take turns in slices of --slice seconds (default 3), so that a
 // change of the machine's load during the run falls on all of them alike;
 // the figures printed are the sums over the slices.
 // --conversions only times the conversions of one picture (printed at the
@@ -298,7 +298,10 @@ int main(int argc, char **argv)
     int seconds = qEnvironmentVariableIsSet("DISPLAY_BENCH_SECONDS")
                       ? qEnvironmentVariableIntValue("DISPLAY_BENCH_SECONDS")
                       : 30;
-    int slice = 10;
+    // Short slices: a shared machine's speed drifts by a tenth and more
+    // within a minute, and the sooner the phases alternate, the less of that
+    // drift falls on one phase alone.
+    int slice = 3;
     bool old = true;
     bool reverse = false;
     bool conversionsOnly = false;
