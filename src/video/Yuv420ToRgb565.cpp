@@ -781,8 +781,6 @@ void reduceColumnsPortable(const std::uint8_t *const *lines, int count, const Co
 }
 
 #ifdef HOME_VIDEO_X86
-// Two rows at a time: their bytes interleaved, each pair of samples weighed
-// by one multiply-add of bytes.
 // The rows of a vertical pass that count (weight above zero), in pairs, each
 // pair's two weights as the bytes of one 16-bit factor; an odd one out pairs
 // with itself at weight zero. At most MaxRows rows: `fits` says whether they
@@ -817,6 +815,8 @@ struct WeightedRowPairs
     int pairs() const { return count / 2; }
 };
 
+// Two rows at a time: their bytes interleaved, each pair of samples weighed
+// by one multiply-add of bytes.
 __attribute__((target("avx2"))) void averageRowsAvx2(const std::uint8_t *const *taps, const std::uint16_t *weights,
                                                      int count, int width, std::uint8_t *line)
 {
