@@ -1,8 +1,8 @@
 #include "MyPushButton.h"
 
 #include "ClickSound.h"
+#include "Pictures.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -22,7 +22,7 @@ void MyPushButton::SetImage(int index, const QString &path)
     if (!m_sized) {
         m_sized = true;
         // An unreadable file counts as an empty picture, as decoding it would.
-        const QSize size = QImageReader(path).size().expandedTo(QSize(0, 0));
+        const QSize size = home::ui::pictureSize(path);
         setGeometry(QRect(QPoint(0, 0), QPoint(size.width(), size.height())));
     }
     if (index == 0)
@@ -177,7 +177,7 @@ const QPixmap *MyPushButton::shownPicture()
         return nullptr;
     auto decoded = m_images.find(index);
     if (decoded == m_images.end())
-        decoded = m_images.insert(index, QPixmap(file.value()));
+        decoded = m_images.insert(index, home::ui::readPicture(file.value()));
     return &decoded.value();
 }
 

@@ -65,17 +65,23 @@ void pushOpen(MyWidget *window)
     stack.insert(at, window);
 }
 
-// Every window shows the same icon, and an icon reads its file when made:
-// one icon per file is made once and shared. Kept for the whole run (never
-// freed), so it outlives the windows and no picture is freed after the
-// application object.
+// Every window shows the same icon: one icon per file is made once and
+// shared. Kept for the whole run (never freed), so it outlives the windows and
+// no picture is freed after the application object.
+//
+// The icon is made from the decoded picture rather than from the file name:
+// an icon made from a file name asks every icon-engine and image-format
+// plugin whether it knows the file, which loads them all before the first
+// window can show.
 QIcon sharedWindowIcon(const QString &path)
 {
     static auto *icons = new QHash<QString, QIcon>;
     const QString key = QFileInfo(path).absoluteFilePath();
     auto it = icons->constFind(key);
-    if (it == icons->constEnd())
-        it = icons->insert(key, QIcon(path));
+    if (it == icons->constEnd()) {
+        const QPixmap picture = home::ui::readPicture(path);
+        it = icons->insert(key, picture.isNull() ? QIcon() : QIcon(picture));
+    }
     return it.value();
 }
 

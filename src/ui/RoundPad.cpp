@@ -1,4 +1,5 @@
 #include "RoundPad.h"
+#include "Pictures.h"
 
 #include <QPainter>
 
@@ -58,7 +59,7 @@ RoundPad::Hit RoundPad::hitAt(QPoint point) const
 
 void RoundPad::setPicture(int state, const QString &file)
 {
-    m_pictures[state] = QPixmap(file);
+    m_pictures[state] = readPicture(file);
 }
 
 bool RoundPad::hasPicture(int state) const

@@ -8,13 +8,11 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -147,20 +145,7 @@ QWidget *createStaticBox(MyWidget *window, const SkinElement &element)
 // The picture of a background, read again whenever the file changed.
 QPixmap backgroundPicture(const QString &name)
 {
-    const QString path = picture(name);
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return {};
-    const QString key = QStringLiteral("skin-background:%1:%2:%3")
-                            .arg(path)
-                            .arg(info.lastModified().toMSecsSinceEpoch())
-                            .arg(info.size());
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture.load(path);
-        QPixmapCache::insert(key, picture);
-    }
-    return picture;
+    return readPicture(picture(name));
 }
 
 } // namespace

@@ -15,6 +15,10 @@
 #include "TextTable.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -352,6 +356,53 @@ TEST(Pictures, NameAPictureInTheImageFolderInLowerCase)
 {
     EXPECT_EQ(home::ui::picture(QStringLiteral("music_Normal.PNG")), QStringLiteral("./image/music_normal.png"));
     EXPECT_EQ(home::ui::picture(QStringLiteral("before.png")), QStringLiteral("./image/before.png"));
+}
+
+// Pictures are read by the decoder their extension names, yet a file whose
+// content is another format than its name says still reads, and a picture
+// changed on disk is read again.
+TEST(Pictures, ReadByExtensionWithTheContentAsFallback)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&folder](const QString &name, const QImage &image, const char *format) {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    };
+    QImage red(12, 7, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(5, 9, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+
+    const QString png = write(QStringLiteral("plain.png"), red, "PNG");
+    EXPECT_EQ(home::ui::pictureSize(png), QSize(12, 7));
+    EXPECT_EQ(home::ui::readPicture(png).toImage().pixelColor(3, 3), QColor(Qt::red));
+
+    // A PNG named .bmp, as skins made by renaming files have.
+    const QString misnamed = write(QStringLiteral("misnamed.bmp"), red, "PNG");
+    EXPECT_EQ(home::ui::pictureSize(misnamed), QSize(12, 7));
+    EXPECT_EQ(home::ui::readPicture(misnamed).size(), QSize(12, 7));
+
+    QFile garbage(folder.filePath(QStringLiteral("garbage.png")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a picture at all");
+    garbage.close();
+    for (const QString &unreadable : {garbage.fileName(), folder.filePath(QStringLiteral("missing.png"))}) {
+        SCOPED_TRACE(unreadable.toStdString());
+        EXPECT_TRUE(home::ui::readPicture(unreadable).isNull());
+        EXPECT_EQ(home::ui::pictureSize(unreadable), QSize(0, 0));
+    }
+
+    // The same name with new content and a new time is read again.
+    write(QStringLiteral("plain.png"), blue, "PNG");
+    QFile changed(png);
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    changed.close();
+    const QPixmap again = home::ui::readPicture(png);
+    EXPECT_EQ(again.size(), QSize(5, 9));
+    EXPECT_EQ(again.toImage().pixelColor(2, 2), QColor(Qt::blue));
 }
 
 struct BoxCase

@@ -129,8 +129,8 @@ CAutoSet::CAutoSet(QWidget *parent, CClient &link, int category)
 {
     if (isKnownCategory(category))
         LoadSkin(QLatin1String(kSkins[category]));
-    m_cellPicture = QPixmap(home::ui::picture(QStringLiteral("time.png")));
-    m_selectedCellPicture = QPixmap(home::ui::picture(QStringLiteral("time2.png")));
+    m_cellPicture = home::ui::readPicture(home::ui::picture(QStringLiteral("time.png")));
+    m_selectedCellPicture = home::ui::readPicture(home::ui::picture(QStringLiteral("time2.png")));
     takeControls();
     makeTargets();
     setTexts();

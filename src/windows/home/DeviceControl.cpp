@@ -150,7 +150,7 @@ void CDeviceControl::takeControls()
 
     m_videoBackground = controlOrStandIn<QLabel>(this, "video");
     m_videoBackground->setScaledContents(true);
-    m_videoBackground->setPixmap(QPixmap(home::ui::picture(QStringLiteral("lightvideobk.png"))));
+    m_videoBackground->setPixmap(home::ui::readPicture(home::ui::picture(QStringLiteral("lightvideobk.png"))));
     // The remote pad is opened by "control", for a device with a remote.
     m_remoteButton = controlOrStandIn<MyPushButton>(this, "control");
     m_remoteButton->hide();
