@@ -1,12 +1,10 @@
 #include "ClickSound.h"
 
+#include "sound/SoundModule.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace home::ui {
 
@@ -26,11 +24,11 @@ bool headless()
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
-// Created on the first click that can be heard, then reused; nullptr when the
-// machine has no audio output or the file is missing.
-QSoundEffect *player()
+// Created on the first click that can be heard, then reused for the whole
+// run; nullptr when the machine has no audio output or the file is missing.
+sound::Effect *player()
 {
-    static QSoundEffect *effect = nullptr;
+    static sound::Effect *effect = nullptr;
     static bool tried = false;
     if (effect || tried)
         return effect;
@@ -38,10 +36,17 @@ QSoundEffect *player()
     if (!QFileInfo::exists(path))
         return nullptr; // the file may still appear later: try again then
     tried = true;
-    if (headless() || QMediaDevices::audioOutputs().isEmpty())
+    if (headless())
         return nullptr;
-    effect = new QSoundEffect(QCoreApplication::instance());
-    effect->setSource(QUrl::fromLocalFile(path));
+    sound::SoundModule *module = sound::soundModule();
+    if (!module || !module->hasOutput())
+        return nullptr;
+    effect = module->createEffect(path);
+    // Gone with the application object, as the audio stack wants.
+    qAddPostRoutine([] {
+        delete effect;
+        effect = nullptr;
+    });
     return effect;
 }
 
@@ -63,7 +68,7 @@ void ClickSound::play()
         customSink()();
         return;
     }
-    if (QSoundEffect *effect = player())
+    if (sound::Effect *effect = player())
         effect->play();
 }
 

@@ -1,14 +1,14 @@
 #include "mediaplayer/AlarmSoundPlayer.h"
 #include "mediaplayer/MediaPlayer.h"
+#include "sound/SoundModule.h"
 #include "text/WireCodec.h"
 
 #include "PlatformTestSupport.h"
 
-#include <QAudioOutput>
+#include <QAudio>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtEndian>
@@ -101,9 +101,10 @@ TEST_F(MediaPlayerLibrary, AlarmSequencePlaysTheFileOnceWithoutAudioDevice)
     EXPECT_TRUE(sound()->isPlaying());
     EXPECT_EQ(sound()->list(), QStringList{soundFile});
     EXPECT_FALSE(sound()->repeat());
-    ASSERT_NE(sound()->backend(), nullptr);
-    EXPECT_EQ(sound()->backend()->source(), QUrl::fromLocalFile(soundFile));
-    EXPECT_EQ(sound()->audioOutput()->volume(),
+    // The audio module sits beside the test program, as it does beside the client.
+    ASSERT_NE(sound()->track(), nullptr);
+    EXPECT_EQ(sound()->track()->source(), soundFile);
+    EXPECT_EQ(sound()->track()->outputVolume(),
               float(QAudio::convertVolume(0.8, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale)));
     // Whatever the back end makes of the missing device arrives as events;
     // handling them must neither block nor crash.
@@ -111,7 +112,7 @@ TEST_F(MediaPlayerLibrary, AlarmSequencePlaysTheFileOnceWithoutAudioDevice)
 
     EXPECT_EQ(control(mp::CodePlay, 0), mp::Ok);
     EXPECT_FALSE(sound()->isPlaying());
-    EXPECT_EQ(sound()->backend()->playbackState(), QMediaPlayer::StoppedState);
+    EXPECT_FALSE(sound()->track()->isPlaying());
 }
 
 TEST_F(MediaPlayerLibrary, PlayedOnceStopsAtTheEndRepeatedStartsOver)

@@ -1,10 +1,7 @@
 #include "mediaplayer/AlarmSoundPlayer.h"
+#include "sound/SoundModule.h"
 
-#include <QAudio>
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -12,11 +9,7 @@ namespace home::mediaplayer {
 
 AlarmSoundPlayer::AlarmSoundPlayer(QObject *parent) : QObject(parent) {}
 
-AlarmSoundPlayer::~AlarmSoundPlayer()
-{
-    if (m_backend)
-        m_backend->stop();
-}
+AlarmSoundPlayer::~AlarmSoundPlayer() = default;
 
 void AlarmSoundPlayer::setVolume(int volume)
 {
@@ -26,12 +19,9 @@ void AlarmSoundPlayer::setVolume(int volume)
 
 void AlarmSoundPlayer::applyVolume()
 {
-    if (!m_output)
+    if (!m_track)
         return;
-    // The volume is a loudness the user picked on a slider; the output wants
-    // a linear factor.
-    m_output->setVolume(float(QAudio::convertVolume(m_volume / 100.0, QAudio::LogarithmicVolumeScale,
-                                                    QAudio::LinearVolumeScale)));
+    m_track->setVolume(m_volume);
 }
 
 void AlarmSoundPlayer::clearList()
@@ -61,37 +51,32 @@ void AlarmSoundPlayer::stop()
 {
     m_playing = false;
     m_index = -1;
-    if (m_backend)
-        m_backend->stop();
+    if (m_track)
+        m_track->stop();
 }
 
 void AlarmSoundPlayer::ensureBackend()
 {
-    if (m_backend)
+    if (m_trackAsked)
         return;
-    // Made on first use: setting up the multimedia back end takes a while and
-    // most runs never sound an alarm.
-    m_backend = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_backend->setAudioOutput(m_output);
+    m_trackAsked = true;
+    // Made on first use: loading the audio module and setting up its back end
+    // takes a while, and most runs never sound an alarm.
+    sound::SoundModule *module = sound::soundModule();
+    if (!module)
+        return;
+    m_track.reset(module->createTrack());
     applyVolume();
-    connect(m_backend, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            handleEndOfMedia();
-        else if (status == QMediaPlayer::InvalidMedia)
-            stop();
-    });
-    connect(m_backend, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        // No audio device, unreadable file: the alarm stays silent.
-        if (error != QMediaPlayer::NoError)
-            stop();
-    });
+    // The track is this player's own and goes with it, handlers and all.
+    m_track->setHandlers([this] { handleEndOfMedia(); },
+                         // No audio device, unreadable file: the alarm stays silent.
+                         [this] { stop(); });
 }
 
 void AlarmSoundPlayer::startCurrent()
 {
-    m_backend->setSource(QUrl::fromLocalFile(m_list.at(m_index)));
-    m_backend->play();
+    if (m_track)
+        m_track->play(m_list.at(m_index));
 }
 
 void AlarmSoundPlayer::handleEndOfMedia()

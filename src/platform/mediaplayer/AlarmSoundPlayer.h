@@ -1,11 +1,14 @@
 #pragma once
 // The player behind the media-player library: a list of files played through
-// Qt Multimedia at a given volume, once or repeated.
+// the audio output at a given volume, once or repeated.
 #include <QObject>
 #include <QStringList>
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <memory>
+
+namespace home::sound {
+class Track;
+}
 
 namespace home::mediaplayer {
 
@@ -38,13 +41,14 @@ public:
     void handleEndOfMedia();
 
     // True from play() until stop(), the end of a list played once, or a
-    // playback error.
+    // playback error. Without an audio output the list still counts as
+    // playing until it is stopped.
     bool isPlaying() const { return m_playing; }
     int currentIndex() const { return m_index; }
 
-    // The Qt Multimedia objects, made at the first play; null before.
-    const QMediaPlayer *backend() const { return m_backend; }
-    const QAudioOutput *audioOutput() const { return m_output; }
+    // What plays the files, made at the first play; null before, and when
+    // the program has no audio module.
+    const sound::Track *track() const { return m_track.get(); }
 
 private:
     void ensureBackend();
@@ -56,8 +60,8 @@ private:
     bool m_repeat = false;
     bool m_playing = false;
     int m_index = -1;
-    QMediaPlayer *m_backend = nullptr;
-    QAudioOutput *m_output = nullptr;
+    bool m_trackAsked = false;
+    std::unique_ptr<sound::Track> m_track;
 };
 
 // The sound player of the library's live player; null for any other pointer.
