@@ -10,7 +10,7 @@ PACKAGES=(
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-5compat-dev
   qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qtkeychain-qt6-dev libsecret-1-0 libgl-dev libssl-dev
+  qtkeychain-qt6-dev libsecret-1-0 libgl-dev libssl-dev libfontconfig-dev
   # Qt Multimedia's GStreamer back end and the codecs for the sounds
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   # FFmpeg: decoder libraries, scaler for benchmarks, the command-line tool for sound generation

@@ -1,5 +1,6 @@
 // Start-up of the client.
 #include "CommandLine.h"
+#include "FontWarmUp.h"
 #include "Kiosk.h"
 #include "LinkServices.h"
 #include "LoginPrompt.h"
@@ -53,12 +54,15 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    home::FontWarmUp fonts;
+
     // The toolkit takes its own options out of argv; a scaled restart needs them all.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QApplication app(argc, argv);
+    fonts.wait();
     home::Startup::prepare(QCoreApplication::applicationDirPath(),
                            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     std::unique_ptr<QWidget> backdrop;
