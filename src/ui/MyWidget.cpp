@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -65,23 +66,63 @@ void pushOpen(MyWidget *window)
     stack.insert(at, window);
 }
 
+// A window icon that reads its picture the first time it is drawn. Most
+// windows are made hidden and many never reach a window frame, so nothing is
+// decoded while the first window is being built. The picture is read by its
+// extension (readPicture) rather than by the toolkit's file icon, which would
+// ask every icon-engine and image-format plugin about the file first.
+class PictureFileIconEngine final : public QIconEngine
+{
+public:
+    explicit PictureFileIconEngine(const QString &path) : m_path(path) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QString key() const override { return QStringLiteral("PictureFileIconEngine"); }
+    QIconEngine *clone() const override { return new PictureFileIconEngine(m_path); }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_read) {
+            m_read = true;
+            const QPixmap picture = home::ui::readPicture(m_path);
+            if (!picture.isNull())
+                m_icon = QIcon(picture);
+        }
+        return m_icon;
+    }
+
+    QString m_path;
+    bool m_read = false;
+    QIcon m_icon;
+};
+
 // Every window shows the same icon: one icon per file is made once and
 // shared. Kept for the whole run (never freed), so it outlives the windows and
 // no picture is freed after the application object.
-//
-// The icon is made from the decoded picture rather than from the file name:
-// an icon made from a file name asks every icon-engine and image-format
-// plugin whether it knows the file, which loads them all before the first
-// window can show.
 QIcon sharedWindowIcon(const QString &path)
 {
     static auto *icons = new QHash<QString, QIcon>;
     const QString key = QFileInfo(path).absoluteFilePath();
     auto it = icons->constFind(key);
-    if (it == icons->constEnd()) {
-        const QPixmap picture = home::ui::readPicture(path);
-        it = icons->insert(key, picture.isNull() ? QIcon() : QIcon(picture));
-    }
+    if (it == icons->constEnd())
+        it = icons->insert(key, QIcon(new PictureFileIconEngine(key)));
     return it.value();
 }
 

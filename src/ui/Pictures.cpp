@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
 
@@ -16,6 +17,15 @@ void askOnlyTheNamedDecoder(QImageReader &reader, const QString &path)
     reader.setAutoDetectImageFormat(false);
 }
 
+// Names one version of a file: a picture changed on disk gets a new key.
+QString versionKey(const QFileInfo &info)
+{
+    return QStringLiteral("picture:%1:%2:%3")
+        .arg(info.absoluteFilePath())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.size());
+}
+
 } // namespace
 
 QString picture(const QString &name)
@@ -28,10 +38,7 @@ QPixmap readPicture(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile())
         return {};
-    const QString key = QStringLiteral("picture:%1:%2:%3")
-                            .arg(info.absoluteFilePath())
-                            .arg(info.lastModified().toMSecsSinceEpoch())
-                            .arg(info.size());
+    const QString key = versionKey(info);
     QPixmap decoded;
     if (QPixmapCache::find(key, &decoded))
         return decoded;
@@ -49,14 +56,23 @@ QPixmap readPicture(const QString &path)
 
 QSize pictureSize(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.isFile())
         return {0, 0};
+    // Windows size many buttons by the same few pictures. One entry per
+    // version of a file in the picture folder: the table stays small.
+    static QHash<QString, QSize> known;
+    const QString key = versionKey(info);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return it.value();
     QImageReader named(path);
     askOnlyTheNamedDecoder(named, path);
     QSize size = named.size();
     if (!size.isValid())
         size = QImageReader(path).size();
-    return size.expandedTo(QSize(0, 0));
+    size = size.expandedTo(QSize(0, 0));
+    known.insert(key, size);
+    return size;
 }
 
 } // namespace home::ui

@@ -19,11 +19,12 @@ QString picture(const QString &name);
 // program's first picture. A file whose content does not match its extension
 // is still read, by asking every decoder after all.
 //
-// Reads of an unchanged file share one decoded picture.
+// Reads of an unchanged file share one decoded picture. For the GUI thread.
 QPixmap readPicture(const QString &path);
 
-// The size of a picture file without decoding it, asked the same way; an
-// empty size when it is missing or unreadable.
+// The size of a picture file without decoding it, asked the same way and
+// kept for the same file unchanged; an empty size when it is missing or
+// unreadable. For the GUI thread, as readPicture.
 QSize pictureSize(const QString &path);
 
 } // namespace home::ui

@@ -190,13 +190,20 @@ void createSkinElement(MyWidget *window, const SkinElement &element)
 void loadSkinFile(MyWidget *window, const QString &path)
 {
     QFile file(existingPathIgnoringCase(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return;
-    while (!file.atEnd()) {
-        QByteArray bytes = file.readLine();
-        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+    // Read whole and cut into lines here: a read per line costs more than
+    // the parsing of the line.
+    const QByteArray contents = file.readAll();
+    for (qsizetype start = 0; start < contents.size();) {
+        qsizetype end = contents.indexOf('\n', start);
+        if (end < 0)
+            end = contents.size();
+        QByteArrayView bytes(contents.constData() + start, end - start);
+        start = end + 1;
+        while (bytes.endsWith('\r'))
             bytes.chop(1);
-        const QString line = WireCodec::decode(bytes.constData(), int(bytes.size()));
+        const QString line = WireCodec::decode(bytes.data(), int(bytes.size()));
         if (const std::optional<SkinElement> element = parseSkinLine(line))
             createSkinElement(window, *element);
     }

@@ -403,6 +403,7 @@ TEST(Pictures, ReadByExtensionWithTheContentAsFallback)
     const QPixmap again = home::ui::readPicture(png);
     EXPECT_EQ(again.size(), QSize(5, 9));
     EXPECT_EQ(again.toImage().pixelColor(2, 2), QColor(Qt::blue));
+    EXPECT_EQ(home::ui::pictureSize(png), QSize(5, 9));
 }
 
 struct BoxCase
