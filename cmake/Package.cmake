@@ -34,6 +34,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # built against.
 string(REGEX MATCH "^[0-9]+" home_avcodec_major "${FFMPEG_libavcodec_VERSION}")
 string(REGEX MATCH "^[0-9]+" home_avutil_major "${FFMPEG_libavutil_VERSION}")
+# libcrypto, for the remembered passwords, is likewise loaded at first use.
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+string(REGEX MATCH "^[0-9]+" home_openssl_major "${OPENSSL_VERSION}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libavcodec${home_avcodec_major}, libavutil${home_avutil_major}, qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, fonts-wqy-microhei")
+  "libavcodec${home_avcodec_major}, libavutil${home_avutil_major}, libssl${home_openssl_major}, qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, fonts-wqy-microhei")
 include(CPack)

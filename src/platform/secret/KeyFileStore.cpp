@@ -1,12 +1,11 @@
 #include "KeyFileStore.h"
+#include "CryptoLibrary.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include <openssl/crypto.h>
-#include <openssl/rand.h>
 
 namespace home {
 
@@ -20,8 +19,9 @@ constexpr QFile::Permissions groupOrOther = QFile::ReadGroup | QFile::WriteGroup
 
 QByteArray newRandomKey()
 {
+    const crypto::Library *c = crypto::library();
     QByteArray key(KeyStore::keySize, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), int(key.size())) != 1)
+    if (!c || c->RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), int(key.size())) != 1)
         return {};
     return key;
 }
@@ -55,7 +55,7 @@ QByteArray KeyFileStore::readExisting()
     QByteArray key = file.read(keySize + 1);
     if (key.size() != keySize) {
         // Not a key of ours: whatever it protected cannot be opened anyway.
-        OPENSSL_cleanse(key.data(), size_t(key.size()));
+        crypto::cleanse(key.data(), size_t(key.size()));
         return {};
     }
     // A copy restored from a backup may have lost its mode; keep it private.
@@ -98,7 +98,7 @@ QByteArray KeyFileStore::createNew()
         // Another process may have stored its key first: use that one.
         QByteArray existing = readExisting();
         if (!existing.isEmpty()) {
-            OPENSSL_cleanse(key.data(), size_t(key.size()));
+            crypto::cleanse(key.data(), size_t(key.size()));
             return existing;
         }
         // A broken key file is in the way; whatever it protected is lost
@@ -106,7 +106,7 @@ QByteArray KeyFileStore::createNew()
         if (!QFile::exists(filePath()) || !QFile::remove(filePath()))
             break;
     }
-    OPENSSL_cleanse(key.data(), size_t(key.size()));
+    crypto::cleanse(key.data(), size_t(key.size()));
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "KeychainKeyStore.h"
+#include "CryptoLibrary.h"
 
 #include <QEventLoop>
 
@@ -10,7 +11,6 @@
 #include <qt6keychain/keychain.h>
 #endif
 
-#include <openssl/crypto.h>
 
 namespace home {
 
@@ -73,7 +73,7 @@ QByteArray KeychainKeyStore::fetchKey(bool create)
         QByteArray key = reading.binaryData();
         if (key.size() == keySize)
             return key;
-        OPENSSL_cleanse(key.data(), size_t(key.size()));
+        crypto::cleanse(key.data(), size_t(key.size()));
         if (!create)
             return {};
     } else if (reading.error() != QKeychain::EntryNotFound || !create) {
@@ -89,7 +89,7 @@ QByteArray KeychainKeyStore::fetchKey(bool create)
     runToEnd(writing);
     if (writing.error() == QKeychain::NoError)
         return key;
-    OPENSSL_cleanse(key.data(), size_t(key.size()));
+    crypto::cleanse(key.data(), size_t(key.size()));
     return {};
 #else
     Q_UNUSED(create);

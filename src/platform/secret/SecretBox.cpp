@@ -1,8 +1,6 @@
 #include "SecretBox.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "CryptoLibrary.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +13,8 @@ const QLatin1String protectedTag("enc1:");
 
 struct CipherContextDeleter
 {
-    void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
+    const crypto::Library *c;
+    void operator()(EVP_CIPHER_CTX *context) const { c->EVP_CIPHER_CTX_free(context); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
@@ -32,33 +31,36 @@ unsigned char *bytes(QByteArray &data)
 void wipe(QByteArray &data)
 {
     if (!data.isEmpty())
-        OPENSSL_cleanse(data.data(), size_t(data.size()));
+        crypto::cleanse(data.data(), size_t(data.size()));
     data.clear();
 }
 
 // nonce | ciphertext | tag, or empty on failure.
 QByteArray sealBytes(const QByteArray &key, const QByteArray &plain)
 {
-    QByteArray nonce(SecretBox::nonceSize, Qt::Uninitialized);
-    if (RAND_bytes(bytes(nonce), int(nonce.size())) != 1)
+    const crypto::Library *c = crypto::library();
+    if (!c)
         return {};
-    CipherContext context(EVP_CIPHER_CTX_new());
+    QByteArray nonce(SecretBox::nonceSize, Qt::Uninitialized);
+    if (c->RAND_bytes(bytes(nonce), int(nonce.size())) != 1)
+        return {};
+    CipherContext context(c->EVP_CIPHER_CTX_new(), CipherContextDeleter{c});
     if (!context
-        || EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, int(nonce.size()), nullptr) != 1
-        || EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1)
+        || c->EVP_EncryptInit_ex(context.get(), c->EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || c->EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, int(nonce.size()), nullptr) != 1
+        || c->EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1)
         return {};
 
     QByteArray cipher(plain.size(), Qt::Uninitialized);
     int written = 0;
     int finalWritten = 0;
-    if (EVP_EncryptUpdate(context.get(), bytes(cipher), &written, bytes(plain), int(plain.size())) != 1
-        || EVP_EncryptFinal_ex(context.get(), bytes(cipher) + written, &finalWritten) != 1)
+    if (c->EVP_EncryptUpdate(context.get(), bytes(cipher), &written, bytes(plain), int(plain.size())) != 1
+        || c->EVP_EncryptFinal_ex(context.get(), bytes(cipher) + written, &finalWritten) != 1)
         return {};
     cipher.resize(written + finalWritten);
 
     QByteArray tag(SecretBox::tagSize, Qt::Uninitialized);
-    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, int(tag.size()), tag.data()) != 1)
+    if (c->EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, int(tag.size()), tag.data()) != 1)
         return {};
     return nonce + cipher + tag;
 }
@@ -72,20 +74,23 @@ std::optional<QByteArray> openSealed(const QByteArray &key, const QByteArray &se
     const QByteArray cipher = sealed.mid(SecretBox::nonceSize,
                                          sealed.size() - SecretBox::nonceSize - SecretBox::tagSize);
     QByteArray tag = sealed.right(SecretBox::tagSize);
+    const crypto::Library *c = crypto::library();
+    if (!c)
+        return std::nullopt;
 
-    CipherContext context(EVP_CIPHER_CTX_new());
+    CipherContext context(c->EVP_CIPHER_CTX_new(), CipherContextDeleter{c});
     if (!context
-        || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, int(nonce.size()), nullptr) != 1
-        || EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1)
+        || c->EVP_DecryptInit_ex(context.get(), c->EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || c->EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, int(nonce.size()), nullptr) != 1
+        || c->EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1)
         return std::nullopt;
 
     QByteArray plain(cipher.size(), Qt::Uninitialized);
     int written = 0;
     int finalWritten = 0;
-    if (EVP_DecryptUpdate(context.get(), bytes(plain), &written, bytes(cipher), int(cipher.size())) != 1
-        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, int(tag.size()), tag.data()) != 1
-        || EVP_DecryptFinal_ex(context.get(), bytes(plain) + written, &finalWritten) != 1) {
+    if (c->EVP_DecryptUpdate(context.get(), bytes(plain), &written, bytes(cipher), int(cipher.size())) != 1
+        || c->EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, int(tag.size()), tag.data()) != 1
+        || c->EVP_DecryptFinal_ex(context.get(), bytes(plain) + written, &finalWritten) != 1) {
         wipe(plain);
         return std::nullopt;
     }
