@@ -1,54 +1,33 @@
 #include "FfmpegLibrary.h"
 
-#include <QLibrary>
-#include <QtDebug>
+#include "runtime/RuntimeLibrary.h"
 
 namespace home::video {
 
 namespace {
 
-template <typename Function>
-bool resolve(QLibrary &library, const char *name, Function &function)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    if (!function)
-        qWarning("video: %s has no %s", qPrintable(library.fileName()), name);
-    return function != nullptr;
-}
-
-// Loads the library with the major version of the headers built against
-// ("libavcodec.so.59"), since the table's types are those headers' types.
-bool load(QLibrary &library, const char *name, int majorVersion)
-{
-    library.setFileNameAndVersion(QString::fromLatin1(name), majorVersion);
-    if (library.load())
-        return true;
-    qWarning("video: cannot load %s: %s", name, qPrintable(library.errorString()));
-    return false;
-}
-
 FfmpegLibrary loadAll(bool &complete)
 {
     FfmpegLibrary f;
     // Kept loaded for the rest of the run: decoders may be made at any time.
-    static QLibrary codec, util;
-    complete = load(util, "avutil", LIBAVUTIL_VERSION_MAJOR) && load(codec, "avcodec", LIBAVCODEC_VERSION_MAJOR);
+    static RuntimeLibrary codec("video"), util("video");
+    complete = util.open("avutil", LIBAVUTIL_VERSION_MAJOR) && codec.open("avcodec", LIBAVCODEC_VERSION_MAJOR);
     if (!complete)
         return f;
-    complete = resolve(codec, "avcodec_find_decoder", f.avcodec_find_decoder)
-               & resolve(codec, "avcodec_alloc_context3", f.avcodec_alloc_context3)
-               & resolve(codec, "avcodec_open2", f.avcodec_open2)
-               & resolve(codec, "avcodec_free_context", f.avcodec_free_context)
-               & resolve(codec, "avcodec_send_packet", f.avcodec_send_packet)
-               & resolve(codec, "avcodec_receive_frame", f.avcodec_receive_frame)
-               & resolve(codec, "av_packet_alloc", f.av_packet_alloc)
-               & resolve(codec, "av_packet_free", f.av_packet_free)
-               & resolve(util, "av_frame_alloc", f.av_frame_alloc)
-               & resolve(util, "av_frame_free", f.av_frame_free)
-               & resolve(util, "av_frame_unref", f.av_frame_unref)
-               & resolve(util, "av_frame_move_ref", f.av_frame_move_ref)
-               & resolve(util, "av_malloc", f.av_malloc)
-               & resolve(util, "av_freep", f.av_freep);
+    complete = codec.resolve("avcodec_find_decoder", f.avcodec_find_decoder)
+               & codec.resolve("avcodec_alloc_context3", f.avcodec_alloc_context3)
+               & codec.resolve("avcodec_open2", f.avcodec_open2)
+               & codec.resolve("avcodec_free_context", f.avcodec_free_context)
+               & codec.resolve("avcodec_send_packet", f.avcodec_send_packet)
+               & codec.resolve("avcodec_receive_frame", f.avcodec_receive_frame)
+               & codec.resolve("av_packet_alloc", f.av_packet_alloc)
+               & codec.resolve("av_packet_free", f.av_packet_free)
+               & util.resolve("av_frame_alloc", f.av_frame_alloc)
+               & util.resolve("av_frame_free", f.av_frame_free)
+               & util.resolve("av_frame_unref", f.av_frame_unref)
+               & util.resolve("av_frame_move_ref", f.av_frame_move_ref)
+               & util.resolve("av_malloc", f.av_malloc)
+               & util.resolve("av_freep", f.av_freep);
     return f;
 }
 

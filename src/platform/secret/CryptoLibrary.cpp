@@ -1,48 +1,32 @@
 #include "CryptoLibrary.h"
 
-#include <QLibrary>
-#include <QtDebug>
+#include "runtime/RuntimeLibrary.h"
 
 #include <atomic>
-
 
 namespace home::crypto {
 
 namespace {
 
-template <typename Function>
-bool resolve(QLibrary &library, const char *name, Function &function)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    if (!function)
-        qWarning("secrets: %s has no %s", qPrintable(library.fileName()), name);
-    return function != nullptr;
-}
-
 Library loadLibrary(bool &complete)
 {
     Library c;
-    // The major version of the headers built against ("libcrypto.so.3"),
-    // since the table's types are those headers' types.
-    static QLibrary crypto;
-    crypto.setFileNameAndVersion(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
-    complete = crypto.load();
-    if (!complete) {
-        qWarning("secrets: cannot load libcrypto: %s", qPrintable(crypto.errorString()));
+    static RuntimeLibrary crypto("secrets");
+    complete = crypto.open("crypto", OPENSSL_VERSION_MAJOR);
+    if (!complete)
         return c;
-    }
-    complete = resolve(crypto, "EVP_CIPHER_CTX_new", c.EVP_CIPHER_CTX_new)
-               & resolve(crypto, "EVP_CIPHER_CTX_free", c.EVP_CIPHER_CTX_free)
-               & resolve(crypto, "EVP_CIPHER_CTX_ctrl", c.EVP_CIPHER_CTX_ctrl)
-               & resolve(crypto, "EVP_aes_256_gcm", c.EVP_aes_256_gcm)
-               & resolve(crypto, "EVP_EncryptInit_ex", c.EVP_EncryptInit_ex)
-               & resolve(crypto, "EVP_EncryptUpdate", c.EVP_EncryptUpdate)
-               & resolve(crypto, "EVP_EncryptFinal_ex", c.EVP_EncryptFinal_ex)
-               & resolve(crypto, "EVP_DecryptInit_ex", c.EVP_DecryptInit_ex)
-               & resolve(crypto, "EVP_DecryptUpdate", c.EVP_DecryptUpdate)
-               & resolve(crypto, "EVP_DecryptFinal_ex", c.EVP_DecryptFinal_ex)
-               & resolve(crypto, "RAND_bytes", c.RAND_bytes)
-               & resolve(crypto, "OPENSSL_cleanse", c.OPENSSL_cleanse);
+    complete = crypto.resolve("EVP_CIPHER_CTX_new", c.EVP_CIPHER_CTX_new)
+               & crypto.resolve("EVP_CIPHER_CTX_free", c.EVP_CIPHER_CTX_free)
+               & crypto.resolve("EVP_CIPHER_CTX_ctrl", c.EVP_CIPHER_CTX_ctrl)
+               & crypto.resolve("EVP_aes_256_gcm", c.EVP_aes_256_gcm)
+               & crypto.resolve("EVP_EncryptInit_ex", c.EVP_EncryptInit_ex)
+               & crypto.resolve("EVP_EncryptUpdate", c.EVP_EncryptUpdate)
+               & crypto.resolve("EVP_EncryptFinal_ex", c.EVP_EncryptFinal_ex)
+               & crypto.resolve("EVP_DecryptInit_ex", c.EVP_DecryptInit_ex)
+               & crypto.resolve("EVP_DecryptUpdate", c.EVP_DecryptUpdate)
+               & crypto.resolve("EVP_DecryptFinal_ex", c.EVP_DecryptFinal_ex)
+               & crypto.resolve("RAND_bytes", c.RAND_bytes)
+               & crypto.resolve("OPENSSL_cleanse", c.OPENSSL_cleanse);
     return c;
 }
 
