@@ -23,20 +23,27 @@ public:
     MediaTrack()
     {
         m_player.setAudioOutput(&m_output);
-        QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player,
-                         [this](QMediaPlayer::MediaStatus status) {
-                             if (status == QMediaPlayer::EndOfMedia)
-                                 call(m_ended);
-                             else if (status == QMediaPlayer::InvalidMedia)
-                                 call(m_failed);
-                         });
-        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player, [this](QMediaPlayer::Error error) {
-            if (error != QMediaPlayer::NoError)
-                call(m_failed);
-        });
+        m_statusConnection = QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player,
+                                              [this](QMediaPlayer::MediaStatus status) {
+                                                  if (status == QMediaPlayer::EndOfMedia)
+                                                      call(m_ended);
+                                                  else if (status == QMediaPlayer::InvalidMedia)
+                                                      call(m_failed);
+                                              });
+        m_errorConnection = QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player,
+                                             [this](QMediaPlayer::Error error) {
+                                                 if (error != QMediaPlayer::NoError)
+                                                     call(m_failed);
+                                             });
     }
 
-    ~MediaTrack() override { m_player.stop(); }
+    ~MediaTrack() override
+    {
+        // The owner is going away: whatever stopping reports must not reach it.
+        QObject::disconnect(m_statusConnection);
+        QObject::disconnect(m_errorConnection);
+        m_player.stop();
+    }
 
     void setVolume(int loudness) override
     {
@@ -74,6 +81,8 @@ private:
     QAudioOutput m_output;
     QMediaPlayer m_player;
     QString m_source;
+    QMetaObject::Connection m_statusConnection;
+    QMetaObject::Connection m_errorConnection;
     std::function<void()> m_ended;
     std::function<void()> m_failed;
 };
