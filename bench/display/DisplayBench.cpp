@@ -14,7 +14,9 @@
 //            a camera, in an event loop;
 //   bare     the same frames decoded back to back.
 // It prints each phase's CPU time, paints and pictures, and the ratios of
-// the fitted and old paths to each bare decode. Decoding one frame every
+// the fitted and old paths to each bare decode; and the median and range of
+// the fitted / paced ratio over the slices, which shows how far the
+// machine's drift moves one slice's figure. Decoding one frame every
 // 40 ms costs more than decoding them back to back (the decoder's tables and
 // reference pictures are no longer in the caches when the next frame comes,
 // and the processor may have slowed down meanwhile); the paced decode pays
@@ -57,6 +59,7 @@ extern "C" {
 #include <ctime>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -377,6 +380,9 @@ int main(int argc, char **argv)
     // load during the run falls on all of them alike.
     PlayResult fittedTotal, oldTotal;
     BareResult pacedTotal, bareTotal;
+    // Each slice's fitted / paced ratio: their median shrugs off a slice
+    // that the machine's drift fell on alone.
+    std::vector<double> sliceRatios;
     for (int done = 0; done < seconds; done += slice) {
         const int length = std::min(slice, seconds - done);
         const std::optional<PlayResult> fitted = Play(port, length, true, reverse);
@@ -397,6 +403,9 @@ int main(int argc, char **argv)
         }
         pacedTotal += *paced;
         bareTotal += *bare;
+        if (fitted->received > 0 && paced->pictures > 0 && paced->cpuSeconds > 0)
+            sliceRatios.push_back((fitted->cpuSeconds / double(fitted->received))
+                                  / (paced->cpuSeconds / double(paced->pictures)));
     }
     camsim.kill();
     camsim.waitForFinished(5000);
@@ -422,6 +431,13 @@ int main(int argc, char **argv)
     };
     std::printf("ratio fitted / paced bare: %.2f   fitted / bare: %.2f\n", ratio(*fitted, *paced),
                 ratio(*fitted, *bare));
+    if (!sliceRatios.empty()) {
+        std::sort(sliceRatios.begin(), sliceRatios.end());
+        const std::size_t n = sliceRatios.size();
+        const double median = n % 2 ? sliceRatios[n / 2] : (sliceRatios[n / 2 - 1] + sliceRatios[n / 2]) / 2;
+        std::printf("ratio fitted / paced bare per slice: median %.2f, from %.2f to %.2f over %zu slices\n", median,
+                    sliceRatios.front(), sliceRatios.back(), n);
+    }
     if (oldPath)
         std::printf("ratio old / paced bare:    %.2f   old / bare:    %.2f\n", ratio(*oldPath, *paced),
                     ratio(*oldPath, *bare));
