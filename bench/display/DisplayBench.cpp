@@ -31,7 +31,10 @@
 // --conversions only times the conversions of one picture (printed at the
 // end of a full run too).
 // The play time per phase (default 30 s) can also be set with
-// DISPLAY_BENCH_SECONDS; 5 s gives a quick check.
+// DISPLAY_BENCH_SECONDS; 5 s gives a quick check. To profile the fitted
+// path alone:
+//   mkfifo ctl ack; exec 10<>ctl 11<>ack
+//   DISPLAY_BENCH_PERF_FD=10 perf record -g -D -1 --control fd:10,11 bench_display --no-old
 #include "CameraTrace.h"
 #include "H264Decoder.h"
 #include "LcIPC.h"
@@ -56,10 +59,13 @@ extern "C" {
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +111,37 @@ public:
             ++paints;
         return false;
     }
+};
+
+// With DISPLAY_BENCH_PERF_FD set to the control descriptor of
+// `perf record -D -1 --control fd:N,M`, perf samples the timed windows of
+// the fitted phase alone: set-up, camsim's start and the other phases stay
+// out of the profile.
+class ProfilerWindow
+{
+public:
+    explicit ProfilerWindow(bool open)
+    {
+        static const int fd = qEnvironmentVariableIsSet("DISPLAY_BENCH_PERF_FD")
+                                  ? qEnvironmentVariableIntValue("DISPLAY_BENCH_PERF_FD")
+                                  : -1;
+        m_fd = open ? fd : -1;
+        send("enable\n");
+    }
+    ~ProfilerWindow() { close(); }
+    void close()
+    {
+        send("disable\n");
+        m_fd = -1;
+    }
+
+private:
+    void send(const char *command) const
+    {
+        if (m_fd >= 0 && ::write(m_fd, command, std::strlen(command)) < 0)
+            std::perror("DISPLAY_BENCH_PERF_FD");
+    }
+    int m_fd = -1;
 };
 
 struct PlayResult
@@ -173,10 +210,12 @@ std::optional<PlayResult> Play(quint16 port, int seconds, bool fit, bool reverse
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     QElapsedTimer wall;
+    ProfilerWindow profiled(fit);
     const double start = ProcessCpuSeconds();
     wall.start();
     loop.exec();
     result.cpuSeconds = ProcessCpuSeconds() - start;
+    profiled.close();
     result.wallSeconds = wall.elapsed() / 1000.0;
     result.received = view->PicturesReceived() - receivedBefore;
     result.paints = counter.paints;

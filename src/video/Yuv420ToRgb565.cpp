@@ -630,6 +630,14 @@ struct ColumnTable
     int pairs = 0;                          // (taps + 1) / 2
     std::vector<int> windows;               // 2 per group
     std::vector<std::uint8_t> lanes;        // 96 bytes per pair of groups and pair of taps
+    // The same for kernels with a byte permute across 64 bytes: 32 outputs
+    // at once (a wide group) from one 64-byte window of the row. Per wide
+    // group and pair of taps, 128 bytes: each output's two sample indexes
+    // into the window, then their weights. Only whole wide groups; the
+    // outputs after them go to the narrower kernels.
+    bool wide = false;                      // every wide group's samples lie within its window
+    std::vector<int> wideWindows;           // 1 per wide group
+    std::vector<std::uint8_t> wideLanes;    // 128 bytes per wide group and pair of taps
 
     std::uint8_t *lane(int group, int pair, int part)
     {
@@ -706,6 +714,35 @@ ColumnTable columnTable(int source, int target, bool turn)
                         weight[2 * i + b] = table.weights[static_cast<std::size_t>(j) * axis.taps + tap];
                     }
                 }
+            }
+        }
+    }
+
+    // Wide groups: the window starts at the group's lowest first tap, or
+    // earlier near the row's end (loading it may read RowPadding bytes past
+    // the row, no further), and must hold every weighed sample. Taps of
+    // weight zero read the window's first byte.
+    const int wideGroups = target / 32;
+    table.wide = wideGroups > 0 && source + RowPadding >= 64;
+    table.wideWindows.assign(wideGroups, 0);
+    table.wideLanes.assign(static_cast<std::size_t>(wideGroups) * table.pairs * 128, 0);
+    for (int g = 0; g < wideGroups && table.wide; ++g) {
+        const int window = std::min(lowestFirst(32 * g, 32), source + RowPadding - 64);
+        table.wideWindows[g] = window;
+        for (int i = 0; i < 32 && table.wide; ++i) {
+            const int j = 32 * g + i;
+            for (int tap = 0; tap < axis.taps; ++tap) {
+                const std::uint8_t weight = table.weights[static_cast<std::size_t>(j) * axis.taps + tap];
+                const int offset = table.first[j] + tap - window;
+                if (weight == 0)
+                    continue;
+                if (offset > 63) {
+                    table.wide = false;
+                    break;
+                }
+                std::uint8_t *lanes = &table.wideLanes[(static_cast<std::size_t>(g) * table.pairs + tap / 2) * 128];
+                lanes[2 * i + tap % 2] = static_cast<std::uint8_t>(offset);
+                lanes[64 + 2 * i + tap % 2] = weight;
             }
         }
     }
@@ -929,6 +966,55 @@ __attribute__((target("avx2"))) void reduceColumnsAvx2(const std::uint8_t *const
         const int done = reduceGroupsSsse3(lines[l], table, 2 * doubleGroups, table.target / 8, outs[l]);
         reduceColumnsScalar(lines[l], table, done, outs[l]);
     }
+}
+
+// Sixteen outputs per 256-bit half are too few for AVX-512: with a byte
+// permute (VBMI) one 64-byte window feeds 32 outputs at once, and each
+// pair of taps costs a permute, a multiply-add and an add.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void reduceColumnsAvx512Vbmi(const std::uint8_t *const *lines,
+                                                                                     int count,
+                                                                                     const ColumnTable &table,
+                                                                                     std::uint8_t *const *outs)
+{
+    if (!table.wide || table.pairs > 4) {
+        reduceColumnsAvx2(lines, count, table, outs);
+        return;
+    }
+    const __m512i round = _mm512_set1_epi16(ColumnWeightTotal / 2);
+    const int wideGroups = table.target / 32;
+    const std::uint8_t *lanes = table.wideLanes.data();
+    for (int g = 0; g < wideGroups; ++g) {
+        __m512i indexes[4], weights[4];
+        for (int k = 0; k < table.pairs; ++k, lanes += 128) {
+            indexes[k] = _mm512_loadu_si512(lanes);
+            weights[k] = _mm512_loadu_si512(lanes + 64);
+        }
+        const int window = table.wideWindows[g];
+        for (int l = 0; l < count; ++l) {
+            const __m512i samples = _mm512_loadu_si512(lines[l] + window);
+            __m512i sum = round;
+            // The zero-masking forms: the plain ones start from an
+            // undefined register, which GCC 12 warns about.
+            for (int k = 0; k < table.pairs; ++k)
+                sum = _mm512_add_epi16(
+                    sum, _mm512_maddubs_epi16(_mm512_maskz_permutexvar_epi8(~__mmask64{0}, indexes[k], samples),
+                                              weights[k]));
+            // The weights add up to 64: every sum shifted fits a byte.
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(outs[l] + 32 * g),
+                                _mm512_maskz_cvtepi16_epi8(~__mmask32{0}, _mm512_srli_epi16(sum, ColumnShift)));
+        }
+    }
+    for (int l = 0; l < count; ++l) {
+        const int done =
+            table.vector ? reduceGroupsSsse3(lines[l], table, 4 * wideGroups, table.target / 8, outs[l]) : 32 * wideGroups;
+        reduceColumnsScalar(lines[l], table, done, outs[l]);
+    }
+}
+
+bool cpuHasAvx512Vbmi()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512vbmi");
 }
 
 bool cpuHasSsse3()
@@ -1212,6 +1298,9 @@ std::vector<ScaledKernels> scaledKernelSets()
     if (cpuHasAvx2() && cpuHasAvx512())
         sets.push_back(
             {"Avx512", averageRowsAvx512, reduceColumnsAvx2, halveLumaRowAvx512, convertRow444To32Avx512});
+    if (cpuHasAvx2() && cpuHasAvx512() && cpuHasAvx512Vbmi())
+        sets.push_back({"Avx512Vbmi", averageRowsAvx512, reduceColumnsAvx512Vbmi, halveLumaRowAvx512,
+                        convertRow444To32Avx512});
 #endif
     return sets;
 }
