@@ -633,10 +633,12 @@ struct ColumnTable
     // The same for kernels with a byte permute across 64 bytes: 32 outputs
     // at once (a wide group) from one 64-byte window of the row. Per wide
     // group and pair of taps, 128 bytes: each output's two sample indexes
-    // into the window, then their weights. Only whole wide groups; the
-    // outputs after them go to the narrower kernels.
+    // into the window, then their weights. When the outputs are not a
+    // multiple of 32, the last group is the last 32 outputs, overlapping the
+    // one before it (those outputs come out the same twice).
     bool wide = false;                      // every wide group's samples lie within its window
     std::vector<int> wideWindows;           // 1 per wide group
+    std::vector<int> wideOutputs;           // each wide group's first output
     std::vector<std::uint8_t> wideLanes;    // 128 bytes per wide group and pair of taps
 
     std::uint8_t *lane(int group, int pair, int part)
@@ -722,15 +724,18 @@ ColumnTable columnTable(int source, int target, bool turn)
     // earlier near the row's end (loading it may read RowPadding bytes past
     // the row, no further), and must hold every weighed sample. Taps of
     // weight zero read the window's first byte.
-    const int wideGroups = target / 32;
-    table.wide = wideGroups > 0 && source + RowPadding >= 64;
+    const int wideGroups = (target + 31) / 32;
+    table.wide = target >= 32 && source + RowPadding >= 64;
     table.wideWindows.assign(wideGroups, 0);
+    table.wideOutputs.assign(wideGroups, 0);
     table.wideLanes.assign(static_cast<std::size_t>(wideGroups) * table.pairs * 128, 0);
     for (int g = 0; g < wideGroups && table.wide; ++g) {
-        const int window = std::min(lowestFirst(32 * g, 32), source + RowPadding - 64);
+        const int firstOutput = std::min(32 * g, target - 32);
+        const int window = std::min(lowestFirst(firstOutput, 32), source + RowPadding - 64);
+        table.wideOutputs[g] = firstOutput;
         table.wideWindows[g] = window;
         for (int i = 0; i < 32 && table.wide; ++i) {
-            const int j = 32 * g + i;
+            const int j = firstOutput + i;
             for (int tap = 0; tap < axis.taps; ++tap) {
                 const std::uint8_t weight = table.weights[static_cast<std::size_t>(j) * axis.taps + tap];
                 const int offset = table.first[j] + tap - window;
@@ -981,7 +986,7 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void reduceColumnsAvx512V
         return;
     }
     const __m512i round = _mm512_set1_epi16(ColumnWeightTotal / 2);
-    const int wideGroups = table.target / 32;
+    const int wideGroups = static_cast<int>(table.wideWindows.size());
     const std::uint8_t *lanes = table.wideLanes.data();
     for (int g = 0; g < wideGroups; ++g) {
         __m512i indexes[4], weights[4];
@@ -1000,14 +1005,9 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void reduceColumnsAvx512V
                     sum, _mm512_maddubs_epi16(_mm512_maskz_permutexvar_epi8(~__mmask64{0}, indexes[k], samples),
                                               weights[k]));
             // The weights add up to 64: every sum shifted fits a byte.
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(outs[l] + 32 * g),
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(outs[l] + table.wideOutputs[g]),
                                 _mm512_maskz_cvtepi16_epi8(~__mmask32{0}, _mm512_srli_epi16(sum, ColumnShift)));
         }
-    }
-    for (int l = 0; l < count; ++l) {
-        const int done =
-            table.vector ? reduceGroupsSsse3(lines[l], table, 4 * wideGroups, table.target / 8, outs[l]) : 32 * wideGroups;
-        reduceColumnsScalar(lines[l], table, done, outs[l]);
     }
 }
 
@@ -1116,8 +1116,14 @@ __attribute__((target("avx2"))) void convertRow444To32Avx2(const std::uint8_t *y
     const __m256i zero = _mm256_setzero_si256();
     const __m256i bias = _mm256_set1_epi16(128);
     const __m256i opaque = _mm256_set1_epi8(static_cast<char>(0xFF));
-    int x = 0;
-    for (; x + 16 <= width; x += 16) {
+    if (width < 16) {
+        convertRow444To32Scalar(y, u, v, 0, width, out);
+        return;
+    }
+    // The last 16 pixels overlap the block before when the row is not a
+    // multiple of 16 (see the AVX-512 kernel).
+    for (int x = 0; x < width; x += 16) {
+        x = std::min(x, width - 16);
         const __m256i cu = _mm256_sub_epi16(widenBytes(u + x), bias);
         const __m256i cv = _mm256_sub_epi16(widenBytes(v + x), bias);
         const __m256i luma = widenBytes(y + x);
@@ -1139,7 +1145,6 @@ __attribute__((target("avx2"))) void convertRow444To32Avx2(const std::uint8_t *y
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), _mm256_permute2x128_si256(low, high, 0x20));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x + 8), _mm256_permute2x128_si256(low, high, 0x31));
     }
-    convertRow444To32Scalar(y, u, v, x, width, out);
 }
 
 void convertRow444To565(const std::uint8_t *y, const std::uint8_t *u, const std::uint8_t *v, int width,
@@ -1231,8 +1236,15 @@ __attribute__((target("avx512f,avx512bw"))) void convertRow444To32Avx512(const s
     // and 8i + 4 to 8i + 7 (high): interleave the lanes back into order.
     const __m512i firstHalf = _mm512_setr_epi64(0, 1, 8, 9, 2, 3, 10, 11);
     const __m512i secondHalf = _mm512_setr_epi64(4, 5, 12, 13, 6, 7, 14, 15);
-    int x = 0;
-    for (; x + 32 <= width; x += 32) {
+    if (width < 32) {
+        convertRow444To32Avx2(y, u, v, width, out);
+        return;
+    }
+    // A row that is not a multiple of 32 pixels ends with the last 32,
+    // overlapping the block before: those pixels come out the same twice,
+    // which costs less than a scalar tail.
+    for (int x = 0; x < width; x += 32) {
+        x = std::min(x, width - 32);
         const __m512i cu = _mm512_sub_epi16(widenBytes512(u + x), bias);
         const __m512i cv = _mm512_sub_epi16(widenBytes512(v + x), bias);
         const __m512i luma = widenBytes512(y + x);
@@ -1253,7 +1265,6 @@ __attribute__((target("avx512f,avx512bw"))) void convertRow444To32Avx512(const s
         _mm512_storeu_si512(out + x, _mm512_permutex2var_epi64(low, firstHalf, high));
         _mm512_storeu_si512(out + x + 16, _mm512_permutex2var_epi64(low, secondHalf, high));
     }
-    convertRow444To32Avx2(y + x, u + x, v + x, width - x, out + x);
 }
 #else
 void halveLumaRow(const std::uint8_t *a, const std::uint8_t *b, int halfWidth, std::uint8_t *out)
