@@ -150,7 +150,7 @@ struct PlayResult
     double wallSeconds = 0;
     quint64 received = 0; // pictures decoded into the view
     int shown = 0;        // pictures the frame timer put on screen
-    int paints = 0;       // paint events of the view
+    int paints = 0;       // paint events of the view, and pictures it copied straight into the backing store
     QSize pictureSize;    // of the last picture shown
 
     PlayResult &operator+=(const PlayResult &other)
@@ -206,6 +206,7 @@ std::optional<PlayResult> Play(quint16 port, int seconds, bool fit, bool reverse
 
     result.shown = 0;
     counter.paints = 0;
+    const std::uint64_t directBefore = view->DirectPaints();
     const quint64 receivedBefore = view->PicturesReceived();
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
@@ -218,7 +219,7 @@ std::optional<PlayResult> Play(quint16 port, int seconds, bool fit, bool reverse
     profiled.close();
     result.wallSeconds = wall.elapsed() / 1000.0;
     result.received = view->PicturesReceived() - receivedBefore;
-    result.paints = counter.paints;
+    result.paints = counter.paints + static_cast<int>(view->DirectPaints() - directBefore);
     client.StopVideo();
     return result;
 }

@@ -1,10 +1,12 @@
 #include "PlayWidget.h"
 
+#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -182,9 +184,75 @@ void CPlayWidget::onTimeOut()
         m_lastAcquired = -1;
     --m_queued;
     m_readIndex = (m_readIndex + 1) % m_slotCount;
-    // Painted now: the tick is when the picture is due, and a paint posted
+    // Shown now: the tick is when the picture is due, and a paint posted
     // for later would cost the event loop another round per picture.
-    repaint();
+    if (!copyToBackingStore())
+        repaint();
+}
+
+bool CPlayWidget::drawsAlone() const
+{
+    for (const QObject *child : children()) {
+        const auto *widget = qobject_cast<const QWidget *>(child);
+        if (widget && !widget->isWindow() && widget->isVisible())
+            return false;
+    }
+    QRect area = rect();
+    for (const QWidget *widget = this; !widget->isWindow(); widget = widget->parentWidget()) {
+        // A native child window has its own surface; masks and effects
+        // change what of the view shows.
+        if (widget->windowHandle() || !widget->mask().isEmpty() || widget->graphicsEffect())
+            return false;
+        const QWidget *parent = widget->parentWidget();
+        area.translate(widget->pos());
+        if (!parent->rect().contains(area))
+            return false;
+        // Later children are stacked above earlier ones.
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(widget)) + 1; i < siblings.size(); ++i) {
+            const auto *sibling = qobject_cast<const QWidget *>(siblings[i]);
+            if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(area))
+                return false;
+        }
+    }
+    const QWidget *top = window();
+    return top->mask().isEmpty() && !top->graphicsEffect();
+}
+
+bool CPlayWidget::copyToBackingStore()
+{
+    if (!m_currentPicture || m_reverse != m_currentTurned || m_currentPicture->format() != QImage::Format_RGB32
+        || m_currentPicture->size() != size() || devicePixelRatioF() != 1.0 || !isVisible() || !updatesEnabled())
+        return false;
+    QWindow *surface = window()->windowHandle();
+    QBackingStore *store = backingStore();
+    if (!surface || !surface->isExposed() || !store || !drawsAlone())
+        return false;
+
+    const QRegion area(QRect(mapTo(window(), QPoint()), size()));
+    store->beginPaint(area);
+    QPaintDevice *device = store->paintDevice();
+    auto *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    // The picture's pixels are opaque 0xFFRRGGBB: as they are in any of the
+    // 32-bit formats a raster backing store uses.
+    const bool copied = image && image->devicePixelRatio() == 1.0
+                        && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32
+                            || image->format() == QImage::Format_ARGB32_Premultiplied)
+                        && image->rect().contains(area.boundingRect());
+    if (copied) {
+        const QPoint at = area.boundingRect().topLeft();
+        const qsizetype stride = image->bytesPerLine();
+        uchar *target = image->bits() + at.y() * stride + static_cast<qsizetype>(at.x()) * 4;
+        const std::size_t rowBytes = static_cast<std::size_t>(width()) * 4;
+        for (int row = 0; row < height(); ++row, target += stride)
+            std::memcpy(target, m_currentPicture->constScanLine(row), rowBytes);
+    }
+    store->endPaint();
+    if (!copied)
+        return false;
+    store->flush(area, surface);
+    ++m_directPaints;
+    return true;
 }
 
 void CPlayWidget::paintEvent(QPaintEvent *event)

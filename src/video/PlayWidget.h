@@ -4,10 +4,11 @@
 // 180 degrees for cameras mounted on the ceiling. While the view is shown the
 // decoder writes pictures already scaled to its size and turned (see Fit), in
 // the pixel format of a window's backing store: painting one is then a plain
-// copy. Pictures as decoded are scaled and turned when painted. A small status label on top
-// carries the camera client's connection texts. It is the link's video
-// surface: the camera window hands it to the link as the place a camera's
-// pictures go.
+// copy, which the frame timer makes straight into the backing store when
+// nothing else is drawn over the view. Pictures as decoded are scaled and
+// turned when painted. A small status label on top carries the camera
+// client's connection texts. It is the link's video surface: the camera
+// window hands it to the link as the place a camera's pictures go.
 #include "H264Decoder.h"
 #include "link/CameraClient.h"
 
@@ -89,6 +90,9 @@ public:
     bool CurrentPictureTurned() const { return m_currentTurned; }
     // Pictures handed in by SetPictureSize while a slot was queued for them.
     std::uint64_t PicturesReceived() const { return m_picturesReceived; }
+    // Pictures the frame timer copied straight into the window's backing
+    // store, without a paint event (see copyToBackingStore).
+    std::uint64_t DirectPaints() const { return m_directPaints; }
     QLabel *StatusLabel() const { return m_statusLabel; }
     const QTimer &FrameTimer() const { return m_frameTimer; }
 
@@ -108,6 +112,15 @@ private:
     static PixelBuffer allocatePixels();
 
     static bool pictureFitsSlot(const CH264Decoder::Fit &picture);
+    // A picture fitted to the view and upright as shown is a plain copy of
+    // its rows into the window's backing store: the tick does that copy and
+    // flushes the view's area itself, which spares the toolkit's repaint
+    // (dirty regions, a paint event, a painter's set-up) on every picture.
+    // Only when nothing else draws over the view: no child shown, no widget
+    // stacked above it overlapping it, the view whole inside its parents.
+    // False, with nothing shown, when it cannot; the tick then repaints.
+    bool copyToBackingStore();
+    bool drawsAlone() const;
 
     bool m_initialised = false;
     bool m_reverse = false;
@@ -126,6 +139,7 @@ private:
     bool m_fitPictures = true;
     bool m_currentTurned = false;
     std::uint64_t m_picturesReceived = 0;
+    std::uint64_t m_directPaints = 0;
     std::unique_ptr<QImage> m_currentPicture;
     PixelBuffer m_displayBuffer;
     QTransform m_rotation;

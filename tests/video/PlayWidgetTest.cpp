@@ -1,8 +1,11 @@
 #include "PlayWidget.h"
 #include "Yuv420ToRgb565.h"
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -523,5 +526,113 @@ TEST(PlayWidgetFitRule, QueuedPicturesKeepTheirOwnSize)
     EXPECT_FALSE(view.CurrentPictureTurned());
     EXPECT_EQ(view.PicturesReceived(), 2u);
 }
+
+// ---- Showing a picture straight in the backing store -----------------------------
+
+// What the window's backing store holds: what the screen shows of it.
+QImage storedPixels(QWidget &window)
+{
+    QBackingStore *store = window.backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? *static_cast<QImage *>(device) : QImage();
+}
+
+struct DirectCase
+{
+    const char *name;
+    bool tipShown;       // the status label over the view
+    bool widgetAbove;    // a widget stacked above the view, overlapping it
+    bool widgetBelow;    // one under it, overlapping it
+    bool turnedOnScreen; // the picture was written for the other orientation
+    bool expectDirect;
+};
+
+void PrintTo(const DirectCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PlayWidgetDirect : public ::testing::TestWithParam<DirectCase>
+{
+};
+
+// The tick copies a fitted picture straight into the backing store only when
+// nothing else draws over the view; either way, the window holds the picture
+// with whatever lies above it still on top.
+TEST_P(PlayWidgetDirect, TheWindowShowsThePictureUnderWhatLiesAbove)
+{
+    const DirectCase &c = GetParam();
+    const QRect area(16, 64, 492, 276);
+    QWidget window;
+    window.setFixedSize(800, 480);
+    window.setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 255);"));
+    QLabel *below = c.widgetBelow ? new QLabel(&window) : nullptr;
+    auto *view = new CPlayWidget(&window);
+    view->setGeometry(area);
+    QLabel *above = c.widgetAbove ? new QLabel(&window) : nullptr;
+    const QRect overlap(area.topLeft() + QPoint(100, 100), QSize(50, 40));
+    for (QLabel *label : {below, above}) {
+        if (!label)
+            continue;
+        label->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0);"));
+        label->setGeometry(overlap);
+    }
+    if (c.tipShown)
+        view->ShowTip(QStringLiteral("Connecting"));
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.windowHandle() && window.windowHandle()->isExposed());
+
+    ASSERT_TRUE(view->Setup(25, 2));
+    view->SetReverse(c.turnedOnScreen);
+    auto *pixels = reinterpret_cast<std::uint32_t *>(view->AcquireSlot());
+    ASSERT_NE(pixels, nullptr);
+    const auto pattern = [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 131 + y * 7919) % 0xFFFFFFu; };
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            pixels[y * area.width() + x] = pattern(x, y);
+    view->SetPictureSize(1280, 720, CH264Decoder::Fit{area.width(), area.height(), false, true});
+    view->onTimeOut();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(view->DirectPaints(), c.expectDirect ? 1u : 0u);
+    const QImage stored = storedPixels(window);
+    ASSERT_FALSE(stored.isNull());
+    const QRect tip = view->StatusLabel()->geometry().translated(area.topLeft());
+    int wrong = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QPoint at = area.topLeft() + QPoint(x, y);
+            if ((c.tipShown && tip.contains(at)) || (c.widgetAbove && overlap.contains(at)))
+                continue;
+            const int sx = c.turnedOnScreen ? area.width() - 1 - x : x;
+            const int sy = c.turnedOnScreen ? area.height() - 1 - y : y;
+            // Turning through the painter's smooth transform may round a
+            // channel by a step or two.
+            const QRgb seen = stored.pixel(at), want = pattern(sx, sy);
+            wrong += std::max({std::abs(qRed(seen) - qRed(want)), std::abs(qGreen(seen) - qGreen(want)),
+                               std::abs(qBlue(seen) - qBlue(want))})
+                     > 3;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels of the view that do not show the picture";
+    if (c.widgetAbove) {
+        EXPECT_EQ(stored.pixel(overlap.center()) & 0xFFFFFFu, 0x00FF00u) << "the widget above was painted over";
+    }
+    if (c.tipShown) {
+        EXPECT_EQ(stored.pixel(tip.topLeft() + QPoint(1, 1)) & 0xFFFFFFu, 0xC8196Eu)
+            << "the status label was painted over";
+    }
+    EXPECT_EQ(stored.pixel(area.topLeft() - QPoint(1, 1)) & 0xFFFFFFu, 0x0000FFu) << "the window around the view";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayWidgetDirect,
+    ::testing::Values(DirectCase{"Alone", false, false, false, false, true},
+                      DirectCase{"OverAWidgetBelow", false, false, true, false, true},
+                      DirectCase{"UnderAWidgetAbove", false, true, false, false, false},
+                      DirectCase{"UnderItsStatusLabel", true, false, false, false, false},
+                      DirectCase{"TurnedWhenPainted", false, false, false, true, false}),
+    [](const ::testing::TestParamInfo<DirectCase> &info) { return std::string(info.param.name); });
 
 } // namespace
