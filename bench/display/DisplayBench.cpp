@@ -151,6 +151,7 @@ struct PlayResult
     quint64 received = 0; // pictures decoded into the view
     int shown = 0;        // pictures the frame timer put on screen
     int paints = 0;       // paint events of the view, and pictures it copied straight into the backing store
+    int direct = 0;       // those copied straight
     QSize pictureSize;    // of the last picture shown
 
     PlayResult &operator+=(const PlayResult &other)
@@ -160,6 +161,7 @@ struct PlayResult
         received += other.received;
         shown += other.shown;
         paints += other.paints;
+        direct += other.direct;
         pictureSize = other.pictureSize;
         return *this;
     }
@@ -219,7 +221,8 @@ std::optional<PlayResult> Play(quint16 port, int seconds, bool fit, bool reverse
     profiled.close();
     result.wallSeconds = wall.elapsed() / 1000.0;
     result.received = view->PicturesReceived() - receivedBefore;
-    result.paints = counter.paints + static_cast<int>(view->DirectPaints() - directBefore);
+    result.direct = static_cast<int>(view->DirectPaints() - directBefore);
+    result.paints = counter.paints + result.direct;
     client.StopVideo();
     return result;
 }
@@ -321,10 +324,10 @@ void PrintConversions(const std::vector<camsim::EncodedFrame> &frames, QSize vie
 
 void PrintPlay(const char *name, const PlayResult &r)
 {
-    std::printf("%-7s cpu %7.3f s in %5.1f s wall, %5llu pictures received, %5d shown (%dx%d), %5d paints, %.3f ms "
-                "cpu per picture\n",
+    std::printf("%-7s cpu %7.3f s in %5.1f s wall, %5llu pictures received, %5d shown (%dx%d), %5d paints (%d "
+                "straight into the backing store), %.3f ms cpu per picture\n",
                 name, r.cpuSeconds, r.wallSeconds, static_cast<unsigned long long>(r.received), r.shown,
-                r.pictureSize.width(), r.pictureSize.height(), r.paints,
+                r.pictureSize.width(), r.pictureSize.height(), r.paints, r.direct,
                 r.received ? r.cpuSeconds * 1e3 / double(r.received) : 0.0);
 }
 

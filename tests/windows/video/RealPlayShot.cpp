@@ -2,7 +2,10 @@
 // window as a PNG once a few pictures have been shown, to look at the window
 // without a screen.
 //
-//   realplay_shot <out.png> [--press-pad up|down|left|right|centre] [--no-camera]
+//   realplay_shot <out.png> [--press-pad up|down|left|right|centre] [--no-camera] [--hold SECONDS]
+//
+// --hold keeps the window playing that long after the shot: under a real X
+// server, a screen grab then shows what the window put on the screen itself.
 #include "LiveCamera.h"
 
 #include "ClickSound.h"
@@ -43,7 +46,7 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        err << "usage: realplay_shot <out.png> [--press-pad up|down|left|right|centre] [--no-camera]\n";
+        err << "usage: realplay_shot <out.png> [--press-pad up|down|left|right|centre] [--no-camera] [--hold SECONDS]\n";
         return 2;
     }
     const QString out = QFileInfo(args.at(1)).absoluteFilePath();
@@ -78,6 +81,9 @@ int main(int argc, char **argv)
         err << "cannot write " << out << '\n';
         return 1;
     }
-    QTextStream(stdout) << out << '\n';
+    QTextStream(stdout) << out << Qt::endl;
+    const qsizetype holdArg = args.indexOf(QStringLiteral("--hold"));
+    if (holdArg > 0 && holdArg + 1 < args.size())
+        QTest::qWait(args.at(holdArg + 1).toInt() * 1000);
     return 0;
 }
