@@ -63,6 +63,7 @@ int main(int argc, char **argv)
     }
     MyWidget mainWindow(nullptr, QStringLiteral("maindlg"));
     auto window = std::make_unique<CRealPlay>(&mainWindow, *live.link);
+    mainWindow.show(); // on a real screen the camera window shows inside it
     window->show();
     CPlayWidget *view = window->View();
     if (withCamera && !QTest::qWaitFor([view] { return view->CurrentPicture() != nullptr; }, 30000))
