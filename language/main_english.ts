@@ -12,6 +12,18 @@
         <translation>disarmed</translation>
     </message>
     <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>partly armed</source>
+        <translation>partly armed</translation>
+    </message>
+    <message>
+        <source>in alarm</source>
+        <translation>in alarm</translation>
+    </message>
+    <message>
         <source>Indoor: %1    Outdoor: %2</source>
         <translation>Indoor: %1    Outdoor: %2</translation>
     </message>

@@ -12,6 +12,18 @@
         <translation>снято</translation>
     </message>
     <message>
+        <source>none</source>
+        <translation>нет зон</translation>
+    </message>
+    <message>
+        <source>partly armed</source>
+        <translation>частично под охраной</translation>
+    </message>
+    <message>
+        <source>in alarm</source>
+        <translation>тревога</translation>
+    </message>
+    <message>
         <source>Indoor: %1    Outdoor: %2</source>
         <translation>Внутри: %1    Снаружи: %2</translation>
     </message>

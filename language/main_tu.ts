@@ -12,6 +12,18 @@
         <translation>devre dışı</translation>
     </message>
     <message>
+        <source>none</source>
+        <translation>bölge yok</translation>
+    </message>
+    <message>
+        <source>partly armed</source>
+        <translation>kısmen kurulu</translation>
+    </message>
+    <message>
+        <source>in alarm</source>
+        <translation>alarmda</translation>
+    </message>
+    <message>
         <source>Indoor: %1    Outdoor: %2</source>
         <translation>İç: %1    Dış: %2</translation>
     </message>

@@ -12,6 +12,18 @@
         <translation>已撤防</translation>
     </message>
     <message>
+        <source>none</source>
+        <translation>无防区</translation>
+    </message>
+    <message>
+        <source>partly armed</source>
+        <translation>部分布防</translation>
+    </message>
+    <message>
+        <source>in alarm</source>
+        <translation>报警中</translation>
+    </message>
+    <message>
         <source>Indoor: %1    Outdoor: %2</source>
         <translation>室内：%1    室外：%2</translation>
     </message>

@@ -20,12 +20,22 @@ constexpr int kClockTickMs = 1000;
 
 QString groupState(int state)
 {
-    // 1 and 2: armed (steady or in its second colour), 3 and 4: disarmed.
-    if (state == 1 || state == 2)
+    // The server's group states: 0 the group has no zones, 1 every zone
+    // armed, 2 some of them, 3 none, 4 a zone of the group in alarm.
+    switch (state) {
+    case 0:
+        return CLockScreen::tr("none");
+    case 1:
         return CLockScreen::tr("armed");
-    if (state == 3 || state == 4)
+    case 2:
+        return CLockScreen::tr("partly armed");
+    case 3:
         return CLockScreen::tr("disarmed");
-    return QStringLiteral("–");
+    case 4:
+        return CLockScreen::tr("in alarm");
+    default:
+        return QStringLiteral("–");
+    }
 }
 
 } // namespace
@@ -114,8 +124,14 @@ bool CLockScreen::letsThrough(QObject *target) const
         if (o->objectName() == QLatin1String(AlarmWindowName))
             return true;
     }
-    // Input that reaches a window first (before its widget) is judged by the
-    // widget under it, which comes next.
+    // On a real display the windowing system hands input to the native
+    // window first (a QWindow, not a widget), which then passes it to the
+    // widget under the pointer or with the focus. Stopping it there would
+    // stop it for the lock screen too: it is judged at the widget instead.
+    if (target && target->isWindowType())
+        return true;
+    // Likewise a top-level widget of the lock screen's own (the login) sees
+    // the input before the control under it.
     if (auto *w = qobject_cast<QWidget *>(target); w && w->isWindow() && isAncestorOf(w))
         return true;
     return false;

@@ -203,6 +203,27 @@ TEST_F(LockAndIdle, TheAlarmWindowStaysUsableAndTheLinkKeepsReceiving)
     EXPECT_EQ(lock().armText(), QStringLiteral("Indoor: armed    Outdoor: disarmed"));
 }
 
+TEST_F(LockAndIdle, ShowsEveryGroupStateTheServerReports)
+{
+    struct Case
+    {
+        int indoor;
+        int outdoor;
+        const char *text;
+    } const cases[] = {
+        {0, 1, "Indoor: none    Outdoor: armed"},
+        {2, 3, "Indoor: partly armed    Outdoor: disarmed"},
+        {4, 2, "Indoor: in alarm    Outdoor: partly armed"},
+        {9, 4, "Indoor: \u2013    Outdoor: in alarm"},
+    };
+    shown();
+    for (const Case &c : cases) {
+        link().mirror().indoorArmState = std::uint8_t(c.indoor);
+        link().mirror().outdoorArmState = std::uint8_t(c.outdoor);
+        EXPECT_EQ(lock().armText(), QString::fromUtf8(c.text)) << c.indoor << ' ' << c.outdoor;
+    }
+}
+
 // ---- back to the home screen ---------------------------------------------------------
 
 TEST_F(LockAndIdle, IdleClosesTheOpenWindowsBackToTheHomeScreen)
