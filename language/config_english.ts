@@ -152,11 +152,21 @@
     </message>
     <message>
         <source>Test ON</source>
-        <translation>Test ON</translation>
+        <translation>Test on</translation>
+    </message>
+    <message>
+        <source>Test ON</source>
+        <comment>curtain</comment>
+        <translation>Test open</translation>
     </message>
     <message>
         <source>Test OFF</source>
-        <translation>Test OFF</translation>
+        <translation>Test off</translation>
+    </message>
+    <message>
+        <source>Test OFF</source>
+        <comment>curtain</comment>
+        <translation>Test close</translation>
     </message>
     <message>
         <source>Default</source>
@@ -212,7 +222,7 @@
     </message>
     <message>
         <source>Please input device type!</source>
-        <translation>Choose the device type.</translation>
+        <translation>Please enter the device name.</translation>
     </message>
 </context>
 <context>
@@ -227,11 +237,11 @@
     </message>
     <message>
         <source>Alarming</source>
-        <translation>Alarming</translation>
+        <translation>Alarms</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>Sign-ins</translation>
     </message>
     <message>
         <source>System</source>
@@ -255,7 +265,7 @@
     </message>
     <message>
         <source>Log</source>
-        <translation>Log</translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>Content</source>
@@ -266,15 +276,15 @@
     <name>CPhoneSet</name>
     <message>
         <source>Alarm Phone Numbers</source>
-        <translation>Alarm Phone Numbers</translation>
+        <translation>Alarm phone numbers</translation>
     </message>
     <message>
         <source>Enter the phone:</source>
-        <translation>Enter the phone:</translation>
+        <translation>Phone number:</translation>
     </message>
     <message>
         <source>Country Code:</source>
-        <translation>Country Code:</translation>
+        <translation>Country code:</translation>
     </message>
     <message>
         <source>Duress alarm</source>
@@ -282,7 +292,7 @@
     </message>
     <message>
         <source>SMS CALL</source>
-        <translation>SMS CALL</translation>
+        <translation>SMS and call</translation>
     </message>
     <message>
         <source>SMS control</source>
@@ -290,7 +300,7 @@
     </message>
     <message>
         <source>Password Get</source>
-        <translation>Password Get</translation>
+        <translation>Password reminder</translation>
     </message>
     <message>
         <source>Q:</source>
@@ -399,7 +409,7 @@
     </message>
     <message>
         <source>Device Type:</source>
-        <translation>Device Type:</translation>
+        <translation>Device type:</translation>
     </message>
     <message>
         <source>IP address:</source>
@@ -459,7 +469,7 @@
     </message>
     <message>
         <source>Please set the network carmar login user!</source>
-        <translation>Please enter the camera's login user!</translation>
+        <translation>Please enter the camera&apos;s user name!</translation>
     </message>
     <message>
         <source>Please enter a port from 1 to 65535</source>
@@ -467,7 +477,7 @@
     </message>
     <message>
         <source>The device cannot be deleted!</source>
-        <translation>The device cannot be deleted!</translation>
+        <translation>This device cannot be deleted!</translation>
     </message>
     <message>
         <source>are you sure to delete?</source>
@@ -507,7 +517,7 @@
     </message>
     <message>
         <source>Did not find the network</source>
-        <translation>Did not find the network</translation>
+        <translation>No network found</translation>
     </message>
     <message>
         <source>Local device</source>

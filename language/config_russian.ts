@@ -155,8 +155,18 @@
         <translation>Тест ВКЛ</translation>
     </message>
     <message>
+        <source>Test ON</source>
+        <comment>curtain</comment>
+        <translation>Тест: откр.</translation>
+    </message>
+    <message>
         <source>Test OFF</source>
         <translation>Тест ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>Test OFF</source>
+        <comment>curtain</comment>
+        <translation>Тест: закр.</translation>
     </message>
     <message>
         <source>Default</source>

@@ -155,8 +155,18 @@
         <translation>Test AÇ</translation>
     </message>
     <message>
+        <source>Test ON</source>
+        <comment>curtain</comment>
+        <translation>Test AÇ</translation>
+    </message>
+    <message>
         <source>Test OFF</source>
-        <translation>Test KAPA</translation>
+        <translation>Test KAPAT</translation>
+    </message>
+    <message>
+        <source>Test OFF</source>
+        <comment>curtain</comment>
+        <translation>Test KAPAT</translation>
     </message>
     <message>
         <source>Default</source>

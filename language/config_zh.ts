@@ -155,8 +155,18 @@
         <translation>测试开</translation>
     </message>
     <message>
+        <source>Test ON</source>
+        <comment>curtain</comment>
+        <translation>测试打开</translation>
+    </message>
+    <message>
         <source>Test OFF</source>
         <translation>测试关</translation>
+    </message>
+    <message>
+        <source>Test OFF</source>
+        <comment>curtain</comment>
+        <translation>测试关闭</translation>
     </message>
     <message>
         <source>Default</source>

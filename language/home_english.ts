@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Equipent Location:</source>
-        <translation>Location:</translation>
+        <translation>Room:</translation>
     </message>
     <message>
         <source>Scene Name:</source>
@@ -60,8 +60,18 @@
         <translation>Open</translation>
     </message>
     <message>
+        <source>Open</source>
+        <comment>switch</comment>
+        <translation>On</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>switch</comment>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -131,19 +141,19 @@
     </message>
     <message>
         <source>ALL ON</source>
-        <translation>ALL ON</translation>
+        <translation>All on</translation>
     </message>
     <message>
         <source>ALL OFF</source>
-        <translation>ALL OFF</translation>
+        <translation>All off</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation>Remote Control</translation>
+        <translation>Remote control</translation>
     </message>
     <message>
         <source>OPEN|CLOSE</source>
-        <translation>OPEN|CLOSE</translation>
+        <translation>Open|Close</translation>
     </message>
     <message>
         <source>ON|OFF</source>
@@ -232,7 +242,7 @@
     </message>
     <message>
         <source>Electrical_base </source>
-        <translation>Appliance </translation>
+        <translation>Device </translation>
     </message>
     <message>
         <source>Alarm_scene</source>

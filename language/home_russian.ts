@@ -57,10 +57,20 @@
     </message>
     <message>
         <source>Open</source>
+        <translation>Откр.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>switch</comment>
         <translation>Вкл.</translation>
     </message>
     <message>
         <source>Close</source>
+        <translation>Закр.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>switch</comment>
         <translation>Выкл.</translation>
     </message>
     <message>

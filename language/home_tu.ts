@@ -60,8 +60,18 @@
         <translation>Aç</translation>
     </message>
     <message>
+        <source>Open</source>
+        <comment>switch</comment>
+        <translation>Açık</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>switch</comment>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Alarm</source>

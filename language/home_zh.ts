@@ -60,8 +60,18 @@
         <translation>打开</translation>
     </message>
     <message>
+        <source>Open</source>
+        <comment>switch</comment>
+        <translation>开</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>switch</comment>
+        <translation>关</translation>
     </message>
     <message>
         <source>Alarm</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Username or password is not correct!</source>
-        <translation>Username or password is not correct!</translation>
+        <translation>Wrong user name or password!</translation>
     </message>
 </context>
 <context>
@@ -68,19 +68,19 @@
     <name>home::InboundDispatch</name>
     <message>
         <source>Wireless code has been occupied by</source>
-        <translation>Wireless code has been occupied by</translation>
+        <translation>This wireless code is already used by </translation>
     </message>
     <message>
         <source>Wireless alarm </source>
-        <translation>Wireless alarm </translation>
+        <translation>zone </translation>
     </message>
     <message>
         <source>4-button </source>
-        <translation>4-button </translation>
+        <translation>remote button </translation>
     </message>
     <message>
         <source>remote!</source>
-        <translation>remote!</translation>
+        <translation>.</translation>
     </message>
 </context>
 </TS>

@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>User name is error!</source>
-        <translation>User name is error!</translation>
+        <translation>Unknown user name!</translation>
     </message>
     <message>
         <source>Password is error!</source>
-        <translation>Password is error!</translation>
+        <translation>Wrong password!</translation>
     </message>
     <message>
         <source>User have not enable!</source>
-        <translation>User have not enable!</translation>
+        <translation>This user is disabled!</translation>
     </message>
     <message>
         <source>The user can&apos;t do it!</source>
-        <translation>The user can&apos;t do it!</translation>
+        <translation>This user may not do that!</translation>
     </message>
 </context>
 <context>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>PassWord:</source>
-        <translation>PassWord:</translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Keep me signed in</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Connection:</source>
-        <translation>Connection:</translation>
+        <translation>Video:</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Standard Version</source>
-        <translation>Standard Version</translation>
+        <translation>Standard edition</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -93,22 +93,22 @@
     </message>
     <message>
         <source>Username or password is not correct!</source>
-        <translation>Username or password is not correct!</translation>
+        <translation>Wrong user name or password!</translation>
     </message>
     <message>
         <source>User have not enable!!</source>
-        <translation>User have not enable!!</translation>
+        <translation>This user is disabled!</translation>
     </message>
     <message>
         <source>Connecting server...</source>
-        <translation>Connecting server...</translation>
+        <translation>Connecting to the server...</translation>
     </message>
 </context>
 <context>
     <name>CSelect</name>
     <message>
         <source>select language:</source>
-        <translation>select language:</translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>Chinese</source>
@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>Turkce</source>
-        <translation>Turkce</translation>
+        <translation>Turkish</translation>
     </message>
     <message>
         <source>select code:</source>
-        <translation>select code:</translation>
+        <translation>Text encoding:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation>Confirm Password:</translation>
+        <translation>Confirm password:</translation>
     </message>
     <message>
         <source>Enable-YesNo</source>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation>Enable</translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <source>Disable-user</source>
-        <translation>Disable</translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>Permission</source>
@@ -195,11 +195,11 @@
     </message>
     <message>
         <source>Create date</source>
-        <translation>Create date</translation>
+        <translation>Created</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation>Disable</translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>The passwords do not match</source>
@@ -207,15 +207,15 @@
     </message>
     <message>
         <source>There must be at least one administration user!</source>
-        <translation>There must be at least one administration user!</translation>
+        <translation>There must be at least one administrator!</translation>
     </message>
     <message>
         <source>The user cannot be deleted, there must be at least one administration user!</source>
-        <translation>The user cannot be deleted, there must be at least one administration user!</translation>
+        <translation>This user cannot be deleted: there must be at least one administrator!</translation>
     </message>
     <message>
         <source>are you sure to delete?</source>
-        <translation>Are you sure you want to delete?</translation>
+        <translation>Are you sure you want to delete this user?</translation>
     </message>
 </context>
 </TS>

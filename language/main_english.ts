@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Emergency button</source>
-        <translation>Emergency button</translation>
+        <translation>Panic button</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Infrared grating</source>
-        <translation>Infrared grating</translation>
+        <translation>Infrared barrier</translation>
     </message>
     <message>
         <source>Infrared sensor</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Not an advanced user, unable to set the system!</source>
-        <translation>Not an advanced user, unable to set the system!</translation>
+        <translation>Only an administrator can change the settings!</translation>
     </message>
     <message>
         <source>Outdoor Alarm</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Photoelectric beam detector</source>
-        <translation>Photoelectric beam detector</translation>
+        <translation>Light beam</translation>
     </message>
     <message>
         <source>Scene</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Vibration detection</source>
-        <translation>Vibration detection</translation>
+        <translation>Vibration sensor</translation>
     </message>
     <message>
         <source>Window magnetic</source>

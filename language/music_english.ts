@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>Removable Storage</source>
-        <translation>Removable Storage</translation>
+        <translation>Removable storage</translation>
     </message>
     <message>
         <source>Operation Select</source>
-        <translation>Operation Select</translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>Local Storage</source>
-        <translation>Local Storage</translation>
+        <translation>Server storage</translation>
     </message>
     <message>
         <source>Import</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete this file on position?</source>
-        <translation>Are you sure you want to delete this file on position?</translation>
+        <translation>Delete this file from the position?</translation>
     </message>
     <message>
         <source>position</source>
@@ -41,18 +41,18 @@
     </message>
     <message>
         <source>Mobile U disk</source>
-        <translation>Mobile U disk</translation>
+        <translation>USB drive</translation>
     </message>
 </context>
 <context>
     <name>CMusicPlay</name>
     <message>
         <source>Mobile Devices</source>
-        <translation>Mobile Devices</translation>
+        <translation>Removable storage</translation>
     </message>
     <message>
         <source>Local track</source>
-        <translation>Local track</translation>
+        <translation>Server tracks</translation>
     </message>
     <message>
         <source>Playlist</source>
@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>Order play</source>
-        <translation>Order play</translation>
+        <translation>In order</translation>
     </message>
     <message>
         <source>Random play</source>
-        <translation>Random play</translation>
+        <translation>Shuffle</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>All Clear</source>
-        <translation>All Clear</translation>
+        <translation>Clear all</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -100,23 +100,23 @@
     </message>
     <message>
         <source>one</source>
-        <translation>one</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>two</source>
-        <translation>two</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>three</source>
-        <translation>three</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>four</source>
-        <translation>four</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>five</source>
-        <translation>five</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Playlist </source>

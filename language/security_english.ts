@@ -18,6 +18,11 @@
         <translation>Appliances</translation>
     </message>
     <message>
+        <source>Electrical</source>
+        <comment>row</comment>
+        <translation>Device </translation>
+    </message>
+    <message>
         <source>Back</source>
         <translation>Back</translation>
     </message>
@@ -35,11 +40,11 @@
     </message>
     <message>
         <source>Light</source>
-        <translation>Light</translation>
+        <translation>Light </translation>
     </message>
     <message>
         <source>Curtain-base</source>
-        <translation>Curtain</translation>
+        <translation>Curtain </translation>
     </message>
     <message>
         <source>disable</source>
@@ -142,7 +147,7 @@
     </message>
     <message>
         <source>no picture</source>
-        <translation>no picture</translation>
+        <translation>No picture</translation>
     </message>
     <message>
         <source>D.Z </source>

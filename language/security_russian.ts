@@ -18,6 +18,11 @@
         <translation>Приборы</translation>
     </message>
     <message>
+        <source>Electrical</source>
+        <comment>row</comment>
+        <translation>Прибор </translation>
+    </message>
+    <message>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
@@ -35,11 +40,11 @@
     </message>
     <message>
         <source>Light</source>
-        <translation>Свет</translation>
+        <translation>Свет </translation>
     </message>
     <message>
         <source>Curtain-base</source>
-        <translation>Штора</translation>
+        <translation>Штора </translation>
     </message>
     <message>
         <source>disable</source>

@@ -18,6 +18,11 @@
         <translation>Cihazlar</translation>
     </message>
     <message>
+        <source>Electrical</source>
+        <comment>row</comment>
+        <translation>Cihaz </translation>
+    </message>
+    <message>
         <source>Back</source>
         <translation>Geri</translation>
     </message>
@@ -35,11 +40,11 @@
     </message>
     <message>
         <source>Light</source>
-        <translation>Lamba</translation>
+        <translation>Lamba </translation>
     </message>
     <message>
         <source>Curtain-base</source>
-        <translation>Perde</translation>
+        <translation>Perde </translation>
     </message>
     <message>
         <source>disable</source>

@@ -18,6 +18,11 @@
         <translation>电器</translation>
     </message>
     <message>
+        <source>Electrical</source>
+        <comment>row</comment>
+        <translation>电器</translation>
+    </message>
+    <message>
         <source>Back</source>
         <translation>返回</translation>
     </message>

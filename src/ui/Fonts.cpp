@@ -4,6 +4,9 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QSize>
+
+#include <algorithm>
 
 namespace home::ui {
 
@@ -67,11 +70,35 @@ QFont Fonts::make(const char *familyKey, int size, bool bold)
     return withFamily(QCoreApplication::translate(context, familyKey), size, bold);
 }
 
+namespace {
+
+constexpr int kSmallestPointSize = 6;
+
+// The advance of the widest line of `text`.
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
+    return widest;
+}
+
+} // namespace
+
 QFont Fonts::fittingWidth(QFont font, const QString &sample, int width)
 {
-    constexpr int smallestPointSize = 6;
-    while (font.pointSize() > smallestPointSize
-           && QFontMetrics(font).horizontalAdvance(sample) > width)
+    while (font.pointSize() > kSmallestPointSize && widestLine(QFontMetrics(font), sample) > width)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
+}
+
+QFont Fonts::fittingBox(QFont font, const QString &sample, const QSize &box)
+{
+    const int lines = static_cast<int>(sample.count(QLatin1Char('\n'))) + 1;
+    const auto fits = [&](const QFontMetrics &metrics) {
+        return widestLine(metrics, sample) <= box.width() && lines * metrics.lineSpacing() <= box.height();
+    };
+    while (font.pointSize() > kSmallestPointSize && !fits(QFontMetrics(font)))
         font.setPointSize(font.pointSize() - 1);
     return font;
 }

@@ -4,6 +4,7 @@
 // "buttonfont", "buttonfontsize", "loginfont", "loginfontsize"), looked up in
 // the translation context "Fonts".
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 namespace home::ui {
@@ -29,7 +30,11 @@ public:
     // `font`, made smaller if needed (down to 6 points) so that `sample`
     // fits `width` pixels: a substitute family may be wider than the one a
     // fixed-size label was laid out for.
+    // A sample of several lines fits when its widest line does.
     static QFont fittingWidth(QFont font, const QString &sample, int width);
+    // The same for a label of `box`'s size: the widest line fits its width
+    // and all the lines its height.
+    static QFont fittingBox(QFont font, const QString &sample, const QSize &box);
 
     static QFont app();             // "appfont" at "appfontsize"
     static QFont button();          // "buttonfont" at "buttonfontsize"

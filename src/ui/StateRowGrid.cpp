@@ -45,10 +45,10 @@ MyPushButton *makeBox(MyWidget *window, const QString &name, int left, int top)
 }
 
 // The label's text, in a smaller size when the translated text would not fit
-// (a long room and device name).
+// (a long room and device name, one above the other).
 void setFittingText(QLabel *label, const QFont &font, const QString &text)
 {
-    label->setFont(Fonts::fittingWidth(font, text, label->width()));
+    label->setFont(Fonts::fittingBox(font, text, label->size()));
     label->setText(text);
 }
 

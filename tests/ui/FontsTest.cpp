@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QTranslator>
 
@@ -111,6 +112,24 @@ TEST_F(FontsTest, LoginFontIsAskedWithLoginComment)
     EXPECT_EQ(login.family(), family);
     EXPECT_EQ(login.pointSize(), 21);
     EXPECT_TRUE(login.bold());
+}
+
+TEST_F(FontsTest, TextOfSeveralLinesFitsByItsWidestLineAndAllItsLines)
+{
+    const QFont font = Fonts::withFamily(installedFamily(), 12);
+    const QString wide = QStringLiteral("Living room");
+    const QString narrow = QStringLiteral("Lamp");
+    const int wideWidth = QFontMetrics(font).horizontalAdvance(wide);
+    const int twoLines = 2 * QFontMetrics(font).lineSpacing();
+
+    // A room above its device keeps its size where the room's name fits.
+    EXPECT_EQ(Fonts::fittingWidth(font, wide + QLatin1Char('\n') + narrow, wideWidth).pointSize(), 12);
+    EXPECT_EQ(Fonts::fittingBox(font, wide + QLatin1Char('\n') + narrow, QSize(wideWidth, twoLines)).pointSize(), 12);
+    // A box too low for both lines or too narrow for the wider one shrinks it.
+    EXPECT_LT(Fonts::fittingBox(font, wide + QLatin1Char('\n') + narrow, QSize(wideWidth, twoLines - 4)).pointSize(), 12);
+    EXPECT_LT(Fonts::fittingBox(font, narrow + QLatin1Char('\n') + wide, QSize(wideWidth - 4, twoLines)).pointSize(), 12);
+    // Never below six points.
+    EXPECT_EQ(Fonts::fittingBox(font, wide, QSize(1, 1)).pointSize(), 6);
 }
 
 } // namespace

@@ -80,7 +80,9 @@ std::optional<QString> Mirror::devicePlace(int deviceKey) const
     bool isNumber = false;
     const int roomId = wire::readText(device->room).toInt(&isNumber);
     const wire::RoomRecord *room = isNumber ? rooms.find(roomId) : nullptr;
-    return (room ? wire::readText(room->name) : QString()) + wire::readText(device->name);
+    const QString roomName = room ? wire::readText(room->name) : QString();
+    const QString name = wire::readText(device->name);
+    return roomName.isEmpty() ? name : roomName + QLatin1Char('\n') + name;
 }
 
 } // namespace home

@@ -95,8 +95,9 @@ public:
     // ---- lookups ------------------------------------------------------------------
 
     // Where a device is, as the editors list it: its room's name (from the
-    // room number its record holds as text; an unknown room gives none)
-    // directly followed by its own name. Nothing when there is no such device.
+    // room number its record holds as text; an unknown room gives none) on
+    // one line and its own name on the next, so that the two never run
+    // together. Nothing when there is no such device.
     std::optional<QString> devicePlace(int deviceKey) const;
 
     // ---- values beside the tables ------------------------------------------------

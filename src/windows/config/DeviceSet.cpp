@@ -94,6 +94,16 @@ void CDeviceSet::setTexts()
     const auto command = [](const char *control, const char *text) {
         return home::ui::TextEntry{.control = control, .text = text, .colour = kLightCaption, .fitMargin = 8};
     };
+    // A curtain is opened and closed rather than switched; where a language
+    // has no "curtain" text, the plain one is shown.
+    home::ui::TextEntry testOn = command("on", QT_TR_NOOP("Test ON"));
+    home::ui::TextEntry testOff = command("off", QT_TR_NOOP("Test OFF"));
+    if (m_category == Curtains) {
+        static const home::ui::SourceText open = QT_TRANSLATE_NOOP3("CDeviceSet", "Test ON", "curtain");
+        static const home::ui::SourceText close = QT_TRANSLATE_NOOP3("CDeviceSet", "Test OFF", "curtain");
+        testOn.disambiguation = open.comment;
+        testOff.disambiguation = close.comment;
+    }
     SetTexts({
         label("label1", QT_TR_NOOP("Name:"), kRight),
         label("label2", QT_TR_NOOP("Location:"), kRight),
@@ -103,8 +113,8 @@ void CDeviceSet::setTexts()
         command("ok", QT_TR_NOOP("OK")),
         command("reback", QT_TR_NOOP("Back")),
         command("delete", QT_TR_NOOP("Delete")),
-        command("on", QT_TR_NOOP("Test ON")),
-        command("off", QT_TR_NOOP("Test OFF")),
+        testOn,
+        testOff,
         {.control = "posite", .font = FontRole::ButtonAtAppSize},
         {.control = "newadd", .font = FontRole::ButtonAtAppSize},
         {.control = "type", .font = FontRole::ButtonAtAppSize},

@@ -165,6 +165,12 @@ void CAutoSet::setTexts()
         return TextEntry{.control = name, .text = text, .font = FontRole::ButtonAtAppSize,
                          .alignment = Qt::AlignCenter, .fitMargin = 0};
     };
+    // Lights and appliances are switched on and off, curtains opened and closed.
+    const auto openCaption = [this, &caption](const char *name, const char *text) {
+        TextEntry entry = caption(name, text);
+        entry.disambiguation = actionComment();
+        return entry;
+    };
     const auto command = [](const char *name, const char *text, const QColor &colour) {
         return TextEntry{.control = name, .text = text, .colour = colour, .fitMargin = margin};
     };
@@ -182,8 +188,8 @@ void CAutoSet::setTexts()
         caption("label10", QT_TR_NOOP("Every day")),
         caption("label11", QT_TR_NOOP("H")),
         caption("label12", QT_TR_NOOP("M")),
-        caption("label13", QT_TR_NOOP("Open")),
-        caption("label14", QT_TR_NOOP("Close")),
+        openCaption("label13", QT_TR_NOOP("Open")),
+        openCaption("label14", QT_TR_NOOP("Close")),
         caption("label15", QT_TR_NOOP("Alarm")),
         caption("label16", QT_TR_NOOP("Disalarm")),
         command("ok", QT_TR_NOOP("OK"), home::ui::palette::kOnBright),
@@ -467,7 +473,17 @@ QString CAutoSet::stateText(char action) const
         return tr("Execute");
     if (m_category == Zones)
         return action == kOn ? tr("Alarm") : tr("Disarm");
-    return action == kOn ? tr("Open") : tr("Close");
+    return action == kOn ? tr("Open", actionComment()) : tr("Close", actionComment());
+}
+
+const char *CAutoSet::actionComment() const
+{
+    // Where a language has no "switch" text, the plain one is shown.
+    static const home::ui::SourceText switchTexts[] = {
+        QT_TRANSLATE_NOOP3("CAutoSet", "Open", "switch"),
+        QT_TRANSLATE_NOOP3("CAutoSet", "Close", "switch"),
+    };
+    return (m_category == Lights || m_category == Appliances) ? switchTexts[0].comment : nullptr;
 }
 
 void CAutoSet::showCell()

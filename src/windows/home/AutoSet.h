@@ -106,6 +106,8 @@ private:
     void showCell();
     void showOpenClose(bool open);
     QString stateText(char action) const;
+    // The disambiguation of "Open" and "Close" for this category.
+    const char *actionComment() const;
 
     void adjust(int step);
     void setAction(bool open);

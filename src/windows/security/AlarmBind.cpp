@@ -100,9 +100,16 @@ std::span<char> CAlarmBind::states(int category) const
 
 home::ui::StateRowGrid::Row CAlarmBind::rowFor(int number) const
 {
-    static const char *const prefixes[] = {QT_TR_NOOP("Light"), QT_TR_NOOP("Curtain-base"), QT_TR_NOOP("Electrical")};
+    // "Electrical" also names the category's button; as a row's name it is
+    // one appliance (a language without the "row" text shows the button's).
+    static const home::ui::SourceText prefixes[] = {
+        {QT_TR_NOOP("Light"), nullptr},
+        {QT_TR_NOOP("Curtain-base"), nullptr},
+        QT_TRANSLATE_NOOP3("CAlarmBind", "Electrical", "row"),
+    };
+    const home::ui::SourceText &prefix = prefixes[m_category];
     home::ui::StateRowGrid::Row row;
-    row.name = tr(prefixes[m_category]) + QString::number(number + 1);
+    row.name = tr(prefix.source, prefix.comment) + QString::number(number + 1);
     row.position = tr("disable");
 
     const std::optional<QString> place = m_link.mirror().devicePlace(m_category * 1000 + number);

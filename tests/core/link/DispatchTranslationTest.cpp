@@ -99,7 +99,8 @@ TEST_P(DispatchTranslation, CodeTakenWarningIsInTheChosenLanguage)
 INSTANTIATE_TEST_SUITE_P(
     Dispatch, DispatchTranslation,
     ::testing::Values(
-        TranslationCase{"English", "english", 7003, "Wireless code has been occupied by4-button 4remote!"},
+        TranslationCase{"English", "english", 7003, "This wireless code is already used by remote button 4."},
+        TranslationCase{"EnglishZone", "english", 5, "This wireless code is already used by zone 6."},
         TranslationCase{"Chinese", "zh", 5, "无线编码已被占用：无线报警遥控器 6！"},
         TranslationCase{"Russian", "russian", 7003, "Беспроводной код уже занят: 4-кнопочный пульт 4!"},
         TranslationCase{"Turkish", "tu", 1000, "Kablosuz kod zaten kullanılıyor: alarm kumandası 1001!"}),

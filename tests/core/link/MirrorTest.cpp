@@ -101,6 +101,29 @@ TEST(MirrorTimers, StoreCreatesAnAbsentTimerAndOverwritesAPresentOne)
     EXPECT_EQ(mirror.timers.count(), 1);
 }
 
+TEST(MirrorDevices, APlaceKeepsTheRoomsNameApartFromTheDevicesName)
+{
+    Mirror mirror;
+    wire::RoomRecord room{};
+    wire::writeText(room.name, QStringLiteral("Living room"));
+    mirror.rooms.insertOrReplace(2, room);
+    const auto addDevice = [&](int key, const char *roomText, const char *name) {
+        wire::DeviceRecord device{};
+        wire::writeText(device.room, QString::fromLatin1(roomText));
+        wire::writeText(device.name, QString::fromLatin1(name));
+        mirror.devices.insertOrReplace(key, device);
+    };
+    addDevice(0, "2", "Ceiling light");
+    addDevice(1, "9", "Porch light"); // no such room
+    addDevice(2, "x", "Lamp");        // no room number
+
+    EXPECT_EQ(mirror.devicePlace(0), QStringLiteral("Living room\nCeiling light"));
+    EXPECT_EQ(mirror.devicePlace(1), QStringLiteral("Porch light"));
+    EXPECT_EQ(mirror.devicePlace(2), QStringLiteral("Lamp"));
+    EXPECT_EQ(mirror.devicePlace(3), std::nullopt);
+    EXPECT_EQ(mirror.rooms.count(), 1) << "looking up changes no table";
+}
+
 TEST(MirrorMusic, AppendKeepsArrivalOrderAndDuplicates)
 {
     Mirror mirror;

@@ -6,7 +6,9 @@
 
 #include "home/AutoSet.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QTranslator>
 
 #include <cstring>
 #include <tuple>
@@ -151,6 +153,42 @@ INSTANTIATE_TEST_SUITE_P(Categories, TimerEditorEmpty,
                                            EmptyCase{"Appliances", CAutoSet::Appliances, "Close"},
                                            EmptyCase{"Zones", CAutoSet::Zones, "Disarm"},
                                            EmptyCase{"Scenes", CAutoSet::Scenes, "Execute"}),
+                         CaseName());
+
+// In English a light or an appliance is switched on and off, a curtain opened
+// and closed: the captions of the two action buttons and the cells say so.
+struct ActionWordsCase
+{
+    const char *name;
+    int category;
+    const char *on;
+    const char *off;
+};
+
+class TimerEditorActionWords : public TimerEditor, public ::testing::WithParamInterface<ActionWordsCase>
+{
+};
+
+TEST_P(TimerEditorActionWords, FitTheCategoryInEnglish)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(HOME_PROGRAM_DIR "/language/language_english.qm")));
+    QCoreApplication::installTranslator(&english);
+    open(GetParam().category);
+    const QString on = QString::fromLatin1(GetParam().on);
+    const QString off = QString::fromLatin1(GetParam().off);
+    EXPECT_EQ(editor->findChild<QLabel *>(QStringLiteral("label13"))->text(), on);
+    EXPECT_EQ(editor->findChild<QLabel *>(QStringLiteral("label14"))->text(), off);
+    EXPECT_EQ(stateText(0), off);
+    press("open");
+    EXPECT_EQ(stateText(0), on);
+    QCoreApplication::removeTranslator(&english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, TimerEditorActionWords,
+                         ::testing::Values(ActionWordsCase{"Lights", CAutoSet::Lights, "On", "Off"},
+                                           ActionWordsCase{"Curtains", CAutoSet::Curtains, "Open", "Close"},
+                                           ActionWordsCase{"Appliances", CAutoSet::Appliances, "On", "Off"}),
                          CaseName());
 
 TEST_F(TimerEditor, StoredTimerShowsItsCellsDaysAndTarget)

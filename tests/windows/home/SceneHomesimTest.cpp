@@ -101,7 +101,7 @@ TEST_F(SceneRoundTrip, EditorShowsTheHousesDevicesByRoom)
     ASSERT_NE(light0, nullptr);
     const wire::RoomRecord *room = mirror().rooms.find(wire::readText(light0->room).toInt());
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(firstRow, wire::readText(room->name) + wire::readText(light0->name));
+    EXPECT_EQ(firstRow, wire::readText(room->name) + QLatin1Char('\n') + wire::readText(light0->name));
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST_F(SceneEditor, RowsNameTheDevicesOfTheCategoryAndDisableTheRest)
 {
     open(0);
     EXPECT_EQ(editor->rows().nameLabel(0)->text(), QStringLiteral("Light_base 1"));
-    EXPECT_EQ(position(0), QStringLiteral("HallLamp"));
+    EXPECT_EQ(position(0), QStringLiteral("Hall\nLamp")); // the room above the device
     EXPECT_EQ(position(1), QStringLiteral("Spot")); // unknown room: no room name
     EXPECT_EQ(position(2), QStringLiteral("Disable"));
     EXPECT_EQ(onBox(2)->ImageIndex(), 3);
@@ -97,7 +97,7 @@ TEST_F(SceneEditor, RowsNameTheDevicesOfTheCategoryAndDisableTheRest)
 
     press("rightpage");
     EXPECT_EQ(editor->rows().nameLabel(1)->text(), QStringLiteral("Light_base 14"));
-    EXPECT_EQ(position(1), QStringLiteral("HallDesk"));
+    EXPECT_EQ(position(1), QStringLiteral("Hall\nDesk"));
 
     press("ele");
     EXPECT_EQ(editor->page(), 0);

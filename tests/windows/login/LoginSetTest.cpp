@@ -98,7 +98,7 @@ TEST_F(LoginSetTest, LoginHandsAddressCredentialsAndQualityToTheLink)
     EXPECT_EQ(stored(QStringLiteral("videoleavel")).toInt(), 1);
     EXPECT_EQ(stored(QStringLiteral("bsave")).toInt(), 0);
     EXPECT_EQ(stored(QStringLiteral("blocal")).toInt(), 0);
-    EXPECT_EQ(status(*window), QStringLiteral("Connecting server..."));
+    EXPECT_EQ(status(*window), QStringLiteral("Connecting to the server..."));
     EXPECT_FALSE(window->accepted());
 
     click(button(window.get(), "low"));
@@ -116,9 +116,9 @@ TEST_F(LoginSetTest, ResultsShowUntilTheServerAccepts)
     addressBox(*window)->setEditText(QStringLiteral("10.0.0.9"));
     click(button(window.get(), "login"));
     window->ShowLoginResult(CClient::WrongPassword);
-    EXPECT_EQ(status(*window), QStringLiteral("Username or password is not correct!"));
+    EXPECT_EQ(status(*window), QStringLiteral("Wrong user name or password!"));
     window->ShowLoginResult(CClient::UserDisabled);
-    EXPECT_EQ(status(*window), QStringLiteral("User have not enable!!"));
+    EXPECT_EQ(status(*window), QStringLiteral("This user is disabled!"));
     window->ShowLoginResult(CClient::OrdinaryUser);
     EXPECT_TRUE(window->accepted());
     EXPECT_EQ(window->result(), QDialog::Accepted);

@@ -510,7 +510,7 @@ TEST_F(Linkage, BoxClicksWriteTheStatesAndTheZoneSavesThem)
     open();
     inEditor([](CAlarmBind &editor) {
         EXPECT_EQ(editor.rows().nameLabel(0)->text(), QStringLiteral("Light1"));
-        EXPECT_EQ(editor.rows().positionLabel(0)->text(), QStringLiteral("HallLamp"));
+        EXPECT_EQ(editor.rows().positionLabel(0)->text(), QStringLiteral("Hall\nLamp"));
         EXPECT_EQ(editor.rows().positionLabel(1)->text(), QStringLiteral("disable"));
         click(&editor, "10");
         EXPECT_TRUE(editor.isChanged());
