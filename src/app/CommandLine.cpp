@@ -1,10 +1,7 @@
 #include "CommandLine.h"
+#include "runtime/Release.h"
 
 #include <cstring>
-
-#ifndef ZEMRA_VERSION
-#define ZEMRA_VERSION "0"
-#endif
 
 namespace home {
 
@@ -48,7 +45,8 @@ QString CommandLine::usage()
 
 QString CommandLine::versionText()
 {
-    return QStringLiteral("zemra " ZEMRA_VERSION "\n");
+    // The release the sign-in window shows.
+    return QStringLiteral("zemra %1 (%2)\n").arg(QLatin1String(release::kVersion), QLatin1String(release::kDate));
 }
 
 } // namespace home

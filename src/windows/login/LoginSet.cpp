@@ -6,6 +6,7 @@
 #include "language/LanguageLoader.h"
 #include "link/Client.h"
 #include "login/Select.h"
+#include "runtime/Release.h"
 #include "secret/Passwords.h"
 #include "settings/AppSettings.h"
 
@@ -74,8 +75,8 @@ void CLoginSet::BuildTexts()
         label("label7", QT_TR_NOOP("High quality")),
         label("label8", QT_TR_NOOP("Local login")),
         // The release shown on the sign-in window; not translated.
-        label("date", "2014-06-27"),
-        label("version", "V2.3"),
+        label("date", home::release::kDate),
+        label("version", home::release::kVersion),
         label("ver", QT_TR_NOOP("Standard Version")),
         // Light text reads on both the bright and the dark button face.
         {.control = "login", .text = signIn.source, .disambiguation = signIn.comment, .font = FontRole::Login, .colour = light},

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -69,6 +70,21 @@ TEST_F(LoginSetTest, ShowsEveryTextAndTheRememberedChoices)
     EXPECT_EQ(button(window.get(), "low")->ImageIndex(), 0);
     EXPECT_EQ(button(window.get(), "blocal")->ImageIndex(), 1);
     EXPECT_EQ(button(window.get(), "brepass")->ImageIndex(), 0);
+}
+
+TEST_F(LoginSetTest, TheProgramPrintsTheReleaseTheWindowShows)
+{
+    makeLink();
+    auto window = makeWindow();
+    const QString version = window->findChild<QLabel *>(QStringLiteral("version"))->text();
+    const QString date = window->findChild<QLabel *>(QStringLiteral("date"))->text();
+
+    QProcess program;
+    program.start(QStringLiteral(HOME_PROGRAM_DIR "/zemra"), {QStringLiteral("--version")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()),
+              QStringLiteral("zemra %1 (%2)\n").arg(version, date));
 }
 
 TEST_F(LoginSetTest, LastAddressGoesIntoTheEditField)
