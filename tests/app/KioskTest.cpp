@@ -1,17 +1,15 @@
 // Full-screen mode on a real X display of 1920 × 1080: the program is scaled
 // to fit, framed by black, and a click lands on the control drawn under it.
 #include "Kiosk.h"
+#include "XDisplay.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 namespace {
 
@@ -40,59 +38,25 @@ protected:
 
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        if (!xtest::XDisplay::available())
             GTEST_SKIP() << "Xvfb or xdotool missing";
-        // A display number nobody uses.
-        for (int n = 40 + int(::getpid() % 50);; ++n) {
-            if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
-                m_display = QStringLiteral(":%1").arg(n);
-                break;
-            }
-        }
-        m_server.start(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                                QStringLiteral("%1x%2x24").arg(Width).arg(Height),
-                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        ASSERT_TRUE(m_server.waitForStarted());
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X") + m_display.mid(1);
-        for (int i = 0; i < 100 && !QFileInfo::exists(socket); ++i)
-            QThread::msleep(100);
-        ASSERT_TRUE(QFileInfo::exists(socket)) << "Xvfb did not start";
+        ASSERT_TRUE(m_display.start({Width, Height})) << "Xvfb did not start";
     }
 
     void TearDown() override
     {
-        for (QProcess *p : {&m_program, &m_server}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished(5000);
         }
     }
 
-    QProcessEnvironment displayEnvironment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.multimedia*=false"));
-        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
-        return env;
-    }
-
-    QImage grab(const QString &file)
-    {
-        QProcess grabber;
-        grabber.setProcessEnvironment(displayEnvironment());
-        grabber.start(QStringLiteral(HOME_BIN_DIR "/screengrab"), {file});
-        grabber.waitForFinished(10000);
-        return QImage(file);
-    }
+    QProcessEnvironment displayEnvironment() const { return m_display.environment(); }
+    QImage grab() { return m_display.grab(); }
 
     static bool isBlack(QRgb pixel) { return qRed(pixel) < 8 && qGreen(pixel) < 8 && qBlue(pixel) < 8; }
 
-    QString m_display;
-    QProcess m_server;
+    xtest::XDisplay m_display;
     QProcess m_program;
 };
 
@@ -107,11 +71,9 @@ TEST_F(KioskScreen, SignInFillsTheScreenAndTakesClicksWhereTheyLand)
     // black on either side.
     const double scale = 2.25;
     const int left = (Width - int(800 * scale)) / 2;
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("screen.png"));
     QImage shot;
     for (int i = 0; i < 100; ++i) {
-        shot = grab(file);
+        shot = grab();
         if (!shot.isNull() && !isBlack(shot.pixel(Width / 2, Height / 2)) && !isBlack(shot.pixel(left + 20, 20)))
             break;
         QThread::msleep(200);
@@ -132,12 +94,7 @@ TEST_F(KioskScreen, SignInFillsTheScreenAndTakesClicksWhereTheyLand)
     // A click on the scaled "Exit" button (window rectangle 574, 368, 180 × 52)
     // leaves the sign-in window, which ends the program with code 1.
     const QPoint exitButton(left + int((574 + 90) * scale), int((368 + 26) * scale));
-    QProcess click;
-    click.setProcessEnvironment(displayEnvironment());
-    click.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(exitButton.x()),
-                                            QString::number(exitButton.y()), QStringLiteral("click"),
-                                            QStringLiteral("1")});
-    ASSERT_TRUE(click.waitForFinished(10000));
+    m_display.click(exitButton);
     ASSERT_TRUE(m_program.waitForFinished(15000)) << "the click did not reach the Exit button";
     EXPECT_EQ(m_program.exitCode(), 1);
 }

@@ -144,6 +144,14 @@ bool HomesimProcess::waitForLine(const QString &text)
     return false;
 }
 
+bool HomesimProcess::hasPrinted(const QString &text) const
+{
+    for (const QString &seen : m_output)
+        if (seen.contains(text))
+            return true;
+    return false;
+}
+
 int HomesimProcess::waitForExit(QString *output)
 {
     m_process.waitForFinished(WaitMs);

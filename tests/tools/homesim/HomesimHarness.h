@@ -50,6 +50,8 @@ public:
     QString command(const QString &line);
     // Waits for a line of standard output that contains `text`.
     bool waitForLine(const QString &text);
+    // Whether a line read so far contains `text` (no waiting).
+    bool hasPrinted(const QString &text) const;
     // For start-up failures: exit code and everything printed.
     int waitForExit(QString *output);
 

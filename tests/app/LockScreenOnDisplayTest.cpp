@@ -1,0 +1,225 @@
+// The lock screen of the real program on a real X display, driven with real
+// X input: signed in to the demo server, the panel locks after its lock time;
+// a tap asks for a user of the house and unlocks; an alarm that comes up
+// over the lock screen can be disarmed through its own operator login. Run
+// at the windows' own size and in full-screen mode on a large screen.
+#include "HomesimHarness.h"
+#include "XDisplay.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using homesim_test::HomesimProcess;
+using xtest::XDisplay;
+
+// Where the controls are, in the windows' own 800 × 480 coordinates.
+constexpr QPoint kSignInUser(620, 150);
+constexpr QPoint kSignInPassword(620, 198);
+constexpr QPoint kSignInButton(460, 393);
+constexpr QPoint kIndoorArm(104, 419);
+constexpr QPoint kLockScreenMiddle(400, 330);
+constexpr QPoint kOperatorPassword(290, 205);
+constexpr QPoint kOperatorOk(527, 391);
+constexpr QPoint kDisarmThisZone(220, 443);
+// The home screen's tiles: the lock screen, a login or an alarm over them
+// changes most of this area, the clock of the title bar never.
+constexpr QRect kTileArea(20, 60, 760, 270);
+constexpr int kLockSeconds = 4;
+constexpr int kWaitMs = 20000; // upper bound, never a timing assertion
+
+struct Screen
+{
+    const char *name;
+    QSize size;
+    bool fullScreen;
+    double scale; // of the windows on this screen
+};
+
+class LockScreenOnDisplay : public ::testing::TestWithParam<Screen>
+{
+protected:
+    void SetUp() override
+    {
+        if (!XDisplay::available())
+            GTEST_SKIP() << "Xvfb or xdotool missing";
+        ASSERT_TRUE(m_display.start(GetParam().size));
+        ASSERT_TRUE(m_server.start({QStringLiteral("--control-port"), QStringLiteral("0")}));
+        makeProgramFolder();
+    }
+
+    void TearDown() override
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished(5000);
+        }
+    }
+
+    // A program folder of the test's own: the built program's data linked,
+    // the binary copied (the program works in the folder it runs from), and
+    // a settings file pointing at the server with a short lock time.
+    void makeProgramFolder()
+    {
+        const QDir built(QStringLiteral(HOME_PROGRAM_DIR));
+        const QDir folder(m_folder.path());
+        for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (entry == QLatin1String("zemra"))
+                ASSERT_TRUE(QFile::copy(built.filePath(entry), folder.filePath(entry)));
+            else if (entry != QLatin1String("set.txt"))
+                ASSERT_TRUE(QFile::link(built.filePath(entry), folder.filePath(entry))) << entry.toStdString();
+        }
+        QFile settings(folder.filePath(QStringLiteral("set.txt")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(QStringLiteral("[General]\nbLockScreen=1\nLockScreenTime=%1\nlastip=127.0.0.1\n"
+                                      "[server]\nport=%2\n")
+                           .arg(kLockSeconds)
+                           .arg(m_server.port)
+                           .toLatin1());
+    }
+
+    void startProgram()
+    {
+        m_program.setProcessEnvironment(m_display.environment());
+        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_program.setWorkingDirectory(m_folder.path());
+        QStringList arguments;
+        if (GetParam().fullScreen)
+            arguments << QStringLiteral("--fullscreen");
+        m_program.start(QDir(m_folder.path()).filePath(QStringLiteral("zemra")), arguments);
+        ASSERT_TRUE(m_program.waitForStarted());
+    }
+
+    // A point of the windows on the screen.
+    QPoint onScreen(QPoint at) const
+    {
+        const Screen &s = GetParam();
+        const int left = (s.size.width() - int(800 * s.scale)) / 2;
+        const int top = (s.size.height() - int(480 * s.scale)) / 2;
+        return {left + int((at.x() + 0.5) * s.scale), top + int((at.y() + 0.5) * s.scale)};
+    }
+    QRect onScreen(const QRect &area) const { return {onScreen(area.topLeft()), onScreen(area.bottomRight())}; }
+
+    void click(QPoint at) { m_display.click(onScreen(at)); }
+
+    // Waits until the tile area looks like `reference` (`same`) or clearly
+    // not (`!same`).
+    bool waitForTiles(const QImage &reference, bool same, QImage *shot = nullptr)
+    {
+        const QRect area = onScreen(kTileArea);
+        return m_display.waitForScreen(
+            [&](const QImage &now) {
+                const double changed = XDisplay::difference(reference, now, area);
+                return same ? changed < 0.02 : changed > 0.2;
+            },
+            kWaitMs, shot);
+    }
+
+    // The tile area settles: two grabs in a row alike.
+    QImage settled()
+    {
+        QImage previous = m_display.grab();
+        for (int i = 0; i < 50; ++i) {
+            QThread::msleep(200);
+            QImage now = m_display.grab();
+            if (XDisplay::difference(previous, now, onScreen(kTileArea)) < 0.002)
+                return now;
+            previous = now;
+        }
+        return previous;
+    }
+
+    // Signs in at the sign-in window and returns the home screen's picture.
+    QImage signIn()
+    {
+        QImage signInWindow;
+        if (!m_display.waitForScreen([](const QImage &s) { return qGray(s.pixel(s.width() / 2, s.height() / 2)) > 8; },
+                                     kWaitMs, &signInWindow))
+            return {};
+        signInWindow = settled();
+        click(kSignInUser);
+        m_display.type(QStringLiteral("root"));
+        click(kSignInPassword);
+        m_display.type(QStringLiteral("rootpw"));
+        click(kSignInButton);
+        if (!m_server.waitForLine(QStringLiteral("is ready")))
+            return {};
+        if (!waitForTiles(signInWindow, false))
+            return {};
+        return settled();
+    }
+
+    // In the operator login the user name field has the focus.
+    void logInAsOperator(const char *user, const char *password)
+    {
+        m_display.type(QLatin1String(user));
+        click(kOperatorPassword);
+        m_display.type(QLatin1String(password));
+        click(kOperatorOk);
+    }
+
+    XDisplay m_display;
+    HomesimProcess m_server;
+    QTemporaryDir m_folder;
+    QProcess m_program;
+};
+
+TEST_P(LockScreenOnDisplay, ATapAndAUserOfTheHouseUnlock)
+{
+    startProgram();
+    const QImage home = signIn();
+    ASSERT_FALSE(home.isNull()) << "not signed in";
+
+    QImage locked;
+    ASSERT_TRUE(waitForTiles(home, false, &locked)) << "the lock screen did not come";
+    locked = settled();
+
+    // The lock takes the tap: nothing is armed, the operator login comes up.
+    click(kIndoorArm);
+    ASSERT_TRUE(waitForTiles(locked, false)) << "a tap on the lock screen did nothing";
+    m_server.command(QStringLiteral("help")); // everything the server did before is printed
+    EXPECT_FALSE(m_server.hasPrinted(QStringLiteral("zones armed by")));
+
+    logInAsOperator("kid", "kidpw");
+    ASSERT_TRUE(waitForTiles(home, true)) << "the login did not unlock";
+
+    // The home screen takes taps again: the server hears the arming.
+    click(kIndoorArm);
+    EXPECT_TRUE(m_server.waitForLine(QStringLiteral("indoor zones armed by root")));
+}
+
+TEST_P(LockScreenOnDisplay, AnAlarmOverTheLockScreenIsDisarmedThroughItsOperatorLogin)
+{
+    startProgram();
+    const QImage home = signIn();
+    ASSERT_FALSE(home.isNull()) << "not signed in";
+    QImage locked;
+    ASSERT_TRUE(waitForTiles(home, false, &locked)) << "the lock screen did not come";
+    locked = settled();
+
+    ASSERT_TRUE(m_server.command(QStringLiteral("alarm 0")).startsWith(QStringLiteral("ok")));
+    ASSERT_TRUE(waitForTiles(locked, false)) << "the alarm window did not come up";
+    const QImage alarm = settled();
+
+    click(kDisarmThisZone);
+    ASSERT_TRUE(waitForTiles(alarm, false)) << "no operator login over the alarm";
+    logInAsOperator("kid", "kidpw");
+    EXPECT_TRUE(m_server.waitForLine(QStringLiteral("cleared by")));
+
+    // The alarm window goes; the lock screen is still there beneath it.
+    QImage after;
+    EXPECT_TRUE(waitForTiles(alarm, false, &after)) << "the alarm window stayed";
+    EXPECT_GT(XDisplay::difference(home, after, onScreen(kTileArea)), 0.2) << "the lock screen is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LockScreenOnDisplay,
+                         ::testing::Values(Screen{"Panel", {800, 480}, false, 1.0},
+                                           Screen{"Kiosk", {1920, 1080}, true, 2.25}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
