@@ -11,6 +11,7 @@
 #include "login/LoginDlg.h"
 #include "main/IdleGuard.h"
 #include "main/LockScreen.h"
+#include "config/SysSet.h"
 #include "security/AlarmShow.h"
 
 #include <QCoreApplication>
@@ -238,6 +239,30 @@ TEST_F(LockAndIdle, IdleClosesTheOpenWindowsBackToTheHomeScreen)
                                    runOut(guard().homeWatch());
                                });
     EXPECT_TRUE(wasOpen);
+    EXPECT_EQ(MyWidget::topmostOpen(), &main);
+}
+
+TEST_F(LockAndIdle, IdleClosesTheSettingsMenuAndTheWindowOpenedOverIt)
+{
+    writeSettings(true, 30);
+    CMainDlg &main = shown();
+    addUser("carol", "pw");
+    link().mirror().users.findForUpdate(QStringLiteral("carol"))->level = 1;
+    link().SetUserName(QStringLiteral("carol"));
+    link().SetPassword(QStringLiteral("pw"));
+    main.OnCommand(QStringLiteral("sysma"), 0);
+    CSysSet *menu = main.settingsMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+
+    bool roomsWereOpen = false;
+    windowtest::duringModalRun([&] { menu->OnCommand(QStringLiteral("roomset"), 0); },
+                               [&] {
+                                   roomsWereOpen = MyWidget::topmostOpen() != menu;
+                                   runOut(guard().homeWatch());
+                               });
+    EXPECT_TRUE(roomsWereOpen);
+    EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(MyWidget::topmostOpen(), &main);
 }
 
