@@ -57,7 +57,10 @@ void setFittingText(QLabel *label, const QFont &font, const QString &text)
 StateRowGrid::StateRowGrid(MyWidget *window, const StateRowLayout &layout)
     : m_window(window)
     , m_labelFont(layout.labelFont)
+    , m_nameFont(layout.labelFont)
 {
+    for (const QString &sample : layout.nameSamples)
+        m_nameFont = Fonts::fittingBox(m_nameFont, sample, QSize(kNameWidth, kLabelHeight));
     for (int r = 0; r < kRows; ++r) {
         const int column = r / kRowsPerColumn;
         const int left = layout.firstColumnLeft + column * layout.columnStep;
@@ -78,7 +81,7 @@ void StateRowGrid::showRow(int row, const Row &content)
     if (row < 0 || row >= kRows)
         return;
     const Controls &c = m_rows.at(row);
-    setFittingText(c.name, m_labelFont, content.name);
+    setFittingText(c.name, m_nameFont, content.name);
     setFittingText(c.position, m_labelFont, content.position);
     for (MyPushButton *box : {c.on, c.off}) {
         box->SetEnable(content.settable); // picture 0 or 3

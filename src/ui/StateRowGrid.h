@@ -10,6 +10,7 @@
 // the paging, and passes box clicks from its command handler to click().
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -33,6 +34,10 @@ struct StateRowLayout
     int offBoxOffset = 53; // off box, from the on box's left edge
     QFont labelFont;
     QString labelStyle; // style sheet of both labels
+    // The widest row names the grid can show (every category's name with its
+    // highest number): the names take the size at which all of these fit, so
+    // that every page of every category shows them alike.
+    QStringList nameSamples;
 };
 
 class StateRowGrid
@@ -101,6 +106,7 @@ private:
 
     MyWidget *m_window;
     QFont m_labelFont;
+    QFont m_nameFont; // the label font at the size every name sample fits
     std::array<Controls, kRows> m_rows;
 };
 

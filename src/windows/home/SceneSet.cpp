@@ -98,6 +98,10 @@ void CSceneSet::makeRows()
     home::ui::StateRowLayout layout;
     layout.labelFont = home::ui::Fonts::make("buttonfont", kRowLabelPointSize);
     layout.labelStyle = QStringLiteral("color:#ffffff;");
+    for (int c = Lights; c <= Zones; ++c) {
+        const int lastPage = c == Zones ? LastZonePage : LastDevicePage;
+        layout.nameSamples << rowName(c, (lastPage + 1) * home::ui::StateRowGrid::kRows - 1);
+    }
     m_rows = std::make_unique<home::ui::StateRowGrid>(this, layout);
 }
 
@@ -116,12 +120,17 @@ std::span<const char> CSceneSet::states(int category) const
     return const_cast<CSceneSet *>(this)->states(category);
 }
 
-home::ui::StateRowGrid::Row CSceneSet::rowFor(int number) const
+QString CSceneSet::rowName(int category, int number)
 {
     static const char *const prefixes[] = {QT_TR_NOOP("Light_base "), QT_TR_NOOP("Curtain_base "),
                                            QT_TR_NOOP("Electrical_base "), QT_TR_NOOP("Alarm_scene")};
+    return tr(prefixes[category]) + QString::number(number + 1);
+}
+
+home::ui::StateRowGrid::Row CSceneSet::rowFor(int number) const
+{
     home::ui::StateRowGrid::Row row;
-    row.name = tr(prefixes[m_category]) + QString::number(number + 1);
+    row.name = rowName(m_category, number);
     row.position = tr("Disable");
 
     const home::Mirror &mirror = m_link.mirror();

@@ -46,6 +46,8 @@ private:
     void registerCommands();
     void makeRows();
     void drawPage();
+    // The name of the row of `number` in `category`: its kind and number + 1.
+    static QString rowName(int category, int number);
     home::ui::StateRowGrid::Row rowFor(int number) const;
     // The state string of a category, its last byte included.
     std::span<char> states(int category);

@@ -86,6 +86,8 @@ void CAlarmBind::makeRows()
     layout.columnStep = kColumnStep;
     layout.labelFont = home::ui::Fonts::make("appfont", "appfontsize");
     layout.labelStyle = QLatin1String(kRowStyle);
+    for (int c = Lights; c < CategoryCount; ++c)
+        layout.nameSamples << rowName(c, (LastPage + 1) * home::ui::StateRowGrid::kRows - 1);
     m_rows = std::make_unique<home::ui::StateRowGrid>(this, layout);
 }
 
@@ -98,7 +100,7 @@ std::span<char> CAlarmBind::states(int category) const
     }
 }
 
-home::ui::StateRowGrid::Row CAlarmBind::rowFor(int number) const
+QString CAlarmBind::rowName(int category, int number)
 {
     // "Electrical" also names the category's button; as a row's name it is
     // one appliance (a language without the "row" text shows the button's).
@@ -107,9 +109,14 @@ home::ui::StateRowGrid::Row CAlarmBind::rowFor(int number) const
         {QT_TR_NOOP("Curtain-base"), nullptr},
         QT_TRANSLATE_NOOP3("CAlarmBind", "Electrical", "row"),
     };
-    const home::ui::SourceText &prefix = prefixes[m_category];
+    const home::ui::SourceText &prefix = prefixes[category];
+    return tr(prefix.source, prefix.comment) + QString::number(number + 1);
+}
+
+home::ui::StateRowGrid::Row CAlarmBind::rowFor(int number) const
+{
     home::ui::StateRowGrid::Row row;
-    row.name = tr(prefix.source, prefix.comment) + QString::number(number + 1);
+    row.name = rowName(m_category, number);
     row.position = tr("disable");
 
     const std::optional<QString> place = m_link.mirror().devicePlace(m_category * 1000 + number);

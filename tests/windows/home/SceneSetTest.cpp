@@ -6,8 +6,11 @@
 #include "home/SceneSet.h"
 #include "text/WireCodec.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTranslator>
 
 using namespace hometest;
 using wire::MessageType;
@@ -107,6 +110,28 @@ TEST_F(SceneEditor, RowsNameTheDevicesOfTheCategoryAndDisableTheRest)
     press("alarm");
     EXPECT_EQ(editor->rows().nameLabel(0)->text(), QStringLiteral("Alarm_scene1"));
     EXPECT_EQ(position(0), QStringLiteral("Door"));
+}
+
+// As the English user sees them: each fits its label, and no category or
+// page shows its names smaller than another.
+TEST_F(SceneEditor, RowNamesHaveOneSizeOnEveryPageOfEveryCategory)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(HOME_PROGRAM_DIR "/language/language_english.qm")));
+    QCoreApplication::installTranslator(&english);
+    open(0);
+    QLabel *name = editor->rows().nameLabel(11);
+    const int size = name->font().pointSize();
+    for (const char *category : {"light", "curtain", "ele", "alarm"}) {
+        press(category);
+        for (int page = 0; page < CSceneSet::LastDevicePage; ++page) {
+            EXPECT_EQ(name->font().pointSize(), size) << category << " page " << page;
+            EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width())
+                << name->text().toStdString();
+            press("rightpage");
+        }
+    }
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(SceneEditor, RowsSitInTwoColumnsOfSix)
