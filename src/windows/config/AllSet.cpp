@@ -339,8 +339,12 @@ void CAllSet::confirmAndSend(const QString &action, const QString &question, boo
 
 wire::SystemSettings CAllSet::settingsFromControls() const
 {
-    // The server's two texts travel back as the last settings brought them.
+    // The server's two texts travel back as the last settings brought them,
+    // but always ended by a zero inside their fields: a text that filled its
+    // field to the end is shortened by a character rather than sent unended.
     wire::SystemSettings settings = m_link->settingsCopy();
+    wire::writeText(settings.serverText1, m_link->systemSettings().text1());
+    wire::writeText(settings.serverText2, m_link->systemSettings().text2());
     settings.preAlarmTime = numberIn(m_preAlarm);
     settings.repeatAlarmTime = std::max(numberIn(m_repeat), MinimumRepeatTime);
     settings.lockScreen = m_lock->ImageIndex() == MyPushButton::PressedPicture ? 1 : 0;

@@ -12,6 +12,8 @@
 #include "settings/AppSettings.h"
 #include "wire/Messages.h"
 
+#include <cstring>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
@@ -215,6 +217,29 @@ TEST_P(SystemSettingsSave, SendsTheEditedSettingsWithTheServersTexts)
     EXPECT_EQ(stored(QStringLiteral("bLockScreen")).toInt(), c.lock ? 1 : 0);
     EXPECT_EQ(stored(QStringLiteral("LockScreenTime")).toInt(), c.lockTimeSent);
     EXPECT_TRUE(window->isHidden());
+}
+
+TEST_F(SystemSettings, ServerTextsThatFillTheirFieldsGoBackEndedByAZero)
+{
+    // The server filled both fields to the last byte, with no zero: one text
+    // ends in a two-byte character that the shortening must not split.
+    wire::SystemSettings fromServer = wire::makeMessage<wire::SystemSettings>();
+    const QByteArray first(sizeof fromServer.serverText1, 'a');
+    QByteArray second(sizeof fromServer.serverText2 - 2, 'b');
+    second += "\xc3\xa9"; // é
+    std::memcpy(fromServer.serverText1, first.constData(), first.size());
+    std::memcpy(fromServer.serverText2, second.constData(), second.size());
+    client().systemSettings().store(fromServer);
+    connectToServer();
+    open();
+    (void)sentByWindow();
+    click(window.get(), "reback");
+
+    const std::optional<wire::SystemSettings> s = settingsIn(sentByWindow());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(QByteArray(s->serverText1, sizeof s->serverText1), first.left(first.size() - 1) + '\0');
+    // "é" does not fit beside its zero: it goes whole, and zeros fill the rest.
+    EXPECT_EQ(QByteArray(s->serverText2, sizeof s->serverText2), second.left(second.size() - 2) + QByteArray(2, '\0'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SystemSettingsSave,
