@@ -1,5 +1,7 @@
 #include "wire/Messages.h"
 
+#include <cstring>
+
 #include "text/WireCodec.h"
 
 namespace wire {
@@ -188,10 +190,26 @@ UserMessage makeUserDelete(const QString &name)
     return m;
 }
 
+namespace {
+
+// A record taken from the server and sent back may hold a text that fills its
+// field to the end; what the client sends is always ended inside the field
+// (shortened by a whole character when it has to be).
+template<std::size_t N>
+void endText(char (&field)[N])
+{
+    if (std::memchr(field, 0, N) == nullptr)
+        writeText(field, readText(field));
+}
+
+} // namespace
+
 ZoneMessage makeZoneMessage(MessageType type, const ZoneRecord &record, std::int32_t zoneId)
 {
     auto m = makeMessage<ZoneMessage>(type);
     m.record = record;
+    endText(m.record.name);
+    endText(m.record.camera);
     m.zoneId = zoneId;
     return m;
 }
@@ -205,6 +223,10 @@ DeviceMessage makeDeviceMessage(MessageType type, const DeviceRecord &record, st
 {
     auto m = makeMessage<DeviceMessage>(type);
     m.record = record;
+    endText(m.record.room);
+    endText(m.record.name);
+    endText(m.record.transceiver);
+    endText(m.record.camera);
     m.deviceId = deviceId;
     return m;
 }
@@ -218,6 +240,7 @@ SceneMessage makeSceneMessage(MessageType type, const SceneRecord &record, std::
 {
     auto m = makeMessage<SceneMessage>(type);
     m.record = record;
+    endText(m.record.name);
     m.sceneId = sceneId;
     return m;
 }
@@ -239,6 +262,8 @@ RoomMessage makeRoomSave(const RoomRecord &record, std::int32_t roomId)
 {
     auto m = makeMessage<RoomMessage>(MessageType::RoomSave);
     m.record = record;
+    endText(m.record.name);
+    endText(m.record.camera);
     m.roomId = roomId;
     return m;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -225,6 +226,66 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- fixed-layout readers -------------------------------------------------------------------
+
+// ---- texts of records sent back end inside their fields ------------------------------
+
+// Fills every byte of `field` with 'x': a text as long as its field, unended.
+template<std::size_t N>
+void fillWhole(char (&field)[N])
+{
+    std::memset(field, 'x', N);
+}
+
+// The field as it went out: its text is one byte shorter, then a zero.
+template<std::size_t N>
+::testing::AssertionResult endsInside(const char (&field)[N])
+{
+    const QByteArray bytes(field, int(N));
+    if (bytes == QByteArray(int(N) - 1, 'x') + '\0')
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "field holds \"" << bytes.toStdString() << '"';
+}
+
+TEST(RecordMessages, TextsFillingTheirFieldsGoOutEndedByAZero)
+{
+    wire::ZoneRecord zone{};
+    fillWhole(zone.name);
+    fillWhole(zone.camera);
+    const wire::ZoneMessage z = wire::makeZoneMessage(wire::MessageType::ZoneModify, zone, 3);
+    EXPECT_TRUE(endsInside(z.record.name));
+    EXPECT_TRUE(endsInside(z.record.camera));
+
+    wire::DeviceRecord device{};
+    fillWhole(device.room);
+    fillWhole(device.name);
+    fillWhole(device.transceiver);
+    fillWhole(device.camera);
+    const wire::DeviceMessage d = wire::makeDeviceMessage(wire::MessageType::DeviceModify, device, 1);
+    EXPECT_TRUE(endsInside(d.record.room));
+    EXPECT_TRUE(endsInside(d.record.name));
+    EXPECT_TRUE(endsInside(d.record.transceiver));
+    EXPECT_TRUE(endsInside(d.record.camera));
+
+    wire::SceneRecord scene{};
+    fillWhole(scene.name);
+    EXPECT_TRUE(endsInside(wire::makeSceneMessage(wire::MessageType::SceneModify, scene, 2).record.name));
+
+    wire::RoomRecord room{};
+    fillWhole(room.name);
+    fillWhole(room.camera);
+    const wire::RoomMessage r = wire::makeRoomSave(room, 4);
+    EXPECT_TRUE(endsInside(r.record.name));
+    EXPECT_TRUE(endsInside(r.record.camera));
+}
+
+TEST(RecordMessages, StateCharactersAreSentAsTheyAre)
+{
+    // The linkage and scene states are one character per device, not texts.
+    wire::SceneRecord scene{};
+    std::memset(scene.lights, '1', sizeof scene.lights);
+    const wire::SceneMessage m = wire::makeSceneMessage(wire::MessageType::SceneModify, scene, 2);
+    EXPECT_EQ(QByteArray(m.record.lights, sizeof m.record.lights), QByteArray(sizeof scene.lights, '1'));
+}
 
 TEST(MessageReader, ReadsFieldsOfAFixedLayout)
 {
