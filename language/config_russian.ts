@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>Duress alarm</source>
-        <translation>Тревога принуждения</translation>
+        <translation>Принуждение</translation>
     </message>
     <message>
         <source>SMS CALL</source>

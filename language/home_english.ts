@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Remote Control</source>
-        <translation>Remote control</translation>
+        <translation>Remote</translation>
     </message>
     <message>
         <source>OPEN|CLOSE</source>

@@ -141,15 +141,15 @@
     </message>
     <message>
         <source>ALL ON</source>
-        <translation>TÜMÜ AÇIK</translation>
+        <translation>Tümü açık</translation>
     </message>
     <message>
         <source>ALL OFF</source>
-        <translation>TÜMÜ KAPALI</translation>
+        <translation>Tümü kapalı</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation>Uzaktan Kumanda</translation>
+        <translation>Kumanda</translation>
     </message>
     <message>
         <source>OPEN|CLOSE</source>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Admin</source>
-        <translation>Администратор</translation>
+        <translation>Админ</translation>
     </message>
     <message>
         <source>Guest</source>

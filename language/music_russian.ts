@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Order play</source>
-        <translation>По порядку</translation>
+        <translation>Подряд</translation>
     </message>
     <message>
         <source>Random play</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>All Clear</source>
-        <translation>Очистить всё</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Delete</source>
