@@ -299,7 +299,11 @@ std::vector<int> CDeviceControl::roomNumbers() const
 
 int CDeviceControl::remoteKindOf(const DeviceEntry &entry)
 {
-    if (entry.key >= kFirstCurtainPadKey && entry.key <= kLastCurtainPadKey)
+    // A light's kind says whether it dims, not which pad it has: no light
+    // has a remote.
+    if (entry.key < kFirstCurtainPadKey)
+        return NoRemote;
+    if (entry.key <= kLastCurtainPadKey)
         return CurtainRemote;
     return entry.kind == kKindWithoutPad ? NoRemote : entry.kind;
 }

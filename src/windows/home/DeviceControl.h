@@ -56,9 +56,9 @@ public:
     CDeviceControl(QWidget *parent, CClient &link, int category);
     ~CDeviceControl() override;
 
-    // The pad kind of a device: the curtain pad for curtains 1000 .. 1998,
-    // else the record's kind, where kind 7 (an appliance without a pad) gives
-    // NoRemote.
+    // The pad kind of a device: none for lights (keys below 1000), the
+    // curtain pad for curtains 1000 .. 1998, else the record's kind, where
+    // kind 7 (an appliance without a pad) gives NoRemote.
     static int remoteKindOf(const DeviceEntry &entry);
 
     int category() const { return m_category; }

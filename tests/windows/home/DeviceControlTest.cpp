@@ -361,7 +361,9 @@ TEST_P(RoomWindowRemote, GivesEachDeviceItsPadKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RoomWindowRemote,
-                         ::testing::Values(RemoteCase{"CurtainGetsTheCurtainPad", 1001, 0, 7},
+                         ::testing::Values(RemoteCase{"DimmableLightHasNoPad", 5, 1, CDeviceControl::NoRemote},
+                                           RemoteCase{"PlainLightHasNoPad", 5, 0, CDeviceControl::NoRemote},
+                                           RemoteCase{"CurtainGetsTheCurtainPad", 1001, 0, 7},
                                            RemoteCase{"LastPaddedCurtain", 1998, 3, 7},
                                            RemoteCase{"CurtainKey1999UsesItsKind", 1999, 3, 3},
                                            RemoteCase{"Television", 2005, 1, 1},
