@@ -58,7 +58,7 @@ TEST_P(LoginAgainstHomesim, ServerAnswerReachesTheWindow)
 
     auto *status = window.findChild<QLabel *>(QStringLiteral("textshow"));
     const bool answered = QTest::qWaitFor(
-        [&] { return window.accepted() || status->text() != QStringLiteral("Connecting server..."); }, 10000);
+        [&] { return window.accepted() || status->text() != QStringLiteral("Connecting to the server..."); }, 10000);
     ASSERT_TRUE(answered) << "no answer from homesim";
     EXPECT_EQ(window.accepted(), c.accepted);
     if (c.accepted) {
@@ -75,9 +75,9 @@ TEST_P(LoginAgainstHomesim, ServerAnswerReachesTheWindow)
 INSTANTIATE_TEST_SUITE_P(
     Homesim, LoginAgainstHomesim,
     ::testing::Values(HomesimLogin{"Accepted", "anna", "anna2014", true, ""},
-                      HomesimLogin{"WrongPassword", "anna", "nope", false, "Username or password is not correct!"},
-                      HomesimLogin{"UnknownUser", "nobody", "x", false, "Username or password is not correct!"},
-                      HomesimLogin{"DisabledUser", "bob", "bob123", false, "User have not enable!!"}),
+                      HomesimLogin{"WrongPassword", "anna", "nope", false, "Wrong user name or password!"},
+                      HomesimLogin{"UnknownUser", "nobody", "x", false, "Wrong user name or password!"},
+                      HomesimLogin{"DisabledUser", "bob", "bob123", false, "This user is disabled!"}),
     [](const ::testing::TestParamInfo<HomesimLogin> &info) { return std::string(info.param.name); });
 
 } // namespace
