@@ -373,8 +373,11 @@ void CSysDevice::AddTerminal()
     const QString sentKey = wire::readText(state.key);
     if (m_link.mirror().terminals.contains(sentKey)) {
         // The question is about the terminal with that key, whatever row is
-        // selected; No leaves everything as it is, Yes replaces it.
-        if (!DeleteTerminal(sentKey))
+        // selected. Yes deletes the old one first; with No the server gets
+        // the new settings over the old terminal all the same. A local
+        // device is the server's own and stays as it is (the box says why).
+        const bool deleted = DeleteTerminal(sentKey);
+        if (!deleted && isLocalDevice(sentKey))
             return;
     }
     m_link.Send(state);

@@ -529,18 +529,20 @@ TEST_P(AddOverAnExistingKey, AsksAboutThatTerminal)
     fillEditor(CSysDevice::IpCamera, c.typedKey, QStringLiteral("8080"), QStringLiteral("root"),
                QStringLiteral("new"));
     EXPECT_EQ(clickAnswering("add", c.answer), QStringList{tr("are you sure to delete?")});
+    // The new settings go out whatever the answer; Yes deletes the old
+    // terminal before them.
+    const SentTerminal added{QStringLiteral("192.168.1.66"), 8080, 2, wire::kTerminalStatusFromClient,
+                             QStringLiteral("root"), QStringLiteral("new"), 0};
     const QList<SentTerminal> expected = c.answer == QMessageBox::Yes
-        ? QList<SentTerminal>{deletion("192.168.1.66", CSysDevice::IpCamera),
-                              {QStringLiteral("192.168.1.66"), 8080, 2, wire::kTerminalStatusFromClient,
-                               QStringLiteral("root"), QStringLiteral("new"), 0}}
-        : QList<SentTerminal>{};
+        ? QList<SentTerminal>{deletion("192.168.1.66", CSysDevice::IpCamera), added}
+        : QList<SentTerminal>{added};
     EXPECT_EQ(sentTerminals(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, AddOverAnExistingKey,
     ::testing::Values(ReplaceCase{"YesReplacesIt", QMessageBox::Yes, QStringLiteral("192.168.1.66")},
-                      ReplaceCase{"NoSendsNothing", QMessageBox::No, QStringLiteral("192.168.1.66")}),
+                      ReplaceCase{"NoStillSendsTheNewSettings", QMessageBox::No, QStringLiteral("192.168.1.66")}),
     testcases::CaseName());
 
 TEST_F(TerminalWindow, AddingOverALocalDeviceIsRefused)
