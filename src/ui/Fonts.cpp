@@ -103,6 +103,39 @@ QFont Fonts::fittingBox(QFont font, const QString &sample, const QSize &box)
     return font;
 }
 
+Fonts::FittedText Fonts::fittedName(QFont font, const QString &name, const QSize &box, int readablePointSize)
+{
+    const int largest = font.pointSize();
+    const int readable = std::min(readablePointSize, largest);
+    const auto fits = [&](const QString &text, int size) {
+        font.setPointSize(size);
+        const QFontMetrics metrics(font);
+        const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+        return widestLine(metrics, text) <= box.width() && lines * metrics.lineSpacing() <= box.height();
+    };
+    for (int size = largest; size >= readable; --size) {
+        if (fits(name, size))
+            return {name, font};
+    }
+    // Two lines, broken at the space nearest the middle.
+    const QString simplified = name.simplified();
+    qsizetype breakAt = -1;
+    for (qsizetype i = 0; i < simplified.size(); ++i) {
+        if (simplified.at(i) == QLatin1Char(' ')
+            && (breakAt < 0 || qAbs(i - simplified.size() / 2) < qAbs(breakAt - simplified.size() / 2)))
+            breakAt = i;
+    }
+    if (breakAt > 0) {
+        const QString twoLines = simplified.left(breakAt) + QLatin1Char('\n') + simplified.mid(breakAt + 1);
+        for (int size = largest; size >= std::min(kSmallestPointSize + 1, readable); --size) {
+            if (fits(twoLines, size))
+                return {twoLines, font};
+        }
+    }
+    font.setPointSize(readable);
+    return {QFontMetrics(font).elidedText(simplified, Qt::ElideRight, box.width()), font};
+}
+
 QFont Fonts::app()
 {
     return make("appfont", "appfontsize");

@@ -36,6 +36,18 @@ public:
     // and all the lines its height.
     static QFont fittingBox(QFont font, const QString &sample, const QSize &box);
 
+    // A name shown in a box of fixed size (a tab, a tile): the text and the
+    // font to show it in. It keeps one line while a size of at least
+    // `readablePointSize` fits; a longer name is broken at the space nearest
+    // its middle into two lines; what fits in neither is cut with an
+    // ellipsis at the readable size, so it never runs past the box.
+    struct FittedText
+    {
+        QString text;
+        QFont font;
+    };
+    static FittedText fittedName(QFont font, const QString &name, const QSize &box, int readablePointSize = 9);
+
     static QFont app();             // "appfont" at "appfontsize"
     static QFont button();          // "buttonfont" at "buttonfontsize"
     static QFont buttonAtAppSize(); // "buttonfont" at "appfontsize" (edits, labels, notices)

@@ -132,4 +132,37 @@ TEST_F(FontsTest, TextOfSeveralLinesFitsByItsWidestLineAndAllItsLines)
     EXPECT_EQ(Fonts::fittingBox(font, wide, QSize(1, 1)).pointSize(), 6);
 }
 
+TEST_F(FontsTest, ANameFitsItsBoxOnOneLineTwoLinesOrCut)
+{
+    const QFont font = Fonts::withFamily(installedFamily(), 12);
+    const QSize tab(125, 40);
+    struct Case
+    {
+        const char *name;
+        int lines;     // 1 or 2 lines, 0 cut with an ellipsis
+        bool fullSize; // kept at 12 points
+    } const cases[] = {
+        {"Kitchen", 1, true},
+        {"Guest room next to the garage", 2, false},
+        {"Guestroomnexttothegaragexxxxx", 0, false}, // no space to break at
+        {"", 1, true},
+    };
+    for (const Case &c : cases) {
+        const Fonts::FittedText fitted = Fonts::fittedName(font, QString::fromLatin1(c.name), tab);
+        const QFontMetrics metrics(fitted.font);
+        const QStringList lines = fitted.text.split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), tab.width()) << c.name;
+        EXPECT_LE(lines.size() * metrics.lineSpacing(), tab.height()) << c.name;
+        EXPECT_EQ(fitted.font.pointSize() == 12, c.fullSize) << c.name;
+        if (c.lines == 0) {
+            EXPECT_TRUE(fitted.text.endsWith(QChar(0x2026))) << c.name;
+            EXPECT_GE(fitted.font.pointSize(), 9) << "cut names stay readable";
+        } else {
+            EXPECT_EQ(lines.size(), c.lines) << c.name;
+            EXPECT_EQ(lines.join(QLatin1Char(' ')), QString::fromLatin1(c.name)) << "no word lost";
+        }
+    }
+}
+
 } // namespace

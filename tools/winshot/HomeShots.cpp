@@ -20,7 +20,7 @@ namespace {
 // placeholder.
 void fillSampleHouse()
 {
-    addSampleRooms({"Living room", "Kitchen", "Bedroom", "Children", "Study", "Hall", "Garden"});
+    addSampleRooms({"Living room", "Kitchen", "Bedroom", "Guest room next to the garage", "Study", "Hall", "Garden"});
     addSampleDevices({
         {0, "Ceiling light", 0, 1}, {1, "Floor lamp", 0, 1},   {2, "Reading lamp", 0, 0}, {3, "Wall lights", 0, 0},
         {4, "Spot lights", 0, 1},   {5, "Cabinet", 0, 0},      {6, "Window light", 0, 0}, {7, "Kitchen light", 1, 0},

@@ -354,10 +354,13 @@ void CDeviceControl::showRoomButton(int i, int roomIndex, bool first)
     const int room = std::next(m_roomDevices.begin(), roomIndex)->first;
     const wire::RoomRecord *record = m_link ? m_link->mirror().rooms.find(room) : nullptr;
     const QString name = record ? wire::readText(record->name) : QString();
-    // A long room name takes a smaller size rather than losing its ends.
-    button->setFont(home::ui::Fonts::fittingWidth(home::ui::fontFor(home::ui::FontRole::ButtonAtAppSize), name,
-                                                  button->width() - kNameMargin));
-    button->SetText(name);
+    // A long room name takes a smaller size, then two lines, rather than
+    // losing its ends.
+    const home::ui::Fonts::FittedText fitted = home::ui::Fonts::fittedName(
+        home::ui::fontFor(home::ui::FontRole::ButtonAtAppSize), name,
+        QSize(button->width() - kNameMargin, button->height() - kNameMargin / 2));
+    button->setFont(fitted.font);
+    button->SetText(fitted.text);
     if (first) {
         button->SetImageIndex(MyPushButton::PressedPicture);
         button->SetTextColor(kOnBright);
