@@ -144,8 +144,18 @@
         <translation>All on</translation>
     </message>
     <message>
+        <source>ALL ON</source>
+        <comment>curtain</comment>
+        <translation>Open all</translation>
+    </message>
+    <message>
         <source>ALL OFF</source>
         <translation>All off</translation>
+    </message>
+    <message>
+        <source>ALL OFF</source>
+        <comment>curtain</comment>
+        <translation>Close all</translation>
     </message>
     <message>
         <source>Remote Control</source>

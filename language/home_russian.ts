@@ -144,8 +144,18 @@
         <translation>ВСЁ ВКЛ</translation>
     </message>
     <message>
+        <source>ALL ON</source>
+        <comment>curtain</comment>
+        <translation>Открыть все</translation>
+    </message>
+    <message>
         <source>ALL OFF</source>
         <translation>ВСЁ ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ALL OFF</source>
+        <comment>curtain</comment>
+        <translation>Закрыть все</translation>
     </message>
     <message>
         <source>Remote Control</source>

@@ -144,8 +144,18 @@
         <translation>Tümü açık</translation>
     </message>
     <message>
+        <source>ALL ON</source>
+        <comment>curtain</comment>
+        <translation>Tümünü aç</translation>
+    </message>
+    <message>
         <source>ALL OFF</source>
         <translation>Tümü kapalı</translation>
+    </message>
+    <message>
+        <source>ALL OFF</source>
+        <comment>curtain</comment>
+        <translation>Tümünü kapat</translation>
     </message>
     <message>
         <source>Remote Control</source>

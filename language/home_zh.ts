@@ -144,8 +144,18 @@
         <translation>全开</translation>
     </message>
     <message>
+        <source>ALL ON</source>
+        <comment>curtain</comment>
+        <translation>全部打开</translation>
+    </message>
+    <message>
         <source>ALL OFF</source>
         <translation>全关</translation>
+    </message>
+    <message>
+        <source>ALL OFF</source>
+        <comment>curtain</comment>
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Remote Control</source>

@@ -127,13 +127,25 @@ void CDeviceControl::setTexts()
 {
     using home::ui::FontRole;
     using home::ui::TextEntry;
-    // Shrinks a caption that a language makes wider than its button.
+    // Shrinks a caption that a language makes wider than its button. The
+    // room switches carry a lamp on their left and the remote button an
+    // icon: their captions stay clear of both sides alike, so that a
+    // centred caption never runs into the mark.
     constexpr int margin = 8;
+    constexpr int lampMargin = 56;
+    constexpr int iconMargin = 72;
+    // Curtains are opened and closed; where a language has no "curtain"
+    // text, the plain one is shown.
+    static const home::ui::SourceText openAll = QT_TRANSLATE_NOOP3("CDeviceControl", "ALL ON", "curtain");
+    static const home::ui::SourceText closeAll = QT_TRANSLATE_NOOP3("CDeviceControl", "ALL OFF", "curtain");
+    const bool curtains = m_category == Curtains;
     std::vector<TextEntry> texts = {
         {.control = "reback", .text = QT_TR_NOOP("Back"), .colour = kCaption, .fitMargin = margin},
-        {.control = "allon", .text = QT_TR_NOOP("ALL ON"), .colour = kCaption, .fitMargin = margin},
-        {.control = "alloff", .text = QT_TR_NOOP("ALL OFF"), .colour = kCaption, .fitMargin = margin},
-        {.control = "control", .text = QT_TR_NOOP("Remote Control"), .colour = kCaption, .fitMargin = margin},
+        {.control = "allon", .text = QT_TR_NOOP("ALL ON"), .disambiguation = curtains ? openAll.comment : nullptr,
+         .colour = kCaption, .fitMargin = lampMargin},
+        {.control = "alloff", .text = QT_TR_NOOP("ALL OFF"), .disambiguation = curtains ? closeAll.comment : nullptr,
+         .colour = kCaption, .fitMargin = lampMargin},
+        {.control = "control", .text = QT_TR_NOOP("Remote Control"), .colour = kCaption, .fitMargin = iconMargin},
     };
     const char *const switchText = m_category == Curtains ? QT_TR_NOOP("OPEN|CLOSE") : QT_TR_NOOP("ON|OFF");
     for (int i = 0; i < DevicesPerPage; ++i) {
