@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
+#include "runtime/Release.h"
 #include "MyEdit.h"
 #include "MyPushButton.h"
 #include "Palette.h"
@@ -158,7 +159,8 @@ void CAllSet::takeControls()
 
     for (QLabel *version : {m_serverVersion, m_clientVersion})
         version->setStyleSheet(QStringLiteral("color: white;"));
-    m_clientVersion->setText(QLatin1String(ClientVersion));
+    // The version of this client, shown beside the server's.
+    m_clientVersion->setText(QLatin1String(home::release::kVersion));
 
     m_shownAddress = withoutSuffix(m_link->serverAddress(), lookupSuffix());
     m_server->setText(m_shownAddress);

@@ -33,8 +33,6 @@ public:
     static constexpr int FlashMs = 3000;
     // Repeat alarm times below this are saved as this.
     static constexpr int MinimumRepeatTime = 10;
-    // The version of this client, shown beside the server's.
-    static constexpr char ClientVersion[] = "V2.3";
     // The longest name a host can have; a longer discovery answer is no host.
     static constexpr int MaxHostNameLength = 253;
 
