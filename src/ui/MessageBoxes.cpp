@@ -1,5 +1,7 @@
 #include "MessageBoxes.h"
 
+#include "ThemedControls.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,14 +11,17 @@ namespace home::ui {
 namespace {
 
 // The font is named as the boxes have always named it; the style sheet is
-// kept to the letter so every box of the client looks the same.
+// kept to the letter so every box of the client looks the same. The colours
+// and the buttons' size come from the palette and the buttons' own sheets.
 const char kBoxStyle[] = "font:Arail 9pt";
 
-int runBox(QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons)
+int runBox(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
+           QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MessageBoxes", "Note"), text, buttons,
-                    parent);
+    QMessageBox box(icon, QCoreApplication::translate("MessageBoxes", "Note"), text, buttons, parent);
     box.setStyleSheet(QLatin1String(kBoxStyle));
+    box.setDefaultButton(defaultButton);
+    themeDialog(&box);
     return box.exec();
 }
 
@@ -24,12 +29,23 @@ int runBox(QWidget *parent, const QString &text, QMessageBox::StandardButtons bu
 
 bool confirm(QWidget *parent, const QString &text)
 {
-    return runBox(parent, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return runBox(parent, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
 }
 
 void warn(QWidget *parent, const QString &text)
 {
-    runBox(parent, text, QMessageBox::Yes);
+    runBox(parent, QMessageBox::Warning, text, QMessageBox::Yes, QMessageBox::Yes);
+}
+
+void warnOk(QWidget *parent, const QString &text)
+{
+    runBox(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void inform(QWidget *parent, const QString &text)
+{
+    runBox(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool confirmAction(QWidget *parent, const QString &title, const QString &text, const QString &actionText,
@@ -41,6 +57,7 @@ bool confirmAction(QWidget *parent, const QString &title, const QString &text, c
     QPushButton *cancel = box.addButton(cancelText, QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
+    themeDialog(&box);
     box.exec();
     return box.clickedButton() == action;
 }

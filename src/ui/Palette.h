@@ -25,3 +25,28 @@ inline const QColor kOnDark{Qt::white};
 inline const QColor kOnBright{Qt::black};
 
 } // namespace home::ui::palette
+
+// The surfaces of the toolkit's own controls (tables, drop-down lists, the
+// message boxes and the language dialog), in the colours the window
+// pictures are drawn in, so that they sit in the windows as part of them.
+namespace home::ui::palette {
+
+// Dialog backgrounds and raised panels.
+inline const QColor kPanel{0x13, 0x23, 0x3b};
+inline const QColor kPanelBorder{0x22, 0x3a, 0x5c};
+// Sunken areas: table rows, lists, fields.
+inline const QColor kWell{0x0a, 0x15, 0x27};
+inline const QColor kWellAlternate{0x0e, 0x1b, 0x31};
+// Button faces and table headers.
+inline const QColor kPlate{0x1c, 0x31, 0x51};
+inline const QColor kPlateBorder{0x33, 0x58, 0x85};
+inline const QColor kPlatePressed{0x0f, 0x7f, 0x8d};
+// The lit state: a selected row, the default button's edge.
+inline const QColor kAccent{0x35, 0xc6, 0xd6};
+// Text on the dark surfaces, softer for secondary text, on the accent.
+inline const QColor kInk{0xee, 0xf4, 0xfa};
+inline const QColor kInkSoft{0x9d, 0xb4, 0xcc};
+inline const QColor kInkDisabled{0x44, 0x51, 0x64};
+inline const QColor kInkOnAccent{0x07, 0x1a, 0x24};
+
+} // namespace home::ui::palette

@@ -1,6 +1,7 @@
 #include "RowList.h"
 
 #include "MyWidget.h"
+#include "ThemedControls.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -16,6 +17,7 @@ QTableWidget *rowList(MyWidget *window, const char *name, const QRect &fallback)
         table->setObjectName(objectName);
         table->setGeometry(fallback);
         table->verticalHeader()->hide();
+        themeItemView(table);
         if (fallback.isEmpty())
             table->hide();
         QObject::connect(table, &QTableWidget::cellClicked, window,

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "MyPushButton.h"
 #include "Pictures.h"
+#include "ThemedControls.h"
 #include "text/WireCodec.h"
 
 #include <QComboBox>
@@ -98,8 +99,12 @@ QWidget *createComboBox(MyWidget *window, const SkinElement &element)
     auto *combo = new QComboBox(window);
     if (!element.name.isEmpty())
         combo->setObjectName(element.name);
+    // A skin that styles its list has the last word; the others take the
+    // program's look.
     if (!element.styleSheet.isEmpty())
         combo->setStyleSheet(element.styleSheet);
+    else
+        themeComboBox(combo);
     combo->setGeometry(rectOf(element.edges));
     QObject::connect(combo, &QComboBox::currentIndexChanged, window,
                      &MyWidget::ExcuteComboxChange);
@@ -126,6 +131,7 @@ QWidget *createListBox(MyWidget *window, const SkinElement &element)
         table->setObjectName(element.name);
     QObject::connect(table, &QTableWidget::cellClicked, window, &MyWidget::ExcuteCellClicked);
     table->verticalHeader()->hide();
+    themeItemView(table);
     return table;
 }
 

@@ -105,6 +105,12 @@ void addFrameworkArt(Catalogue &c)
         drawLogoMark(p, box.adjusted(4, 4, -4, -4));
     });
     c.add(QStringLiteral("black.jpg"), {352, 288}, paintNoPicture);
+    // A camera area without a camera (the alarm window's, at its size).
+    c.add(QStringLiteral("nocamera.png"), {288, 216}, drawVideoPlaceholder);
+    // The mark of the drop-down lists, in their text's soft ink.
+    c.add(QStringLiteral("combodown.png"), {14, 14}, [](QPainter &p, const QRectF &box) {
+        drawIcon(p, Icon::ChevronDown, box, theme::inkSoft, 2.2);
+    });
     for (int i = 1; i <= 5; ++i)
         c.add(QStringLiteral("page%1").arg(i), {17, 17}, pageMark(i));
 

@@ -99,8 +99,17 @@ void drawVideoPlaceholder(QPainter &p, const QRectF &box)
     p.drawPolyline(QPolygonF({r.bottomLeft() - QPointF(0, l), r.bottomLeft(), r.bottomLeft() + QPointF(l, 0)}));
     p.drawPolyline(QPolygonF({r.bottomRight() - QPointF(l, 0), r.bottomRight(), r.bottomRight() - QPointF(0, l)}));
     const qreal side = qMin(box.width(), box.height()) * 0.3;
-    drawIcon(p, Icon::Camera, QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side),
-             QColor(0x2f, 0x55, 0x80), 1.6);
+    const QRectF iconBox(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    const QColor ink(0x2f, 0x55, 0x80);
+    drawIcon(p, Icon::Camera, iconBox, ink, 1.6);
+    // The stroke through it, with a gap of the screen's colour on either
+    // side so that it reads over the camera's lines.
+    const QLineF stroke(iconBox.topLeft() + QPointF(side * 0.08, side * 0.08),
+                        iconBox.bottomRight() - QPointF(side * 0.08, side * 0.08));
+    p.setPen(QPen(QColor(0x09, 0x12, 0x21), side / 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(stroke);
+    p.setPen(QPen(ink, side / 16, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(stroke);
 }
 
 void drawTitleMark(QPainter &p, QPointF centre, qreal radius, Icon icon, QColor hue, qreal strength)

@@ -30,7 +30,7 @@ Recipe plainPlate(Face face, qreal radius);
 Recipe captionPlate(Face face, const QString &caption, qreal pixelSize, qreal radius, QColor ink = QColor());
 
 // The place of a video view while no camera plays: a dark screen with the
-// corner marks of a viewfinder and a camera in its middle.
+// corner marks of a viewfinder and a struck-through camera in its middle.
 void drawVideoPlaceholder(QPainter &p, const QRectF &box);
 
 // One column of the on/off rows of the scene and linkage editors: a panel of

@@ -143,9 +143,11 @@ Recipe roomWindow(QColor hue, Icon icon)
     return [=](QPainter &p, const QRectF &box) {
         drawWindowBackground(p, box);
         drawTopBar(p, QRectF(0, 0, box.width(), 50));
-        // Camera column: a sunken frame around the picture (25, 58, 320 x 300).
+        // Camera column: a panel around the picture (25, 58, 320 x 300), which
+        // draws its own screen. Nothing of the column is drawn under the
+        // infrared pad's place (25, 55, 320 x 360), so that no frame shows
+        // around the pad when it is open.
         drawPanel(p, QRectF(15, 52, 340, 366), 14);
-        drawWell(p, QRectF(21, 54, 328, 308), 10);
         // Device grid: columns from x 362, 505, 648; rows from y 58 and 243.
         drawPanel(p, QRectF(355, 52, 436, 366), 14);
         // Page bar along the bottom.

@@ -108,7 +108,6 @@ void CLog::setUpList()
     m_list->setColumnCount(ColumnCount);
     m_list->horizontalHeader()->hide();
     m_list->verticalHeader()->hide();
-    m_list->setStyleSheet(QStringLiteral("background-color:#4CABFF;"));
     m_list->setFont(home::ui::Fonts::buttonAtAppSize());
     // The shares are of the width the columns have: inside the frame and the
     // vertical scroll bar, so a long log never scrolls sideways. The last
@@ -116,7 +115,6 @@ void CLog::setUpList()
     const int width = m_list->width() - 2 * m_list->frameWidth()
                       - m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int column = 0; column < ColumnCount; ++column)
         m_list->setColumnWidth(column, width * kColumnPermille[static_cast<std::size_t>(column)] / 1000);
     m_list->horizontalHeader()->setStretchLastSection(true);

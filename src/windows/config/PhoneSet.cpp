@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "MyPushButton.h"
 #include "Palette.h"
+#include "ThemedControls.h"
 #include "link/Client.h"
 #include "settings/AppSettings.h"
 #include "settings/CountryList.h"
@@ -72,6 +73,7 @@ CPhoneSet::CPhoneSet(QWidget *parent, CClient &link)
     m_country->setEditable(true);
     // A typed code stays a typed code: Enter must not add it to the list.
     m_country->setInsertPolicy(QComboBox::NoInsert);
+    home::ui::themeComboBox(m_country);
     if (area)
         m_country->raise();
     else

@@ -7,6 +7,7 @@
 #include "MyPushButton.h"
 #include "Palette.h"
 #include "RowList.h"
+#include "ThemedControls.h"
 #include "link/Client.h"
 #include "wire/Messages.h"
 #include "wire/Records.h"
@@ -103,32 +104,20 @@ void CUserMa::setUpList()
     m_list = home::ui::rowList(this, kListName, QRect());
     m_list->setColumnCount(3);
     m_list->verticalHeader()->hide();
-    m_list->setStyleSheet(QStringLiteral("background-color:#DDFFDD;"));
     const QFont font = home::ui::Fonts::app();
     m_list->setFont(font);
-    // The table's style sheet reaches the header too, which then drops the
-    // bold weight of its font; the sections ask for it again.
-    m_list->horizontalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView::section{font-weight:bold;padding:2px;background-color:#DDF0DD;"
-        "border:0px;border-right:1px solid #a8c8a8;border-bottom:1px solid #a8c8a8;}"));
-    // A quarter, a quarter and a half of the width inside the frame and the
-    // scroll bar; the last column takes the rest, so nothing scrolls sideways.
-    const int width = m_list->width() - 2 * m_list->frameWidth()
-                      - m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    m_list->horizontalHeader()->setFont(font);
+    // The name and the state as wide as their heading or longest entry, in
+    // whichever language; the date takes the rest, so nothing scrolls
+    // sideways.
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setColumnWidth(NameColumn, width / 4);
-    m_list->setColumnWidth(StatusColumn, width / 4);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    home::ui::fitColumnsToContents(m_list, {NameColumn, StatusColumn});
     setColumnHeadings();
 }
 
 void CUserMa::setColumnHeadings()
 {
-    const QString name = tr("User name");
-    m_list->setHorizontalHeaderLabels({name, tr("Status"), tr("Create date")});
-    // A language with a long heading gets a smaller font rather than a cut one.
-    m_list->horizontalHeader()->setFont(
-        home::ui::Fonts::fittingWidth(home::ui::Fonts::app(), name, m_list->columnWidth(NameColumn) - 8));
+    m_list->setHorizontalHeaderLabels({tr("User name"), tr("Status"), tr("Create date")});
 }
 
 void CUserMa::changeEvent(QEvent *event)

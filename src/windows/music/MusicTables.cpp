@@ -3,26 +3,13 @@
 #include "Fonts.h"
 #include "MyWidget.h"
 #include "RowList.h"
+#include "ThemedControls.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableWidget>
 
 namespace home::music {
-
-namespace {
-
-// Dark wells with light names; the selected row lit like the selected tab.
-const char kListStyle[] =
-    "QTableWidget{background-color:rgba(8,18,38,215);color:#e0e8f4;border:1px solid #2d4670;"
-    "border-radius:6px;outline:0;}"
-    "QTableWidget::item{padding-left:6px;border-bottom:1px solid rgba(120,150,200,40);}"
-    "QTableWidget::item:selected{background-color:#35c6d6;color:#05101f;}"
-    "QScrollBar:vertical{background:rgba(20,34,60,200);width:12px;margin:0;}"
-    "QScrollBar::handle:vertical{background:#4a6a9c;border-radius:5px;min-height:24px;}"
-    "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0;}";
-
-} // namespace
 
 QTableWidget *nameList(MyWidget *window, const char *name, const QRect &fallback)
 {
@@ -31,13 +18,14 @@ QTableWidget *nameList(MyWidget *window, const char *name, const QRect &fallback
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(30);
+    // Whole rows only: a short list shows two or three of them, never a
+    // half one at its bottom edge.
+    home::ui::fitRowHeights(table, 30);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setShowGrid(false);
     table->setFocusPolicy(Qt::NoFocus);
     table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);
-    table->setStyleSheet(QLatin1String(kListStyle));
     table->setFont(home::ui::Fonts::buttonAtAppSize());
     return table;
 }

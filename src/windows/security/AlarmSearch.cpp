@@ -101,8 +101,9 @@ void CAlarmSearch::setUpList()
     m_list = home::ui::rowList(this, kListName, QRect(16, 56, 316, 312));
     m_list->setColumnCount(3);
     setColumnHeadings();
-    m_list->setStyleSheet(QStringLiteral("background-color:#DDFFDD;"));
-    m_list->horizontalHeader()->setStyleSheet(QStringLiteral("background-color:#DDF0DD;font:9pt"));
+    QFont headerFont = home::ui::Fonts::buttonAtAppSize();
+    headerFont.setPointSize(9);
+    m_list->horizontalHeader()->setFont(headerFont);
     m_list->setFont(home::ui::Fonts::buttonAtAppSize());
     // Shares of the width inside the frame and the vertical scroll bar; the
     // last column takes what is left, so the list never scrolls sideways.

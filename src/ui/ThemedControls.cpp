@@ -1,0 +1,158 @@
+#include "ThemedControls.h"
+
+#include "Palette.h"
+#include "Pictures.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace home::ui {
+
+namespace {
+
+QString hex(const QColor &colour)
+{
+    return colour.name(QColor::HexRgb);
+}
+
+// Fills the colour names of the palette into a style sheet: {panel},
+// {well}, ... stand for the colours of the same role.
+QString withColours(QString sheet)
+{
+    using namespace palette;
+    const struct {
+        const char *name;
+        const QColor &colour;
+    } colours[] = {
+        {"{panel}", kPanel},          {"{panelborder}", kPanelBorder}, {"{well}", kWell},
+        {"{wellalt}", kWellAlternate}, {"{plate}", kPlate},             {"{plateborder}", kPlateBorder},
+        {"{pressed}", kPlatePressed}, {"{accent}", kAccent},           {"{ink}", kInk},
+        {"{inksoft}", kInkSoft},       {"{inkdisabled}", kInkDisabled}, {"{onaccent}", kInkOnAccent},
+    };
+    for (const auto &c : colours)
+        sheet.replace(QLatin1String(c.name), hex(c.colour));
+    return sheet;
+}
+
+// Scroll bars: a slim dark track with a rounded handle and no arrows.
+const char kScrollBars[] =
+    "QScrollBar:vertical{background:{well};width:14px;margin:0;border:0;}"
+    "QScrollBar:horizontal{background:{well};height:14px;margin:0;border:0;}"
+    "QScrollBar::handle:vertical{background:{plateborder};border-radius:5px;min-height:32px;margin:2px;}"
+    "QScrollBar::handle:horizontal{background:{plateborder};border-radius:5px;min-width:32px;margin:2px;}"
+    "QScrollBar::handle:pressed{background:{accent};}"
+    "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;border:0;}"
+    "QScrollBar::add-page,QScrollBar::sub-page{background:none;}";
+
+const char kItemView[] =
+    "QAbstractItemView{background-color:{well};alternate-background-color:{wellalt};color:{ink};"
+    "gridline-color:{panelborder};border:1px solid {panelborder};"
+    "selection-background-color:{accent};selection-color:{onaccent};outline:0;}"
+    "QAbstractItemView::item:selected{background-color:{accent};color:{onaccent};}"
+    "QAbstractItemView:disabled{color:{inkdisabled};}"
+    "QHeaderView{background-color:{plate};border:0;}"
+    "QHeaderView::section{background-color:{plate};color:{ink};font-weight:bold;padding:2px 4px;border:0;"
+    "border-right:1px solid {panelborder};border-bottom:1px solid {plateborder};}"
+    "QTableCornerButton::section{background-color:{plate};border:0;}";
+
+const char kComboBox[] =
+    "QComboBox{background-color:{well};color:{ink};border:1px solid {plateborder};border-radius:6px;"
+    "padding:1px 6px 1px 8px;}"
+    "QComboBox:disabled{color:{inkdisabled};border-color:{panelborder};}"
+    "QComboBox:on{border-color:{accent};}"
+    "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:center right;width:26px;border:0;}"
+    "QComboBox::down-arrow{image:url(%2);width:14px;height:14px;}"
+    "QComboBox QAbstractItemView{background-color:{well};color:{ink};border:1px solid {plateborder};"
+    "selection-background-color:{accent};selection-color:{onaccent};outline:0;}"
+    "QComboBox QAbstractItemView::item{min-height:%1px;padding:0 8px;}"
+    "QComboBox QAbstractItemView::item:selected{background-color:{accent};color:{onaccent};}";
+
+const char kDialogButton[] =
+    "QPushButton{background-color:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #223a5e,stop:1 #162945);"
+    "color:{ink};border:1px solid {plateborder};border-radius:8px;padding:4px 14px;font-weight:bold;}"
+    "QPushButton:default{border:2px solid {accent};}"
+    "QPushButton:pressed{background-color:{pressed};color:{ink};}"
+    "QPushButton:disabled{color:{inkdisabled};border-color:{panelborder};}";
+
+} // namespace
+
+void themeItemView(QAbstractItemView *view)
+{
+    view->setStyleSheet(withColours(QLatin1String(kItemView) + QLatin1String(kScrollBars)));
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void themeComboBox(QComboBox *combo)
+{
+    // The toolkit's menu-like drop-down ignores the rows' sizes in the style
+    // sheet; a plain item delegate takes them.
+    combo->setItemDelegate(new QStyledItemDelegate(combo));
+    combo->setStyleSheet(
+        withColours(QLatin1String(kComboBox) + QLatin1String(kScrollBars))
+            .arg(kTouchHeight)
+            .arg(picture(QStringLiteral("combodown.png"))));
+}
+
+void themeDialog(QDialog *dialog)
+{
+    QPalette colours = dialog->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Window, palette::kPanel);
+        colours.setColor(group, QPalette::WindowText, palette::kInk);
+        colours.setColor(group, QPalette::Base, palette::kWell);
+        colours.setColor(group, QPalette::Text, palette::kInk);
+        colours.setColor(group, QPalette::Button, palette::kPlate);
+        colours.setColor(group, QPalette::ButtonText, palette::kInk);
+        colours.setColor(group, QPalette::Highlight, palette::kAccent);
+        colours.setColor(group, QPalette::HighlightedText, palette::kInkOnAccent);
+    }
+    colours.setColor(QPalette::Disabled, QPalette::Window, palette::kPanel);
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, palette::kInkDisabled);
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText, palette::kInkDisabled);
+    dialog->setPalette(colours);
+    dialog->setAutoFillBackground(true);
+    // The texts are styled one by one: a style sheet on the dialog (the
+    // message boxes' font) makes the toolkit give its labels the
+    // application's colours again.
+    const QString textSheet = QStringLiteral("color:%1;").arg(hex(palette::kInk));
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        label->setStyleSheet(textSheet);
+    const QString buttonSheet = withColours(QLatin1String(kDialogButton));
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        button->setStyleSheet(buttonSheet);
+        button->setMinimumSize(kTouchButtonWidth, kTouchHeight);
+    }
+}
+
+void fitRowHeights(QTableView *table, int preferred)
+{
+    int space = table->height() - 2 * table->frameWidth();
+    if (!table->horizontalHeader()->isHidden())
+        space -= table->horizontalHeader()->sizeHint().height();
+    if (space <= 0 || preferred <= 0)
+        return;
+    const int rows = qMax(1, qRound(double(space) / preferred));
+    const int height = space / rows;
+    QHeaderView *header = table->verticalHeader();
+    header->setMinimumSectionSize(qMin(header->minimumSectionSize(), height));
+    header->setDefaultSectionSize(height);
+}
+
+void fitColumnsToContents(QTableView *table, std::initializer_list<int> fitted)
+{
+    QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
+    for (const int column : fitted)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+} // namespace home::ui

@@ -1,0 +1,274 @@
+// The toolkit's own controls in the program's look: the message boxes keep
+// their buttons, default button and keys while being dark with buttons a
+// finger tall; tables show scroll bars only when their rows do not fit, fit
+// whole rows and columns as wide as their contents.
+#include "UiTestSupport.h"
+
+#include "MessageBoxes.h"
+#include "Palette.h"
+#include "SkinLoader.h"
+#include "ThemedControls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using home::ui::kTouchHeight;
+
+// What a box showed and how it was answered.
+struct SeenBox
+{
+    QStringList buttons;     // texts, mnemonics removed, in the order shown
+    QString defaultButton;   // text of the default button
+    QString style;           // the box's own style sheet
+    QColor background;       // the box's background
+    QColor text;             // the message's colour
+    int lowestButton = 0;    // the smallest button height
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Runs `open` (which opens a box and returns its answer as text); when the
+// box is up, records it into `seen` and presses `key` on it.
+QString answerWithKey(const std::function<QString()> &open, Qt::Key key, SeenBox &seen)
+{
+    QTimer::singleShot(0, [&seen, key] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "no message box is open";
+        seen.style = box->styleSheet();
+        seen.background = box->palette().color(QPalette::Window);
+        seen.icon = box->icon();
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        seen.text = label ? label->palette().color(QPalette::WindowText) : QColor();
+        seen.lowestButton = 1000;
+        for (QAbstractButton *button : box->buttons()) {
+            seen.buttons << button->text().remove(QLatin1Char('&'));
+            seen.lowestButton = qMin(seen.lowestButton, button->height());
+        }
+        for (QAbstractButton *button : box->buttons())
+            if (auto *push = qobject_cast<QPushButton *>(button); push && push->isDefault())
+                seen.defaultButton = push->text().remove(QLatin1Char('&'));
+        QTest::keyClick(box, key);
+    });
+    return open();
+}
+
+struct BoxCase
+{
+    const char *name;
+    std::function<QString()> open;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+    QString defaultButton;
+    QString onEnter;  // the answer Enter gives
+    QString onEscape; // the answer Escape gives
+};
+
+QString yesNo(bool yes)
+{
+    return yes ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+class MessageBoxLook : public ::testing::TestWithParam<BoxCase>
+{
+};
+
+TEST_P(MessageBoxLook, IsDarkWithFingerSizedButtonsAndKeepsItsKeys)
+{
+    const BoxCase &c = GetParam();
+    for (const auto &[key, expected] : {std::pair{Qt::Key_Return, c.onEnter}, std::pair{Qt::Key_Escape, c.onEscape}}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Escape");
+        SeenBox seen;
+        EXPECT_EQ(answerWithKey(c.open, key, seen), expected);
+        EXPECT_EQ(seen.buttons, c.buttons);
+        EXPECT_EQ(seen.defaultButton, c.defaultButton);
+        EXPECT_EQ(seen.icon, c.icon);
+        EXPECT_EQ(seen.style, QStringLiteral("font:Arail 9pt"));
+        EXPECT_GE(seen.lowestButton, kTouchHeight);
+        EXPECT_EQ(seen.background, home::ui::palette::kPanel);
+        EXPECT_EQ(seen.text, home::ui::palette::kInk);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MessageBoxLook,
+    ::testing::Values(
+        BoxCase{"Confirm",
+                [] { return yesNo(home::ui::confirm(nullptr, QStringLiteral("are you sure to delete?"))); },
+                QMessageBox::Warning, {"Yes", "No"}, "Yes", "yes", "no"},
+        BoxCase{"WarnWithYes",
+                [] {
+                    home::ui::warn(nullptr, QStringLiteral("There must be at least one administration user!"));
+                    return QStringLiteral("closed");
+                },
+                QMessageBox::Warning, {"Yes"}, "Yes", "closed", "closed"},
+        BoxCase{"WarnWithOk",
+                [] {
+                    home::ui::warnOk(nullptr, QStringLiteral("Please set the network carmar login user!"));
+                    return QStringLiteral("closed");
+                },
+                QMessageBox::Warning, {"OK"}, "OK", "closed", "closed"},
+        BoxCase{"Inform",
+                [] {
+                    home::ui::inform(nullptr, QStringLiteral("The device cannot be deleted!"));
+                    return QStringLiteral("closed");
+                },
+                QMessageBox::Information, {"OK"}, "OK", "closed", "closed"},
+        BoxCase{"ConfirmAction",
+                [] {
+                    return yesNo(home::ui::confirmAction(nullptr, QStringLiteral("warning"), QStringLiteral("Backup?"),
+                                                         QStringLiteral("Backup"), QStringLiteral("Cancel")));
+                },
+                QMessageBox::Warning, {"Backup", "Cancel"}, "Cancel", "no", "no"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MessageBoxKeys, TheLetterOfAButtonPressesIt)
+{
+    for (const auto &[key, expected] : {std::pair{Qt::Key_Y, true}, std::pair{Qt::Key_N, false}}) {
+        SeenBox seen;
+        EXPECT_EQ(answerWithKey([] { return yesNo(home::ui::confirm(nullptr, QStringLiteral("delete?"))); }, key,
+                                seen),
+                  yesNo(expected));
+    }
+}
+
+// A table made by the skin loader, `rows` rows of 30 pixels in a table of
+// `height`, shown.
+class SkinTable : public ::testing::Test
+{
+protected:
+    QTableWidget *makeTable(int height, int rows)
+    {
+        folder.writeFile(QStringLiteral("skin/t.xml"),
+                         QStringLiteral("<listbox x=10 y=10 width=300 height=%1 name=list />").arg(height).toUtf8());
+        window.LoadSkin(QStringLiteral("./skin/t.xml"));
+        auto *table = window.findChild<QTableWidget *>(QStringLiteral("list"));
+        EXPECT_NE(table, nullptr);
+        if (!table)
+            return nullptr;
+        table->setColumnCount(2);
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->verticalHeader()->setDefaultSectionSize(30);
+        table->setRowCount(rows);
+        window.show();
+        QApplication::processEvents();
+        return table;
+    }
+
+    uitest::ProgramFolder folder;
+    MyWidget window{nullptr, QStringLiteral("t")};
+};
+
+TEST_F(SkinTable, ShowsAScrollBarOnlyWhenTheRowsDoNotFit)
+{
+    QTableWidget *fits = makeTable(200, 5);
+    ASSERT_NE(fits, nullptr);
+    QTest::qWait(50);
+    EXPECT_FALSE(fits->verticalScrollBar()->isVisible());
+    fits->setRowCount(12);
+    EXPECT_TRUE(QTest::qWaitFor([fits] { return fits->verticalScrollBar()->isVisible(); }, 2000));
+}
+
+TEST_F(SkinTable, HasDarkRowsAndAHeaderThatReadsOnThem)
+{
+    QTableWidget *table = makeTable(200, 3);
+    ASSERT_NE(table, nullptr);
+    table->setHorizontalHeaderLabels({QStringLiteral("User name"), QStringLiteral("Status")});
+    table->setItem(1, 0, new QTableWidgetItem(QStringLiteral("anna")));
+    QApplication::processEvents();
+    const QImage shot = table->grab().toImage();
+    const QRect row = table->visualItemRect(table->item(1, 0)).translated(table->viewport()->pos());
+    // A pixel of the row beside its text, and one of the header.
+    EXPECT_LT(shot.pixelColor(row.right() - 2, row.center().y()).lightness(), 60);
+    const QColor header = shot.pixelColor(table->horizontalHeader()->sectionSize(0) - 4, 3);
+    EXPECT_LT(header.lightness(), 90);
+}
+
+struct RowFitCase
+{
+    const char *name;
+    int height;
+};
+
+class WholeRows : public ::testing::TestWithParam<RowFitCase>
+{
+};
+
+// The music window's lists: 88 and 90 pixels for the two short ones, 208 and
+// 290 for the long ones.
+TEST_P(WholeRows, FillTheListWithoutAHalfRowAtTheBottom)
+{
+    QTableWidget table;
+    home::ui::themeItemView(&table);
+    table.horizontalHeader()->hide();
+    table.setColumnCount(1);
+    table.setRowCount(20);
+    table.setGeometry(0, 0, 200, GetParam().height);
+    home::ui::fitRowHeights(&table, 30);
+    table.show();
+    QApplication::processEvents();
+    const int row = table.rowHeight(0);
+    const int space = table.viewport()->height();
+    EXPECT_GE(row, 24);
+    EXPECT_LE(row, 36);
+    EXPECT_LT(space % row, space / row) << "a row cut at " << space % row << " of " << row << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, WholeRows,
+                         ::testing::Values(RowFitCase{"Removable", 90}, RowFitCase{"Server", 88},
+                                           RowFitCase{"Playlist", 208}, RowFitCase{"FileManager", 290}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FittedColumns, ShowAFiveDigitPortAndAWholeHeadingInANarrowTable)
+{
+    QTableWidget table(1, 4);
+    home::ui::themeItemView(&table);
+    table.verticalHeader()->hide();
+    table.setGeometry(0, 0, 420, 200);
+    table.setHorizontalHeaderLabels({QStringLiteral("Kullanıcı adı"), QStringLiteral("Port"),
+                                     QStringLiteral("Device type"), QStringLiteral("Connecting status")});
+    home::ui::fitColumnsToContents(&table, {0, 1});
+    table.setItem(0, 0, new QTableWidgetItem(QStringLiteral("192.168.100.100")));
+    table.setItem(0, 1, new QTableWidgetItem(QStringLiteral("65535")));
+    table.setItem(0, 2, new QTableWidgetItem(QStringLiteral("Wireless transceiver")));
+    table.show();
+    QApplication::processEvents();
+    const QFontMetrics metrics(table.font());
+    for (int column : {0, 1}) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(table.columnWidth(column), metrics.horizontalAdvance(table.item(0, column)->text()) + 4);
+        EXPECT_GE(table.horizontalHeader()->sectionSize(column), table.horizontalHeader()->sectionSizeHint(column));
+    }
+    // The rest is shared, and nothing scrolls sideways.
+    int total = 0;
+    for (int column = 0; column < 4; ++column)
+        total += table.columnWidth(column);
+    EXPECT_LE(total, table.viewport()->width());
+    EXPECT_GT(table.columnWidth(3), 40);
+}
+
+TEST(ThemedComboBox, DropDownRowsAreAFingerTall)
+{
+    QComboBox combo;
+    combo.addItems({QStringLiteral("Wireless transceiver"), QStringLiteral("GSM server"), QStringLiteral("IP camera")});
+    home::ui::themeComboBox(&combo);
+    combo.setGeometry(0, 0, 200, 36);
+    combo.show();
+    combo.showPopup();
+    QApplication::processEvents();
+    const QRect row = combo.view()->visualRect(combo.model()->index(1, 0));
+    EXPECT_GE(row.height(), kTouchHeight);
+    combo.hidePopup();
+}
+
+} // namespace
