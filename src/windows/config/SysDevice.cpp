@@ -8,6 +8,7 @@
 #include "Palette.h"
 #include "Pictures.h"
 #include "RowList.h"
+#include "ThemedControls.h"
 #include "link/Client.h"
 #include "wire/Messages.h"
 #include "wire/Records.h"
@@ -37,9 +38,6 @@ constexpr int kKeyRole = Qt::UserRole;
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kReverseRole = Qt::UserRole + 2;
 constexpr int kStatusRole = Qt::UserRole + 3;
-
-// Shares of the table's width: address, port, type; the state takes the rest.
-constexpr int kColumnPercent[] = {35, 12, 30};
 
 // The usual port of each kind the type choice offers.
 constexpr const char *kDefaultPort[] = {"4001", "4001", "3000"};
@@ -141,17 +139,14 @@ void CSysDevice::setUpList()
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setDefaultSectionSize(RowHeight);
     m_list->setWordWrap(true);
-    m_list->setStyleSheet(QStringLiteral("background-color:#DDFFDD;"));
     QFont font = home::ui::Fonts::buttonAtAppSize();
     font.setBold(false);
     m_list->setFont(font);
-    // The shares are of the width inside the frame and the scroll bar, so a
-    // long list does not scroll sideways; the state column takes the rest.
-    const int width = usableListWidth();
+    // The address and the port as wide as their longest entry or heading, so
+    // a five-digit port is never cut; the kind and the state share the rest
+    // (their texts wrap), so a long list does not scroll sideways.
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int column = AddressColumn; column <= TypeColumn; ++column)
-        m_list->setColumnWidth(column, width * kColumnPercent[column] / 100);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    home::ui::fitColumnsToContents(m_list, {AddressColumn, PortColumn});
     setColumnHeadings();
 }
 
@@ -166,21 +161,17 @@ void CSysDevice::setColumnHeadings()
     const QString state = tr("Connecting status");
     m_list->setHorizontalHeaderLabels({tr("Server ip"), tr("Port"), tr("Device type"), state});
     // A language with a long heading gets a smaller font rather than a cut
-    // one; the state column, the narrowest for its heading, decides.
+    // one; the state column, the narrowest for its heading, decides. It has
+    // half of what the address and the port leave.
     int stateWidth = usableListWidth();
-    for (int column = AddressColumn; column <= TypeColumn; ++column)
-        stateWidth -= m_list->columnWidth(column);
+    for (const int column : {AddressColumn, PortColumn})
+        stateWidth -= qMax(m_list->horizontalHeader()->sectionSizeHint(column), m_list->columnWidth(column));
+    stateWidth /= 2;
     QFont font = home::ui::Fonts::buttonAtAppSize();
     font.setPointSize(9);
     font.setBold(true);
     font = home::ui::Fonts::fittingWidth(font, state, stateWidth - 8);
     m_list->horizontalHeader()->setFont(font);
-    // The table's style sheet reaches the header too, which then takes the
-    // size and weight from its own sheet.
-    m_list->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section{font-weight:bold;font-size:%1pt;padding:2px;background-color:#DDF0DD;"
-                       "border:0px;border-right:1px solid #a8c8a8;border-bottom:1px solid #a8c8a8;}")
-            .arg(font.pointSize()));
 }
 
 void CSysDevice::fillTypes()
