@@ -1,6 +1,7 @@
 #include "Select.h"
 
 #include "Fonts.h"
+#include "ThemedControls.h"
 #include "settings/AppSettings.h"
 
 #include <QComboBox>
@@ -36,23 +37,31 @@ CSelect::CSelect()
     const QFont font = home::ui::Fonts::withFamily(home::ui::Fonts::family("loginfont", "Login"),
                                                    home::ui::Fonts::pointSize("buttonfontsize", "Login"));
 
-    makeLabel(this, tr("select language:"), QRect(20, 20, 140, 25));
+    // Rows and buttons a finger tall, in the columns of the old layout.
+    makeLabel(this, tr("select language:"), QRect(20, 20, 140, 40));
     m_language = new QComboBox(this);
-    m_language->setGeometry(170, 20, 140, 25);
-    m_language->addItems({QStringLiteral("English"), tr("Chinese"), QStringLiteral("Russian"), tr("Turkce")});
+    m_language->setGeometry(170, 20, 140, 40);
+    // Each language by its own name, so that whoever cannot read the
+    // language on show still finds their own.
+    m_language->addItems({QStringLiteral("English"), QStringLiteral("中文"), QStringLiteral("Русский"),
+                          QStringLiteral("Türkçe")});
     m_language->setFont(font);
 
-    makeLabel(this, tr("select code:"), QRect(20, 70, 140, 25));
+    makeLabel(this, tr("select code:"), QRect(20, 76, 140, 40));
     m_codec = new QComboBox(this);
-    m_codec->setGeometry(170, 70, 140, 25);
+    m_codec->setGeometry(170, 76, 140, 40);
     m_codec->addItems({QStringLiteral("UTF8"), QStringLiteral("GBK")});
 
     m_ok = new QPushButton(tr("OK"), this);
-    m_ok->setGeometry(20, 140, 140, 25);
+    m_ok->setGeometry(20, 136, 140, 48);
     m_ok->setFont(font);
+    m_ok->setDefault(true);
     m_cancel = new QPushButton(tr("Cancel"), this);
-    m_cancel->setGeometry(170, 140, 140, 25);
+    m_cancel->setGeometry(170, 136, 140, 48);
     m_cancel->setFont(font);
+    home::ui::themeDialog(this);
+    home::ui::themeComboBox(m_language);
+    home::ui::themeComboBox(m_codec);
     connect(m_ok, &QPushButton::clicked, this, &CSelect::Onok);
     connect(m_cancel, &QPushButton::clicked, this, &CSelect::Oncancel);
 
