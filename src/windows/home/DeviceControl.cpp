@@ -548,7 +548,9 @@ void CDeviceControl::openRemotePad()
     const DeviceEntry *entry = entryInSlot(m_selectedDevice);
     if (!entry || m_remoteKind == NoRemote)
         return;
+    // Nothing of the camera shows through the pad's rounded corners.
     m_view->hide();
+    m_videoBackground->hide();
     m_remotePad->SetDevice(entry->key, m_remoteKind);
     m_remotePad->show();
     m_remotePad->raise();

@@ -60,8 +60,14 @@ CAlarmShow::CAlarmShow(QWidget *parent, CClient &link)
     m_previous->SetImage(MyPushButton::DisabledPicture, home::ui::picture("leftpage_d.png"));
     m_next->SetImage(MyPushButton::DisabledPicture, home::ui::picture("rightpage_d.png"));
 
+    // The video's place shows the "no camera" picture until a zone with a
+    // camera is shown; the view lies over it only while a camera plays.
+    auto *videoPlace = home::ui::controlOrStandIn<QLabel>(this, "labelvideo");
+    videoPlace->setScaledContents(true);
+    videoPlace->setPixmap(home::ui::readPicture(home::ui::picture("nocamera.png")));
     m_video = new CPlayWidget(this);
-    m_video->setGeometry(home::ui::controlOrStandIn<QLabel>(this, "labelvideo")->geometry());
+    m_video->setGeometry(videoPlace->geometry());
+    m_video->hide();
 
     makeZoneButtons();
     setTexts();
@@ -273,6 +279,8 @@ void CAlarmShow::switchCamera(const QString &camera)
     if (camera == m_currentCamera)
         return;
     stopCamera();
+    if (m_video)
+        m_video->setVisible(!camera.isEmpty());
     if (!camera.isEmpty() && m_video)
         m_link.OpenCamera(camera, m_video);
     m_currentCamera = camera;
