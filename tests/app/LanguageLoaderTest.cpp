@@ -64,6 +64,7 @@ struct LanguageCase
     const char *name;
     int language;
     FontSignature expected;
+    QLocale::Language locale; // dates are written in it
 };
 
 void PrintTo(const LanguageCase &c, std::ostream *out)
@@ -81,15 +82,19 @@ TEST_P(LanguageChoice, InstallsTheFileOfTheLanguage)
     AppSettings().setLanguage(GetParam().language);
     LanguageLoader::load();
     EXPECT_EQ(loadedSignature(), GetParam().expected);
+    EXPECT_EQ(QLocale().language(), GetParam().locale);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LanguageChoice,
-    ::testing::Values(LanguageCase{"English", 0, english}, LanguageCase{"Chinese", 1, chinese},
-                      LanguageCase{"Russian", 2, russian}, LanguageCase{"Turkish", 3, turkish},
+    ::testing::Values(LanguageCase{"English", 0, english, QLocale::English},
+                      LanguageCase{"Chinese", 1, chinese, QLocale::Chinese},
+                      LanguageCase{"Russian", 2, russian, QLocale::Russian},
+                      LanguageCase{"Turkish", 3, turkish, QLocale::Turkish},
                       // Values the language dialog never writes fall to Russian.
-                      LanguageCase{"FourIsRussian", 4, russian}, LanguageCase{"NegativeIsRussian", -1, russian},
-                      LanguageCase{"LargeIsRussian", 99, russian}),
+                      LanguageCase{"FourIsRussian", 4, russian, QLocale::Russian},
+                      LanguageCase{"NegativeIsRussian", -1, russian, QLocale::Russian},
+                      LanguageCase{"LargeIsRussian", 99, russian, QLocale::Russian}),
     [](const ::testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.name); });
 
 TEST_F(LanguageLoading, NoSettingsFileMeansEnglishAndUtf8)

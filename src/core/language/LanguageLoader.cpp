@@ -67,6 +67,20 @@ QString LanguageLoader::fileFor(int languageSetting)
     }
 }
 
+QLocale LanguageLoader::localeFor(int languageSetting)
+{
+    switch (languageSetting) {
+    case 0:
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case 1:
+        return QLocale(QLocale::Chinese, QLocale::China);
+    case 3:
+        return QLocale(QLocale::Turkish, QLocale::Turkey);
+    default:
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    }
+}
+
 QTranslator *LanguageLoader::installedTranslator()
 {
     return translatorSlot().get();
@@ -101,6 +115,7 @@ void LanguageLoader::load(const QString &settingsPath)
     const QString exact(QLatin1String(""));
     (void)slot->load(fileFor(language), QString(), exact, exact);
     QCoreApplication::installTranslator(slot.get());
+    QLocale::setDefault(localeFor(language));
 }
 
 } // namespace home

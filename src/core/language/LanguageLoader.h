@@ -7,6 +7,7 @@
 // Runs at start-up and again whenever the login window rebuilds its texts
 // (after the language dialog stored a new choice). GUI thread only.
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -35,6 +36,10 @@ public:
     // "language" 0..3 -> its file under ./language/; any other value -> the
     // Russian file.
     static QString fileFor(int languageSetting);
+
+    // The locale of that language (dates and month names are written in
+    // it), chosen the same way; loading makes it the process's default.
+    static QLocale localeFor(int languageSetting);
 
     // The translator the last load installed (owned here), or null before the
     // first load.
