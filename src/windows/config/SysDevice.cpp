@@ -142,11 +142,12 @@ void CSysDevice::setUpList()
     QFont font = home::ui::Fonts::buttonAtAppSize();
     font.setBold(false);
     m_list->setFont(font);
-    // The address and the port as wide as their longest entry or heading, so
-    // a five-digit port is never cut; the kind and the state share the rest
-    // (their texts wrap), so a long list does not scroll sideways.
+    // The port as wide as its longest entry or heading, so a five-digit port
+    // is never cut; the address, the kind and the state share the rest
+    // (their texts wrap: "Local device" is long in some languages), so a
+    // long list does not scroll sideways.
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    home::ui::fitColumnsToContents(m_list, {AddressColumn, PortColumn});
+    home::ui::fitColumnsToContents(m_list, {PortColumn});
     setColumnHeadings();
 }
 
@@ -162,11 +163,11 @@ void CSysDevice::setColumnHeadings()
     m_list->setHorizontalHeaderLabels({tr("Server ip"), tr("Port"), tr("Device type"), state});
     // A language with a long heading gets a smaller font rather than a cut
     // one; the state column, the narrowest for its heading, decides. It has
-    // half of what the address and the port leave.
-    int stateWidth = usableListWidth();
-    for (const int column : {AddressColumn, PortColumn})
-        stateWidth -= qMax(m_list->horizontalHeader()->sectionSizeHint(column), m_list->columnWidth(column));
-    stateWidth /= 2;
+    // a third of what the port leaves.
+    const int stateWidth =
+        (usableListWidth()
+         - qMax(m_list->horizontalHeader()->sectionSizeHint(PortColumn), m_list->columnWidth(PortColumn)))
+        / 3;
     QFont font = home::ui::Fonts::buttonAtAppSize();
     font.setPointSize(9);
     font.setBold(true);
