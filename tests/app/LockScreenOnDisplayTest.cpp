@@ -30,7 +30,7 @@ constexpr QPoint kDisarmThisZone(220, 443);
 // The home screen's tiles: the lock screen, a login or an alarm over them
 // changes most of this area, the clock of the title bar never.
 constexpr QRect kTileArea(20, 60, 760, 270);
-constexpr int kLockSeconds = 4;
+constexpr int kLockSeconds = 6;
 constexpr int kWaitMs = 20000; // upper bound, never a timing assertion
 
 struct Screen
