@@ -343,7 +343,7 @@ void CSysDevice::AddTerminal()
     const QString user = camera ? m_user->text() : QString();
     const QString password = camera ? m_password->text() : QString();
     if (camera && user.isEmpty()) {
-        home::ui::warn(nullptr, tr("Please set the network carmar login user!"));
+        home::ui::warnOk(nullptr, tr("Please set the network carmar login user!"));
         return;
     }
     const QString key = m_address->text().trimmed();
@@ -380,7 +380,7 @@ bool CSysDevice::DeleteTerminal(const QString &key)
     if (key.isEmpty())
         return false;
     if (isLocalDevice(key)) {
-        home::ui::warn(nullptr, tr("The device cannot be deleted!"));
+        home::ui::inform(nullptr, tr("The device cannot be deleted!"));
         return false;
     }
     if (!home::ui::confirm(nullptr, tr("are you sure to delete?")))

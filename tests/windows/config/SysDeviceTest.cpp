@@ -133,6 +133,18 @@ protected:
         window->passwordEdit()->setText(password);
     }
 
+    // What a box asked with: its icon and its buttons.
+    struct BoxKind
+    {
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        bool operator==(const BoxKind &) const = default;
+    };
+    static constexpr BoxKind kWarningWithOk{QMessageBox::Warning, QMessageBox::Ok};
+    static constexpr BoxKind kInformationWithOk{QMessageBox::Information, QMessageBox::Ok};
+    // Every box opened so far, in order.
+    QList<BoxKind> boxKinds;
+
     // Clicks `command`; the texts of the boxes it opens are returned, each
     // answered with `answer`.
     QStringList clickAnswering(const char *command, QMessageBox::StandardButton answer = QMessageBox::Yes)
@@ -143,6 +155,7 @@ protected:
         QObject::connect(&answering, &QTimer::timeout, [&] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 boxes << box->text();
+                boxKinds << BoxKind{box->icon(), box->standardButtons()};
                 QAbstractButton *button = box->button(answer);
                 (button ? button : box->buttons().constFirst())->click();
             }
@@ -488,6 +501,9 @@ TEST_P(AddRefused, SendsNothing)
     fillEditor(c.kind, QLatin1String(c.address), QLatin1String(c.port), QLatin1String(c.user));
     const QStringList boxes = clickAnswering("add");
     EXPECT_EQ(boxes, c.box ? QStringList{tr(c.box)} : QStringList{});
+    // A warning that only informs has one OK button.
+    if (c.box)
+        EXPECT_EQ(boxKinds, QList<BoxKind>{kWarningWithOk});
     EXPECT_EQ(window->noticeQueue(), c.notice ? QStringList{tr(c.notice)} : QStringList{});
     EXPECT_TRUE(sentTerminals().isEmpty());
 }
@@ -552,6 +568,7 @@ TEST_F(TerminalWindow, AddingOverALocalDeviceIsRefused)
     open();
     fillEditor(CSysDevice::Transceiver, QStringLiteral("COM2:"), QStringLiteral("4001"));
     EXPECT_EQ(clickAnswering("add"), QStringList{tr("The device cannot be deleted!")});
+    EXPECT_EQ(boxKinds, QList<BoxKind>{kInformationWithOk});
     EXPECT_TRUE(sentTerminals().isEmpty());
 }
 
@@ -579,6 +596,7 @@ TEST_F(TerminalWindow, ALocalDeviceCannotBeDeleted)
     open();
     pick("COM3:");
     EXPECT_EQ(clickAnswering("delete"), QStringList{tr("The device cannot be deleted!")});
+    EXPECT_EQ(boxKinds, QList<BoxKind>{kInformationWithOk});
     EXPECT_TRUE(sentTerminals().isEmpty());
 }
 
