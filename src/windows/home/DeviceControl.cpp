@@ -373,6 +373,8 @@ void CDeviceControl::showRoomButton(int i, int roomIndex, bool first)
         QSize(button->width() - kNameMargin, button->height() - kNameMargin / 2));
     button->setFont(fitted.font);
     button->SetText(fitted.text);
+    // The whole name, where the tab shows it shortened.
+    button->setAccessibleName(name);
     if (first) {
         button->SetImageIndex(MyPushButton::PressedPicture);
         button->SetTextColor(kOnBright);

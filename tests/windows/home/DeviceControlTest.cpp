@@ -524,7 +524,9 @@ TEST_F(RoomWindow, FullTextFieldsAreReadWithinTheirRecord)
     EXPECT_EQ(window->currentDevices().front().name, QString(20, QLatin1Char('N')));
     // 51 sevens are no int: room 0.
     EXPECT_EQ(window->roomNumbers(), std::vector<int>{0});
-    EXPECT_EQ(roomTabs().first(), QString(30, QLatin1Char('R')));
+    // The whole name is read; the tab shows it cut to its width.
+    EXPECT_EQ(window->roomButton(0)->accessibleName(), QString(30, QLatin1Char('R')));
+    EXPECT_TRUE(roomTabs().first().startsWith(QStringLiteral("RRR")));
     EXPECT_EQ(window->currentCamera(), QString(32, QLatin1Char('c')));
 }
 
