@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Wireless transceiver</source>
-        <translation>Беспроводной приёмопередатчик</translation>
+        <translation>Радиомодуль</translation>
     </message>
     <message>
         <source>GSM server</source>

@@ -1,10 +1,13 @@
 #include "ThemedControls.h"
 
 #include "Palette.h"
+#include "Fonts.h"
 #include "Pictures.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,11 +93,85 @@ void themeItemView(QAbstractItemView *view)
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
+namespace {
+
+// What the field's frame, paddings and drop-down mark take of its width.
+constexpr int kComboChrome = 2 + 8 + 6 + 26;
+// Below this a field's text is no longer read at arm's length; a longer item
+// is cut rather than shrunk further.
+constexpr int kComboReadablePointSize = 8;
+
+// Keeps a drop-down field's font small enough for its widest item to show
+// whole in the field: the window's font is the largest it takes, and it
+// follows the items, the field's width and the window's font as they change.
+class ComboFit : public QObject
+{
+public:
+    static constexpr char Name[] = "combofit";
+
+    explicit ComboFit(QComboBox *combo)
+        : QObject(combo)
+        , m_combo(combo)
+        , m_wanted(combo->font())
+    {
+        setObjectName(QLatin1String(Name));
+        combo->installEventFilter(this);
+        QAbstractItemModel *items = combo->model();
+        connect(items, &QAbstractItemModel::rowsInserted, this, &ComboFit::fit);
+        connect(items, &QAbstractItemModel::rowsRemoved, this, &ComboFit::fit);
+        connect(items, &QAbstractItemModel::dataChanged, this, &ComboFit::fit);
+        connect(items, &QAbstractItemModel::modelReset, this, &ComboFit::fit);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_combo) {
+            if (event->type() == QEvent::FontChange && !m_fitting)
+                m_wanted = m_combo->font();
+            if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize
+                || event->type() == QEvent::Show)
+                QMetaObject::invokeMethod(this, &ComboFit::fit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        if (m_fitting)
+            return;
+        QString widest;
+        const QFontMetrics metrics(m_wanted);
+        for (int i = 0; i < m_combo->count(); ++i) {
+            const QString item = m_combo->itemText(i);
+            if (metrics.horizontalAdvance(item) > metrics.horizontalAdvance(widest))
+                widest = item;
+        }
+        QFont font = Fonts::fittingWidth(m_wanted, widest, m_combo->width() - kComboChrome);
+        if (font.pointSize() < kComboReadablePointSize && m_wanted.pointSize() >= kComboReadablePointSize)
+            font.setPointSize(kComboReadablePointSize);
+        if (font == m_combo->font())
+            return;
+        m_fitting = true;
+        m_combo->setFont(font);
+        m_fitting = false;
+    }
+
+    QComboBox *m_combo;
+    QFont m_wanted;
+    bool m_fitting = false;
+};
+
+} // namespace
+
 void themeComboBox(QComboBox *combo)
 {
     // The toolkit's menu-like drop-down ignores the rows' sizes in the style
     // sheet; a plain item delegate takes them.
     combo->setItemDelegate(new QStyledItemDelegate(combo));
+    if (!combo->findChild<QObject *>(QLatin1String(ComboFit::Name), Qt::FindDirectChildrenOnly))
+        new ComboFit(combo);
     combo->setStyleSheet(
         withColours(QLatin1String(kComboBox) + QLatin1String(kScrollBars))
             .arg(kTouchHeight)

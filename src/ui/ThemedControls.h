@@ -22,6 +22,8 @@ inline constexpr int kTouchButtonWidth = 100;
 void themeItemView(QAbstractItemView *view);
 
 // A dark field with a drop-down mark; its list's rows are a finger tall.
+// The field's font shrinks (to no less than 8 points) so that its widest
+// item shows whole in it.
 void themeComboBox(QComboBox *combo);
 
 // A dialog of the toolkit on a dark panel with light text and buttons a

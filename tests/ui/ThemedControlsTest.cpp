@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -269,6 +270,33 @@ TEST(ThemedComboBox, DropDownRowsAreAFingerTall)
     const QRect row = combo.view()->visualRect(combo.model()->index(1, 0));
     EXPECT_GE(row.height(), kTouchHeight);
     combo.hidePopup();
+}
+
+TEST(ThemedComboBox, ItsWidestItemShowsWholeInTheField)
+{
+    QComboBox combo;
+    home::ui::themeComboBox(&combo);
+    QFont font = combo.font();
+    font.setPointSize(14);
+    font.setBold(true);
+    combo.setFont(font);
+    combo.addItems({QStringLiteral("Wireless transceiver"), QStringLiteral("GSM server")});
+    combo.setGeometry(0, 0, 170, 36);
+    combo.show();
+    QApplication::processEvents();
+    const int room = combo.width() - 42; // frame, paddings and the drop-down mark
+    EXPECT_LT(combo.font().pointSize(), 14);
+    EXPECT_LE(QFontMetrics(combo.font()).horizontalAdvance(combo.itemText(0)), room);
+
+    // A wider field gives the window's size back; a new window font is the
+    // largest again.
+    combo.resize(400, 36);
+    QApplication::processEvents();
+    EXPECT_EQ(combo.font().pointSize(), 14);
+    font.setPointSize(11);
+    combo.setFont(font);
+    QApplication::processEvents();
+    EXPECT_EQ(combo.font().pointSize(), 11);
 }
 
 } // namespace
