@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>All Clear</source>
-        <translation>Tümünü temizle</translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Delete</source>
