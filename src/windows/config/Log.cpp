@@ -5,6 +5,7 @@
 #include "MyPushButton.h"
 #include "Palette.h"
 #include "RowList.h"
+#include "ThemedControls.h"
 #include "link/Client.h"
 
 #include <QDateTime>
@@ -120,7 +121,8 @@ void CLog::setUpList()
     m_list->horizontalHeader()->setStretchLastSection(true);
     // Thousands of rows: fixed row heights spare the table measuring each.
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_list->font()).height() + 10);
+    // As many whole rows as the list holds, none cut at its bottom edge.
+    home::ui::fitRowHeights(m_list, QFontMetrics(m_list->font()).height() + 10);
     setColumnHeadings();
 }
 
