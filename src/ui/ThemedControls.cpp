@@ -87,12 +87,6 @@ const char kDialogButton[] =
 
 } // namespace
 
-void themeItemView(QAbstractItemView *view)
-{
-    view->setStyleSheet(withColours(QLatin1String(kItemView) + QLatin1String(kScrollBars)));
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-}
-
 namespace {
 
 // What the field's frame, paddings and drop-down mark take of its width.
@@ -163,7 +157,94 @@ private:
     bool m_fitting = false;
 };
 
+// Keeps a table's headings whole: the header's font shrinks until every
+// heading fits its column, as the columns, the headings and the language
+// change. The header's own font is the largest it takes.
+class HeaderFit : public QObject
+{
+public:
+    static constexpr char Name[] = "headerfit";
+    // The section's paddings and border lines, and a little air.
+    static constexpr int kSectionChrome = 4 + 4 + 2 + 4;
+
+    explicit HeaderFit(QHeaderView *header)
+        : QObject(header)
+        , m_header(header)
+        , m_wanted(header->font())
+    {
+        setObjectName(QLatin1String(Name));
+        header->installEventFilter(this);
+        connect(header, &QHeaderView::sectionResized, this, &HeaderFit::schedule);
+        connect(header, &QHeaderView::geometriesChanged, this, &HeaderFit::schedule);
+        connect(header, &QHeaderView::sectionCountChanged, this, &HeaderFit::schedule);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_header) {
+            if (event->type() == QEvent::FontChange && !m_fitting)
+                m_wanted = m_header->font();
+            if (event->type() == QEvent::FontChange || event->type() == QEvent::Show
+                || event->type() == QEvent::Polish || event->type() == QEvent::LanguageChange)
+                schedule();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void schedule()
+    {
+        if (!m_scheduled) {
+            m_scheduled = true;
+            QMetaObject::invokeMethod(this, &HeaderFit::fit, Qt::QueuedConnection);
+        }
+    }
+
+    void fit()
+    {
+        m_scheduled = false;
+        QAbstractItemModel *model = m_header->model();
+        if (!model || m_header->isHidden())
+            return;
+        QFont font = m_wanted;
+        font.setBold(true); // as the headings are drawn
+        for (int section = 0; section < m_header->count(); ++section) {
+            if (m_header->isSectionHidden(section) || m_header->sectionSize(section) <= 0)
+                continue;
+            const QString heading = model->headerData(section, m_header->orientation()).toString();
+            font = Fonts::fittingWidth(font, heading, m_header->sectionSize(section) - kSectionChrome);
+        }
+        // Set through the header's own sheet: under an application style
+        // sheet the sections are drawn in the sheet's font, not the header's.
+        const QString sheet = QStringLiteral("QHeaderView::section{font-family:\"%1\";font-size:%2pt;}")
+                                  .arg(m_wanted.family())
+                                  .arg(font.pointSize());
+        if (sheet == m_header->styleSheet())
+            return;
+        m_fitting = true;
+        m_header->setStyleSheet(sheet);
+        m_fitting = false;
+    }
+
+    QHeaderView *m_header;
+    QFont m_wanted;
+    bool m_fitting = false;
+    bool m_scheduled = false;
+};
+
 } // namespace
+
+void themeItemView(QAbstractItemView *view)
+{
+    view->setStyleSheet(withColours(QLatin1String(kItemView) + QLatin1String(kScrollBars)));
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (auto *table = qobject_cast<QTableView *>(view)) {
+        QHeaderView *header = table->horizontalHeader();
+        if (!header->findChild<QObject *>(QLatin1String(HeaderFit::Name), Qt::FindDirectChildrenOnly))
+            new HeaderFit(header);
+    }
+}
 
 void themeComboBox(QComboBox *combo)
 {

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -297,6 +298,37 @@ TEST(ThemedComboBox, ItsWidestItemShowsWholeInTheField)
     combo.setFont(font);
     QApplication::processEvents();
     EXPECT_EQ(combo.font().pointSize(), 11);
+}
+
+TEST(FittedHeadings, ShowWholeUnderTheApplicationsStyleSheet)
+{
+    // The program's own sheet is in force when its tables are made.
+    qApp->setStyleSheet(QStringLiteral("QTableView {selection-background-color: #7777ff}"));
+    {
+        QTableWidget table(3, 4);
+        table.setGeometry(0, 0, 420, 200);
+        home::ui::themeItemView(&table);
+        QFont font = table.font();
+        font.setPointSize(12);
+        font.setBold(true);
+        table.horizontalHeader()->setFont(font);
+        table.setHorizontalHeaderLabels({QStringLiteral("Address"), QStringLiteral("Port"),
+                                         QStringLiteral("Device type"), QStringLiteral("Connection state")});
+        table.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        table.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+
+        const QString sheet = table.horizontalHeader()->styleSheet();
+        const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("font-size:(\\d+)pt")).match(sheet);
+        ASSERT_TRUE(size.hasMatch()) << sheet.toStdString();
+        QFont shown = font;
+        shown.setPointSize(size.captured(1).toInt());
+        EXPECT_LT(shown.pointSize(), 12);
+        EXPECT_LE(QFontMetrics(shown).horizontalAdvance(QStringLiteral("Connection state")),
+                  table.horizontalHeader()->sectionSize(3) - 8);
+    }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

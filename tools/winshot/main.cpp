@@ -10,6 +10,10 @@
 #include "MyWidget.h"
 #include "WindowCatalog.h"
 
+#include "ApplicationFont.h"
+#include "Startup.h"
+#include "language/LanguageLoader.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -99,7 +103,13 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "winshot: note: " << request.skin
                             << " not found; the window shows no skin\n";
 
+    // As in the running program: the language, the application font it
+    // names, and the application's style sheet, which is in force when the
+    // windows over the home screen are made.
+    home::LanguageLoader::load();
+    QApplication::setFont(home::ApplicationFont::fromTranslation());
     MyWidget opener(nullptr, QStringLiteral("maindlg"));
+    qApp->setStyleSheet(home::Startup::applicationStyleSheet());
     std::unique_ptr<MyWidget> window(entry->make(&opener, request));
     if (!window)
         return fail(QStringLiteral("the window could not be built"));
