@@ -60,6 +60,7 @@ const char kItemView[] =
     "gridline-color:{panelborder};border:1px solid {panelborder};"
     "selection-background-color:{accent};selection-color:{onaccent};outline:0;}"
     "QAbstractItemView::item:selected{background-color:{accent};color:{onaccent};}"
+    "QAbstractItemView::item:focus{border:0;outline:none;}"
     "QAbstractItemView:disabled{color:{inkdisabled};}"
     "QHeaderView{background-color:{plate};border:0;}"
     "QHeaderView::section{background-color:{plate};color:{ink};font-weight:bold;padding:2px 4px;border:0;"
@@ -290,18 +291,91 @@ void themeDialog(QDialog *dialog)
     }
 }
 
+namespace {
+
+// Keeps the rows of a table as near a preferred height as lets a whole
+// number of them fill the space below the header, as the table and its
+// header change size.
+class RowFit : public QObject
+{
+public:
+    static constexpr char Name[] = "rowfit";
+
+    RowFit(QTableView *table, int preferred)
+        : QObject(table)
+        , m_table(table)
+        , m_preferred(preferred)
+    {
+        setObjectName(QLatin1String(Name));
+        table->installEventFilter(this);
+        connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, this, &RowFit::schedule);
+    }
+
+    void setPreferred(int preferred)
+    {
+        m_preferred = preferred;
+        fit();
+    }
+
+    void fit()
+    {
+        m_scheduled = false;
+        // Once laid out, the viewport is the space the rows have; before,
+        // it is worked out from the frame and the header.
+        int space = m_table->height() - 2 * m_table->frameWidth();
+        if (!m_table->horizontalHeader()->isHidden())
+            space -= m_table->horizontalHeader()->sizeHint().height();
+        if (m_table->isVisible())
+            space = m_table->viewport()->height();
+        if (space <= 0 || m_preferred <= 0)
+            return;
+        // The height near the preferred one that leaves the fewest pixels
+        // under the last whole row: a longer list shows no sliver of the
+        // next row there.
+        int height = m_preferred;
+        for (int h = qMax(1, m_preferred * 85 / 100); h <= m_preferred * 120 / 100; ++h) {
+            const int left = space % h;
+            const int best = space % height;
+            if (left < best || (left == best && qAbs(h - m_preferred) < qAbs(height - m_preferred)))
+                height = h;
+        }
+        height = qMin(height, space);
+        QHeaderView *header = m_table->verticalHeader();
+        header->setMinimumSectionSize(qMin(header->minimumSectionSize(), height));
+        header->setDefaultSectionSize(height);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The viewport follows the table after this filter: fit once it has.
+        if (watched == m_table && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            schedule();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void schedule()
+    {
+        if (!m_scheduled) {
+            m_scheduled = true;
+            QMetaObject::invokeMethod(this, &RowFit::fit, Qt::QueuedConnection);
+        }
+    }
+
+    QTableView *m_table;
+    int m_preferred;
+    bool m_scheduled = false;
+};
+
+} // namespace
+
 void fitRowHeights(QTableView *table, int preferred)
 {
-    int space = table->height() - 2 * table->frameWidth();
-    if (!table->horizontalHeader()->isHidden())
-        space -= table->horizontalHeader()->sizeHint().height();
-    if (space <= 0 || preferred <= 0)
-        return;
-    const int rows = qMax(1, qRound(double(space) / preferred));
-    const int height = space / rows;
-    QHeaderView *header = table->verticalHeader();
-    header->setMinimumSectionSize(qMin(header->minimumSectionSize(), height));
-    header->setDefaultSectionSize(height);
+    // One fitter a table, found again by its name.
+    QObject *found = table->findChild<QObject *>(QLatin1String(RowFit::Name), Qt::FindDirectChildrenOnly);
+    auto *fit = found ? static_cast<RowFit *>(found) : new RowFit(table, preferred);
+    fit->setPreferred(preferred);
 }
 
 void fitColumnsToContents(QTableView *table, std::initializer_list<int> fitted)

@@ -207,7 +207,7 @@ class WholeRows : public ::testing::TestWithParam<RowFitCase>
 };
 
 // The music window's lists: 88 and 90 pixels for the two short ones, 208 and
-// 290 for the long ones.
+// 290 for the long ones; the event log's.
 TEST_P(WholeRows, FillTheListWithoutAHalfRowAtTheBottom)
 {
     QTableWidget table;
@@ -223,12 +223,14 @@ TEST_P(WholeRows, FillTheListWithoutAHalfRowAtTheBottom)
     const int space = table.viewport()->height();
     EXPECT_GE(row, 24);
     EXPECT_LE(row, 36);
-    EXPECT_LT(space % row, space / row) << "a row cut at " << space % row << " of " << row << " pixels";
+    // At most a hairline under the last whole row, never a sliver of the next.
+    EXPECT_LE(space % row, 3) << "a row cut at " << space % row << " of " << row << " pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, WholeRows,
                          ::testing::Values(RowFitCase{"Removable", 90}, RowFitCase{"Server", 88},
-                                           RowFitCase{"Playlist", 208}, RowFitCase{"FileManager", 290}),
+                                           RowFitCase{"Playlist", 208}, RowFitCase{"FileManager", 290},
+                                           RowFitCase{"EventLog", 282}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FittedColumns, ShowAFiveDigitPortAndAWholeHeadingInANarrowTable)

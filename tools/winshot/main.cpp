@@ -118,6 +118,9 @@ int main(int argc, char **argv)
     if (parser.isSet(noticeOption))
         window->ShowMessage(parser.value(noticeOption));
     window->TimeUpdate(); // clock label and notice line as after one second
+    // The opener is on the screen as in the program, so the window and its
+    // controls are really shown (and get their show and resize events).
+    opener.show();
     window->show();
     QCoreApplication::processEvents();
 

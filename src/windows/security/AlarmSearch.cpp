@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "RowList.h"
+#include "ThemedControls.h"
 #include "Fonts.h"
 #include "Palette.h"
 #include "Pictures.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -113,6 +115,8 @@ void CAlarmSearch::setUpList()
     m_list->setColumnWidth(kDateColumn, width * kDatePercent / 100);
     m_list->setColumnWidth(kTimeColumn, width * kTimePercent / 100);
     m_list->horizontalHeader()->setStretchLastSection(true);
+    // As many whole rows as the list holds, none cut at its bottom edge.
+    home::ui::fitRowHeights(m_list, QFontMetrics(m_list->font()).height() + 10);
 }
 
 void CAlarmSearch::setColumnHeadings()
