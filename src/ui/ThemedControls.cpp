@@ -11,7 +11,9 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -260,8 +262,47 @@ void themeComboBox(QComboBox *combo)
             .arg(picture(QStringLiteral("combodown.png"))));
 }
 
+namespace {
+
+// The edge of a dialog of its own on the screen: on a panel without a window
+// manager it has no frame, and its dark panel would run into the window
+// beneath it.
+class DialogEdge : public QObject
+{
+public:
+    static constexpr char Name[] = "dialogedge";
+
+    explicit DialogEdge(QDialog *dialog)
+        : QObject(dialog)
+        , m_dialog(dialog)
+    {
+        setObjectName(QLatin1String(Name));
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Drawn before the dialog's own painting, which draws nothing over
+        // its edge; its children lie inside it.
+        if (watched == m_dialog && event->type() == QEvent::Paint && m_dialog->isWindow()) {
+            QPainter painter(m_dialog);
+            painter.setPen(QPen(palette::kPlateBorder, 2));
+            painter.drawRect(QRectF(m_dialog->rect()).adjusted(1, 1, -1, -1));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog *m_dialog;
+};
+
+} // namespace
+
 void themeDialog(QDialog *dialog)
 {
+    if (!dialog->findChild<QObject *>(QLatin1String(DialogEdge::Name), Qt::FindDirectChildrenOnly))
+        new DialogEdge(dialog);
     QPalette colours = dialog->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         colours.setColor(group, QPalette::Window, palette::kPanel);
