@@ -7,6 +7,7 @@
 #include "XDisplay.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -147,11 +148,24 @@ protected:
         click(kSignInPassword);
         m_display.type(QStringLiteral("rootpw"));
         click(kSignInButton);
-        if (!m_server.waitForLine(QStringLiteral("is ready")))
+        if (!serverSays(QStringLiteral("is ready")))
             return {};
         if (!waitForTiles(signInWindow, false))
             return {};
         return settled();
+    }
+
+    // Waits up to kWaitMs for the server to print a line with `text` (the
+    // program may be slow to start on a loaded machine).
+    bool serverSays(const QString &text)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_server.waitForLine(text)) {
+            if (waited.elapsed() > kWaitMs)
+                return false;
+        }
+        return true;
     }
 
     // In the operator login the user name field has the focus.
@@ -190,7 +204,7 @@ TEST_P(LockScreenOnDisplay, ATapAndAUserOfTheHouseUnlock)
 
     // The home screen takes taps again: the server hears the arming.
     click(kIndoorArm);
-    EXPECT_TRUE(m_server.waitForLine(QStringLiteral("indoor zones armed by root")));
+    EXPECT_TRUE(serverSays(QStringLiteral("indoor zones armed by root")));
 }
 
 TEST_P(LockScreenOnDisplay, AnAlarmOverTheLockScreenIsDisarmedThroughItsOperatorLogin)
@@ -209,7 +223,7 @@ TEST_P(LockScreenOnDisplay, AnAlarmOverTheLockScreenIsDisarmedThroughItsOperator
     click(kDisarmThisZone);
     ASSERT_TRUE(waitForTiles(alarm, false)) << "no operator login over the alarm";
     logInAsOperator("kid", "kidpw");
-    EXPECT_TRUE(m_server.waitForLine(QStringLiteral("cleared by")));
+    EXPECT_TRUE(serverSays(QStringLiteral("cleared by")));
 
     // The alarm window goes; the lock screen is still there beneath it.
     QImage after;

@@ -16,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <unistd.h>
-
 #include <functional>
 
 namespace xtest {
@@ -41,22 +39,25 @@ public:
     bool start(QSize size)
     {
         m_size = size;
-        // A display number nobody uses.
-        for (int n = 40 + int(::getpid() % 50);; ++n) {
-            if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
-                m_display = QStringLiteral(":%1").arg(n);
-                break;
-            }
-        }
-        m_server.start(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
+        // The server picks a display number nobody uses and tells it on its
+        // standard output: tests running side by side never share a display.
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
                                                 QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
                                                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!m_server.waitForStarted())
             return false;
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X") + m_display.mid(1);
-        for (int i = 0; i < 100 && !QFileInfo::exists(socket); ++i)
-            QThread::msleep(100);
-        return QFileInfo::exists(socket);
+        QByteArray number;
+        for (int i = 0; i < 100 && !number.endsWith('\n'); ++i) {
+            m_server.waitForReadyRead(100);
+            number += m_server.readAllStandardOutput();
+        }
+        bool isNumber = false;
+        const int display = number.trimmed().toInt(&isNumber);
+        if (!isNumber)
+            return false;
+        m_display = QStringLiteral(":%1").arg(display);
+        return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display));
     }
 
     void stop()
