@@ -114,43 +114,50 @@ int CClient::Send(const char *bytes, int length, int flag)
 
 void CClient::RequestUsers()
 {
-    m_mirror.users.clear();
+    mirror().users.clear();
+    emit m_house.usersReset();
     sendRequest(wire::RequestCode::UserTable);
 }
 
 void CClient::RequestZones()
 {
-    m_mirror.zones.clear();
+    mirror().zones.clear();
+    emit m_house.zonesReset();
     sendRequest(wire::RequestCode::ZoneTable);
 }
 
 void CClient::RequestDevices()
 {
-    m_mirror.devices.clear();
+    mirror().devices.clear();
+    emit m_house.devicesReset();
     sendRequest(wire::RequestCode::DeviceTable);
 }
 
 void CClient::RequestScenes()
 {
-    m_mirror.scenes.clear();
+    mirror().scenes.clear();
+    emit m_house.scenesReset();
     sendRequest(wire::RequestCode::SceneTable);
 }
 
 void CClient::RequestTimers()
 {
-    m_mirror.timers.clear();
+    mirror().timers.clear();
+    emit m_house.timersReset();
     sendRequest(wire::RequestCode::TimerTable);
 }
 
 void CClient::RequestTerminals()
 {
-    m_mirror.terminals.clear();
+    mirror().terminals.clear();
+    emit m_house.terminalsReset();
     sendRequest(wire::RequestCode::TerminalTable);
 }
 
 void CClient::RequestRooms()
 {
-    m_mirror.rooms.clear();
+    mirror().rooms.clear();
+    emit m_house.roomsReset();
     sendRequest(wire::RequestCode::RoomTable);
 }
 
@@ -162,7 +169,7 @@ int CClient::RequestMusic(int list)
 
 int CClient::CheckLogin(const QString &user, const QString &password) const
 {
-    const home::UserRecord *record = m_mirror.users.find(user);
+    const home::UserRecord *record = mirror().users.find(user);
     if (!record)
         return NoSuchUser;
     if (record->password != password)
@@ -174,11 +181,16 @@ int CClient::CheckLogin(const QString &user, const QString &password) const
 
 void CClient::ReloadTables()
 {
-    m_mirror.scenes.clear();
-    m_mirror.devices.clear();
-    m_mirror.timers.clear();
-    m_mirror.zones.clear();
-    m_mirror.terminals.clear();
+    mirror().scenes.clear();
+    mirror().devices.clear();
+    mirror().timers.clear();
+    mirror().zones.clear();
+    mirror().terminals.clear();
+    emit m_house.scenesReset();
+    emit m_house.devicesReset();
+    emit m_house.timersReset();
+    emit m_house.zonesReset();
+    emit m_house.terminalsReset();
     const int check = CheckLogin(userName(), password());
     if (check != AdvancedUser && check != OrdinaryUser)
         return;
@@ -228,7 +240,11 @@ void CClient::DisConnectServer()
 
 void CClient::forgetServerState()
 {
-    m_mirror.clearOnConnectionLoss();
+    mirror().clearOnConnectionLoss();
+    for (auto reset : {&home::House::usersReset, &home::House::scenesReset, &home::House::devicesReset,
+                       &home::House::timersReset, &home::House::zonesReset, &home::House::terminalsReset,
+                       &home::House::musicReset})
+        emit (m_house.*reset)();
     if (auto *users = m_hooks->windowOnTop<home::UserListView>(home::windowname::kUsers))
         users->ReloadUsers();
     else if (auto *terminals = m_hooks->windowOnTop<home::TerminalListView>(home::windowname::kTerminals))
@@ -249,6 +265,7 @@ void CClient::ReadUdpSend()
 
 void CClient::showFoundHost(const QString &host)
 {
+    emit m_house.hostFound(host);
     if (auto *settings = m_hooks->windowOnTop<home::SystemSettingsView>(home::windowname::kSystemSettings))
         settings->ShowFoundHost(host);
 }
@@ -257,14 +274,15 @@ void CClient::showFoundHost(const QString &host)
 
 void CClient::RequestNextPicture()
 {
-    if (m_mirror.pendingPictures.isEmpty())
+    if (mirror().pendingPictures.isEmpty())
         return;
-    Send(wire::makeAlarmPictureRequest(m_mirror.pendingPictures.first(), 0));
+    Send(wire::makeAlarmPictureRequest(mirror().pendingPictures.first(), 0));
 }
 
 void CClient::SetGroupArmed(int group, int state)
 {
-    m_mirror.SetGroupArmed(group, state);
+    mirror().SetGroupArmed(group, state);
+    emit m_house.zoneArmingChanged();
 }
 
 void CClient::WriteLog(const QString &text, int kind)
@@ -276,5 +294,5 @@ void CClient::WriteLog(const QString &text, int kind)
 
 void CClient::OpenCamera(const QString &key, home::VideoSurface *view)
 {
-    m_cameras.open(key, m_mirror.terminals.find(key), serverAddress(), m_videoQuality, view);
+    m_cameras.open(key, mirror().terminals.find(key), serverAddress(), m_videoQuality, view);
 }

@@ -24,6 +24,7 @@
 #include "link/Session.h"
 #include "link/SettingsCopy.h"
 #include "link/UdpPictureChannel.h"
+#include "mirror/House.h"
 #include "mirror/Mirror.h"
 #include "wire/Messages.h"
 
@@ -123,8 +124,11 @@ public:
     void BroadcastDiscovery() { m_pictures.broadcastDiscovery(); }
 
     // ---- state --------------------------------------------------------------------------
-    home::Mirror &mirror() { return m_mirror; }
-    const home::Mirror &mirror() const { return m_mirror; }
+    // The house: its tables and the announcements of every change and news.
+    home::House &house() { return m_house; }
+    const home::House &house() const { return m_house; }
+    home::Mirror &mirror() { return m_house.tables(); }
+    const home::Mirror &mirror() const { return m_house.tables(); }
     home::InboundDispatch &dispatch() { return *m_dispatch; }
 
     bool isConnected() const { return m_session.isConnected(); }
@@ -199,7 +203,7 @@ private:
     home::LinkConfig m_config;
     // The program's folder, with a trailing "/".
     QString m_programDirectory;
-    home::Mirror m_mirror;
+    home::House m_house;
     home::SettingsCopy m_settings;
     home::MainWindowHooks m_noWindows;
     home::MainWindowHooks *m_hooks = &m_noWindows;

@@ -104,6 +104,7 @@ bool InboundDispatch::Dispatch(const char *message, int length)
         return true;
     case MessageType::AlarmRecordReply:
         if (const auto m = wire::readMessage<wire::AlarmRecordReply>(message, length)) {
+            emit m_link.house().alarmRecordReceived(*m);
             if (auto *records = hooks().windowOnTop<AlarmRecordsView>(windowname::kAlarmRecords))
                 records->AddRecord(*m);
         }
@@ -113,12 +114,14 @@ bool InboundDispatch::Dispatch(const char *message, int length)
         return true;
     case MessageType::PhoneSettings:
         if (const auto m = wire::readMessage<wire::PhoneSettings>(message, length)) {
+            emit m_link.house().phoneSettingsReceived(*m);
             if (auto *phones = hooks().windowOnTop<PhoneSettingsView>(windowname::kPhoneSettings))
                 phones->ShowPhoneSettings(*m);
         }
         return true;
     case MessageType::LogRecord:
         if (const auto m = wire::readMessage<wire::LogRecord>(message, length)) {
+            emit m_link.house().logRecordReceived(*m);
             if (auto *log = hooks().windowOnTop<EventLogView>(windowname::kEventLog))
                 log->AddLogRecord(*m);
         }
@@ -129,6 +132,7 @@ bool InboundDispatch::Dispatch(const char *message, int length)
         return true;
     case MessageType::SettingsResultText:
         if (const auto text = wire::readSettingsResultText(message, length)) {
+            emit m_link.house().serverVersionReceived(text->decoded());
             if (auto *settings = hooks().windowOnTop<SystemSettingsView>(windowname::kSystemSettings))
                 settings->ShowServerVersion(text->decoded());
         }
@@ -152,6 +156,7 @@ bool InboundDispatch::Dispatch(const char *message, int length)
     case MessageType::PlayerCommand:
         if (const auto m = wire::readMessage<wire::PlayerCommand>(message, length)) {
             if (m->command == static_cast<std::int32_t>(wire::PlayerCommandCode::Volume)) {
+                emit m_link.house().playerVolumeChanged(m->argument);
                 if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
                     player->SetVolume(m->argument);
             }
@@ -179,10 +184,19 @@ void InboundDispatch::terminalState(const char *message, int length)
     record.user = wire::readText(m->user);
     record.password = wire::readText(m->password);
     record.reverse = m->reverse;
-    if (record.port == 0)
-        m_link.mirror().terminals.remove(key);
-    else
-        m_link.mirror().terminals.insertOrReplace(key, record);
+    House &house = m_link.house();
+    const bool known = house.tables().terminals.contains(key);
+    if (record.port == 0) {
+        house.tables().terminals.remove(key);
+        if (known)
+            emit house.terminalRemoved(key);
+    } else {
+        house.tables().terminals.insertOrReplace(key, record);
+        if (known)
+            emit house.terminalChanged(key);
+        else
+            emit house.terminalAdded(key);
+    }
     if (auto *terminals = hooks().windowOnTop<TerminalListView>(windowname::kTerminals))
         terminals->UpdateTerminalRow(key, record);
 }
@@ -200,6 +214,7 @@ void InboundDispatch::notice(const wire::Notice &notice)
         break;
     case wire::NoticeCode::LearnCode: {
         const QString code = wire::readText(notice.text);
+        emit m_link.house().codeLearned(value, code);
         if (auto *zones = hooks().windowOnTop<ZoneConfigView>(windowname::kZoneConfig))
             zones->LearnedCode(code);
         else if (auto *remotes = hooks().windowOnTop<RemoteButtonsView>(windowname::kRemotes))
@@ -210,10 +225,12 @@ void InboundDispatch::notice(const wire::Notice &notice)
         alarmRaised(value, wire::readText(notice.text));
         break;
     case wire::NoticeCode::AlarmEnded:
+        emit m_link.house().alarmEnded(value);
         if (AlarmWindowView *alarm = hooks().AlarmWindow(); alarm && alarm->HoldsAlarm(value))
             alarm->RemoveAlarm(value);
         break;
     case wire::NoticeCode::AlarmCleared:
+        emit m_link.house().alarmsDisarmed(value);
         if (AlarmWindowView *alarm = hooks().AlarmWindow())
             alarm->RemoveAlarm(value);
         break;
@@ -233,6 +250,7 @@ void InboundDispatch::notice(const wire::Notice &notice)
             arming->RefreshZones();
         break;
     case wire::NoticeCode::ConfigWindow:
+        emit m_link.house().zoneTriggered(value);
         if (auto *settings = hooks().windowOnTop<SystemSettingsView>(windowname::kSystemSettings))
             settings->FlashZone(value);
         break;
@@ -243,6 +261,7 @@ void InboundDispatch::notice(const wire::Notice &notice)
 
 void InboundDispatch::loginResult(int resultCode)
 {
+    emit m_link.house().loginAnswered(resultCode);
     if (auto *login = hooks().windowOnTop<LoginResultView>(windowname::kLogin))
         login->ShowLoginResult(resultCode);
 }
@@ -254,6 +273,7 @@ void InboundDispatch::alarmRaised(int zoneId, const QString &alarmTime)
         return;
     if (auto *camera = hooks().windowOnTop<CameraView>(windowname::kCameraView))
         camera->StopCurrentCamera();
+    emit m_link.house().alarmRaised(zoneId, alarmTime);
     if (AlarmWindowView *alarm = hooks().AlarmWindow()) {
         if (!alarm->IsAlarmShown())
             alarm->ShowAlarmWindow();
@@ -277,16 +297,23 @@ void InboundDispatch::userMessage(MessageType type, const wire::UserMessage &mes
     record.creationDate = wire::readText(message.created);
 
     switch (type) {
-    case MessageType::UserAdd:
+    case MessageType::UserAdd: {
+        const bool known = mirror.users.contains(name);
         mirror.users.insertOrReplace(name, record);
+        if (known)
+            emit m_link.house().userChanged(name, name);
+        else
+            emit m_link.house().userAdded(name);
         // The logged-in user's own record: the login is known, load the rest.
         if (m_link.userName() == name)
             m_link.ReloadTables();
         if (auto *users = hooks().windowOnTop<UserListView>(windowname::kUsers))
             users->UserAdded(name);
         break;
+    }
     case MessageType::UserDelete:
         mirror.users.remove(oldName);
+        emit m_link.house().userRemoved(oldName);
         if (m_link.userName() == name)
             m_link.ReloadTables();
         if (auto *users = hooks().windowOnTop<UserListView>(windowname::kUsers))
@@ -295,6 +322,7 @@ void InboundDispatch::userMessage(MessageType type, const wire::UserMessage &mes
     default: // UserModify
         mirror.users.remove(oldName);
         mirror.users.insertOrReplace(name, record);
+        emit m_link.house().userChanged(name, oldName);
         if (auto *users = hooks().windowOnTop<UserListView>(windowname::kUsers))
             users->UserChanged(name, oldName);
         break;
@@ -304,40 +332,78 @@ void InboundDispatch::userMessage(MessageType type, const wire::UserMessage &mes
 void InboundDispatch::zoneMessage(MessageType type, const wire::ZoneMessage &message)
 {
     Mirror &mirror = m_link.mirror();
+    House &house = m_link.house();
     if (type == MessageType::ZoneDelete) {
+        const bool known = mirror.zones.contains(message.zoneId);
         mirror.zones.remove(message.zoneId);
+        if (known)
+            emit house.zoneRemoved(message.zoneId);
         if (auto *zones = hooks().windowOnTop<ZoneConfigView>(windowname::kZoneConfig))
             zones->ZoneDeleted(message.zoneId);
         return;
     }
+    const bool known = mirror.zones.contains(message.zoneId);
     mirror.zones.insertOrReplace(message.zoneId, message.record);
+    if (known)
+        emit house.zoneChanged(message.zoneId);
+    else
+        emit house.zoneAdded(message.zoneId);
 }
 
 void InboundDispatch::deviceMessage(MessageType type, const wire::DeviceMessage &message)
 {
-    if (type == MessageType::DeviceDelete)
-        m_link.mirror().devices.remove(message.deviceId);
+    Mirror &mirror = m_link.mirror();
+    House &house = m_link.house();
+    const bool known = mirror.devices.contains(message.deviceId);
+    if (type == MessageType::DeviceDelete) {
+        mirror.devices.remove(message.deviceId);
+        if (known)
+            emit house.deviceRemoved(message.deviceId);
+        return;
+    }
+    mirror.devices.insertOrReplace(message.deviceId, message.record);
+    if (known)
+        emit house.deviceChanged(message.deviceId);
     else
-        m_link.mirror().devices.insertOrReplace(message.deviceId, message.record);
+        emit house.deviceAdded(message.deviceId);
 }
 
 void InboundDispatch::sceneMessage(MessageType type, const wire::SceneMessage &message)
 {
-    if (type == MessageType::SceneDelete)
-        m_link.mirror().scenes.remove(message.sceneId);
-    else
-        m_link.mirror().scenes.insertOrReplace(message.sceneId, message.record);
+    Mirror &mirror = m_link.mirror();
+    House &house = m_link.house();
+    const bool known = mirror.scenes.contains(message.sceneId);
+    if (type == MessageType::SceneDelete) {
+        mirror.scenes.remove(message.sceneId);
+        if (known)
+            emit house.sceneRemoved(message.sceneId);
+    } else {
+        mirror.scenes.insertOrReplace(message.sceneId, message.record);
+        if (known)
+            emit house.sceneChanged(message.sceneId);
+        else
+            emit house.sceneAdded(message.sceneId);
+    }
     if (auto *scenes = hooks().windowOnTop<SceneListView>(windowname::kScenes))
         scenes->RefreshPage();
 }
 
 void InboundDispatch::timerMessage(MessageType type, const wire::TimerMessage &message)
 {
+    Mirror &mirror = m_link.mirror();
+    House &house = m_link.house();
+    const bool known = mirror.timers.contains(message.timerId);
     if (type == MessageType::TimerSave) {
-        m_link.mirror().storeTimer(message.timerId, message.record);
+        mirror.storeTimer(message.timerId, message.record);
+        if (known)
+            emit house.timerChanged(message.timerId);
+        else
+            emit house.timerAdded(message.timerId);
         return;
     }
-    m_link.mirror().timers.remove(message.timerId);
+    mirror.timers.remove(message.timerId);
+    if (known)
+        emit house.timerRemoved(message.timerId);
     if (auto *editor = hooks().windowOnTop<TimerEditorView>(windowname::kTimerEditor))
         editor->ReloadSelectedTimer();
 }
@@ -350,6 +416,7 @@ void InboundDispatch::zoneArmMap(const wire::ZoneArmMap &message)
     std::array<std::uint8_t, Mirror::kDefenceZoneCount> states;
     std::copy(std::begin(message.armed), std::end(message.armed), states.begin());
     mirror.applyZoneArmMap(states);
+    emit m_link.house().zoneArmingChanged();
     if (auto *arming = hooks().windowOnTop<ArmingView>(windowname::kArming))
         arming->RefreshZones();
 }
@@ -374,6 +441,7 @@ void InboundDispatch::pictureChunk(const char *message, int length)
         m_link.Send(*result.nextRequest);
         break;
     case AlarmPictureTransfer::Outcome::Complete:
+        emit m_link.house().snapshotArrived(result.localPath);
         if (auto *records = hooks().windowOnTop<AlarmRecordsView>(windowname::kAlarmRecords)) {
             if (!m_link.mirror().pendingPictures.isEmpty())
                 m_link.mirror().pendingPictures.removeFirst();
@@ -393,6 +461,7 @@ void InboundDispatch::systemSettings(const wire::SystemSettings &message)
 {
     SettingsCopy &copy = m_link.systemSettings();
     copy.store(message);
+    emit m_link.house().settingsChanged();
     if (auto *settings = hooks().windowOnTop<SystemSettingsView>(windowname::kSystemSettings))
         settings->ShowSettings(copy.message());
 }
@@ -400,9 +469,18 @@ void InboundDispatch::systemSettings(const wire::SystemSettings &message)
 void InboundDispatch::roomMessage(MessageType type, const wire::RoomMessage &message)
 {
     Mirror &mirror = m_link.mirror();
+    House &house = m_link.house();
+    const bool known = mirror.rooms.contains(message.roomId);
     mirror.rooms.remove(message.roomId);
-    if (type == MessageType::RoomSave)
+    if (type == MessageType::RoomSave) {
         mirror.rooms.insertOrReplace(message.roomId, message.record);
+        if (known)
+            emit house.roomChanged(message.roomId);
+        else
+            emit house.roomAdded(message.roomId);
+    } else if (known) {
+        emit house.roomRemoved(message.roomId);
+    }
     if (auto *rooms = hooks().windowOnTop<RoomListView>(windowname::kRooms))
         rooms->RefreshRoomList();
 }
@@ -412,6 +490,7 @@ void InboundDispatch::armState(const wire::ArmState &message)
     Mirror &mirror = m_link.mirror();
     mirror.indoorArmState = message.indoor;
     mirror.outdoorArmState = message.outdoor;
+    emit m_link.house().armStatesChanged();
     hooks().ShowArmState();
     if (auto *arming = hooks().windowOnTop<ArmingView>(windowname::kArming))
         arming->UpdateGroupPictures();
@@ -424,16 +503,19 @@ void InboundDispatch::trackMessage(MessageType type, const wire::TrackMessage &m
     switch (type) {
     case MessageType::TrackAdd:
         mirror.appendTrack(message.list, name);
+        emit m_link.house().trackAdded(message.list, name);
         if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
             player->AddTrackRow(message.list, name);
         break;
     case MessageType::TrackRemove:
         mirror.removeTrack(message.list, name);
+        emit m_link.house().trackRemoved(message.list, name);
         if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
             player->RemoveTrackRow(message.list, name);
         break;
     case MessageType::FileImport:
         mirror.appendTrack(Mirror::kLocalFilesList, name);
+        emit m_link.house().trackAdded(Mirror::kLocalFilesList, name);
         if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
             player->AddTrackRow(Mirror::kLocalFilesList, name);
         else if (auto *files = hooks().windowOnTop<MusicFilesView>(windowname::kMusicFiles))
@@ -441,6 +523,7 @@ void InboundDispatch::trackMessage(MessageType type, const wire::TrackMessage &m
         break;
     default: // FileDelete
         mirror.removeTrack(Mirror::kLocalFilesList, name);
+        emit m_link.house().trackRemoved(Mirror::kLocalFilesList, name);
         if (auto *files = hooks().windowOnTop<MusicFilesView>(windowname::kMusicFiles))
             files->RemoveFileRow(message.list, name);
         break;
@@ -452,6 +535,7 @@ void InboundDispatch::playerStatus(const char *message, int length)
     const std::optional<wire::PlayerStatusView> status = wire::readPlayerStatus(message, length);
     if (!status)
         return;
+    emit m_link.house().playerStatusChanged(status->fields, status->decodedTrack());
     if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
         player->ShowStatus(status->fields, status->decodedTrack());
 }
