@@ -515,7 +515,7 @@ void InboundDispatch::trackMessage(MessageType type, const wire::TrackMessage &m
         break;
     case MessageType::FileImport:
         mirror.appendTrack(Mirror::kLocalFilesList, name);
-        emit m_link.house().trackAdded(Mirror::kLocalFilesList, name);
+        emit m_link.house().fileImported(name);
         if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
             player->AddTrackRow(Mirror::kLocalFilesList, name);
         else if (auto *files = hooks().windowOnTop<MusicFilesView>(windowname::kMusicFiles))
@@ -523,7 +523,7 @@ void InboundDispatch::trackMessage(MessageType type, const wire::TrackMessage &m
         break;
     default: // FileDelete
         mirror.removeTrack(Mirror::kLocalFilesList, name);
-        emit m_link.house().trackRemoved(Mirror::kLocalFilesList, name);
+        emit m_link.house().fileDeleted(message.list, name);
         if (auto *files = hooks().windowOnTop<MusicFilesView>(windowname::kMusicFiles))
             files->RemoveFileRow(message.list, name);
         break;

@@ -71,8 +71,13 @@ signals:
     // server's arming map).
     void zoneArmingChanged();
 
+    // A track joined or left one of the music lists.
     void trackAdded(int list, const QString &name);
     void trackRemoved(int list, const QString &name);
+    // A music file was imported into the local files (list 6), or deleted
+    // from the removable medium (list 5) or the local files.
+    void fileImported(const QString &name);
+    void fileDeleted(int list, const QString &name);
     void musicReset();
 
     // The server's system settings (the settings copy).

@@ -122,7 +122,7 @@ void setFlag(char (&field)[N], int index, char value)
 } // namespace
 
 CAutoSet::CAutoSet(QWidget *parent, CClient &link, int category)
-    : MyWidget(parent, QLatin1String(home::windowname::kTimerEditor))
+    : MyWidget(parent, QLatin1String(ObjectName))
     , m_link(link)
     , m_category(category)
     , m_timer(emptyTimer())
@@ -135,6 +135,7 @@ CAutoSet::CAutoSet(QWidget *parent, CClient &link, int category)
     makeTargets();
     setTexts();
     registerCommands();
+    connect(&link.house(), &home::House::timerRemoved, this, &CAutoSet::ReloadSelectedTimer);
     // The editor starts adjusting hours.
     m_hourButton->SetImageIndex(MyPushButton::PressedPicture);
     m_minuteButton->SetImageIndex(MyPushButton::NormalPicture);

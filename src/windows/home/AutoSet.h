@@ -14,7 +14,6 @@
 // selected target again after the server deletes a timer.
 #include "MyWidget.h"
 #include "Pager.h"
-#include "link/WindowOperations.h"
 #include "wire/Records.h"
 
 #include <QPixmap>
@@ -28,7 +27,7 @@ class CClient;
 class MyPushButton;
 class QLabel;
 
-class CAutoSet : public MyWidget, public home::TimerEditorView
+class CAutoSet : public MyWidget
 {
     Q_OBJECT
 public:
@@ -43,15 +42,19 @@ public:
     // Timer ids: the device key (category x 1000 + number), 3000 + 8 x page +
     // group for the defence zones, 4000 + scene id for scenes.
     static constexpr int ScenesTimerBase = 4000;
+    static constexpr char ObjectName[] = "autoset";
 
     // Made with its opener as parent and run modally; `link` is the server
     // link it reads the tables from and saves through. `category` is a
     // Category and fixes the skin and the targets.
     CAutoSet(QWidget *parent, CClient &link, int category);
 
-    // Loads the selected target's timer from the timer table again.
-    void ReloadSelectedTimer() override;
+public slots:
+    // Loads the selected target's timer from the timer table again; the
+    // house's news of a deleted timer calls it.
+    void ReloadSelectedTimer();
 
+public:
     // The record of a target without a timer: no times, every weekday,
     // every action off.
     static wire::TimerRecord emptyTimer();

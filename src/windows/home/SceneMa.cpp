@@ -17,13 +17,17 @@ const char kAddButtonName[] = "addscene";
 } // namespace
 
 CSceneMa::CSceneMa(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kScenes))
+    : MyWidget(parent, QString::fromLatin1(ObjectName))
     , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/scenema.xml"));
     m_slots.make(this, home::ui::cardSlotLayout(QLatin1String(kAddButtonName)));
     setTexts();
     registerCommands();
+    home::House &house = link.house();
+    for (auto changed : {&home::House::sceneAdded, &home::House::sceneChanged, &home::House::sceneRemoved})
+        connect(&house, changed, this, &CSceneMa::RefreshPage);
+    connect(&house, &home::House::scenesReset, this, &CSceneMa::RefreshPage);
     RefreshPage();
 }
 
@@ -100,9 +104,6 @@ void CSceneMa::startScene(int sceneId)
 void CSceneMa::openEditor(int sceneId)
 {
     home::ui::openModal<CSceneSet>(this, m_link, sceneId);
-    // News that came while the editor lay on top went to the editor, not to
-    // this window; the page catches up now.
-    RefreshPage();
 }
 
 void CSceneMa::askToDelete(int sceneId)

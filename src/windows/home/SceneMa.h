@@ -2,28 +2,33 @@
 // CSceneMa, the scene window: the scenes of the server, eight to a page, as
 // slot buttons. It starts the selected scene, opens the scene editor for the
 // selected scene or for a new one, and deletes the selected scene. It never
-// changes the scene table itself: the server's news does, and the dispatch
-// then asks the window to redraw its page (RefreshPage).
+// changes the scene table itself: the server's news does, and the window
+// redraws its page (RefreshPage) whenever the house announces a change of
+// its scenes, on top or not.
 #include "MyWidget.h"
 #include "SlotPage.h"
-#include "link/WindowOperations.h"
+#include "mirror/Mirror.h"
 
 class CClient;
 class MyPushButton;
 
-class CSceneMa : public MyWidget, public home::SceneListView
+class CSceneMa : public MyWidget
 {
     Q_OBJECT
 public:
     static constexpr int SlotCount = 8;
+    static constexpr char ObjectName[] = "scenema";
 
     // Made with the main window as parent and run modally; `link` is the
     // server link it reads the scene table from and sends through.
     CSceneMa(QWidget *parent, CClient &link);
 
+public slots:
     // Redraws the page shown from the scene table; the selection stays on
     // its slot.
-    void RefreshPage() override;
+    void RefreshPage();
+
+public:
 
     int page() const { return m_slots.pager().page(); }
     int selectedSlot() const { return m_slots.selected(); }

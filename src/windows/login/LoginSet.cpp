@@ -28,7 +28,7 @@ bool isPressed(const MyPushButton *button)
 
 CLoginSet::CLoginSet(QWidget *parent, CClient &link, home::login::LookupConfig lookup,
                      const home::PasswordProtector *protector)
-    : MyWidget(parent, QLatin1String(home::windowname::kLogin))
+    : MyWidget(parent, QLatin1String(ObjectName))
     , m_link(link)
     , m_lookup(std::move(lookup))
     , m_protector(protector ? protector : &home::passwordProtector())
@@ -50,6 +50,7 @@ CLoginSet::CLoginSet(QWidget *parent, CClient &link, home::login::LookupConfig l
     BuildTexts();
     registerCommands();
     LoadRemembered();
+    connect(&link.house(), &home::House::loginAnswered, this, &CLoginSet::ShowLoginResult);
 }
 
 void CLoginSet::BuildTexts()

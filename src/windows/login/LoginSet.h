@@ -5,7 +5,7 @@
 // (or the name the house is registered under with the lookup service), the
 // user name and password, "Keep me signed in", "Local login", the video
 // quality and the language, and signs in. The server's answer arrives through
-// the inbound dispatch (ShowLoginResult).
+// the house (ShowLoginResult).
 //
 // Run it modally; exec() returns QDialog::Accepted only after a successful
 // login (accepted() says the same), QDialog::Rejected after "Exit":
@@ -14,7 +14,6 @@
 //   QObject::connect(&login, &CLoginSet::TextsRebuilt, mainWindow, &CMainDlg::Retranslate);
 //   if (login.exec() != QDialog::Accepted) ...
 #include "MyWidget.h"
-#include "link/WindowOperations.h"
 #include "login/RemoteDomainLookup.h"
 
 #include <QString>
@@ -28,12 +27,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class CLoginSet : public MyWidget, public home::LoginResultView
+class CLoginSet : public MyWidget
 {
     Q_OBJECT
 public:
     // Shown while the link connects and for any result that is no answer.
     static constexpr int ConnectingCode = 14;
+    static constexpr char ObjectName[] = "loginset";
 
     // `parent` is the main window, `link` the server link it logs in.
     // `lookup` configures the remote-domain lookup; by default its hosts, suffix and texts come from the settings
@@ -49,8 +49,9 @@ public:
 
     // RefreshTick shows the stored result code.
     void OnTick(int kind) override;
-    // The server's Notice with the login result (dispatch of "loginset").
-    void ShowLoginResult(int resultCode) override;
+public slots:
+    // The server's answer to the login, as the house announces it.
+    void ShowLoginResult(int resultCode);
 
 signals:
     // The texts were rebuilt in the language now loaded: the main window

@@ -41,7 +41,7 @@ bool isPressed(const MyPushButton *button)
 } // namespace
 
 CUserMa::CUserMa(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kUsers))
+    : MyWidget(parent, QString::fromLatin1(ObjectName))
     , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/userma.xml"));
@@ -61,6 +61,12 @@ CUserMa::CUserMa(QWidget *parent, CClient &link)
     setTexts();
     registerCommands();
     setWindowTitle(objectName());
+
+    home::House &house = link.house();
+    connect(&house, &home::House::userAdded, this, &CUserMa::UserAdded);
+    connect(&house, &home::House::userRemoved, this, &CUserMa::UserRemoved);
+    connect(&house, &home::House::userChanged, this, &CUserMa::UserChanged);
+    connect(&house, &home::House::usersReset, this, &CUserMa::ReloadUsers);
 
     m_name->setFocus();
     FillEditor(QString());

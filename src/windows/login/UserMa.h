@@ -4,14 +4,13 @@
 // the house. The users live on the server: the window lists the user table
 // of the link's mirror, sends add, modify and delete requests (UserAdd,
 // UserModify, UserDelete), and its list changes only when the server's news
-// comes back through the dispatch (home::UserListView).
+// comes back as the house announces the changes of its users.
 //
 // The window keeps one rule of the system: there is always at least one
 // administration user (level above 0). It refuses to delete, demote or leave
 // behind the last one, with a warning box. A protected administrator (level
 // 2) keeps enabled 1 and level 2 whatever the editor shows.
 #include "MyWidget.h"
-#include "link/WindowOperations.h"
 
 #include <QString>
 
@@ -20,23 +19,26 @@ class MyPushButton;
 class QLineEdit;
 class QTableWidget;
 
-class CUserMa : public MyWidget, public home::UserListView
+class CUserMa : public MyWidget
 {
     Q_OBJECT
 public:
     // The table's columns.
     enum Column { NameColumn = 0, StatusColumn = 1, CreatedColumn = 2 };
+    static constexpr char ObjectName[] = "userma";
 
     // Made by the settings menu and run modally; `link` holds the user table
     // and carries the requests.
     CUserMa(QWidget *parent, CClient &link);
 
-    // The dispatch's news about the user table.
-    void UserAdded(const QString &name) override;
-    void UserRemoved(const QString &name) override;
-    void UserChanged(const QString &newName, const QString &oldName) override;
-    void ReloadUsers() override;
+public slots:
+    // The house's news about the user table.
+    void UserAdded(const QString &name);
+    void UserRemoved(const QString &name);
+    void UserChanged(const QString &newName, const QString &oldName);
+    void ReloadUsers();
 
+public:
     void OnCellClicked(const QString &name, int row, int col) override;
 
     // Administrators in the user table other than `excluded`; the user being

@@ -15,7 +15,7 @@ using home::ui::FontRole;
 } // namespace
 
 CMusicFile::CMusicFile(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kMusicFiles))
+    : MyWidget(parent, QString::fromLatin1(ObjectName))
     , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/musicfile.xml"));
@@ -23,6 +23,9 @@ CMusicFile::CMusicFile(QWidget *parent, CClient &link)
     m_removable = home::music::nameList(this, "list1", QRect(25, 92, 290, 290));
     m_local = home::music::nameList(this, "list2", QRect(485, 92, 290, 290));
     registerCommands();
+    home::House &house = link.house();
+    connect(&house, &home::House::fileImported, this, [this](const QString &name) { AddFileRow(LocalList, name); });
+    connect(&house, &home::House::fileDeleted, this, &CMusicFile::RemoveFileRow);
     fillList(RemovableList);
     fillList(LocalList);
 }

@@ -8,24 +8,26 @@
 // confirmation that names where the file is. The lists change only when the
 // server answers (AddFileRow, RemoveFileRow).
 #include "MyWidget.h"
-#include "link/WindowOperations.h"
 
 class CClient;
 class QTableWidget;
 
-class CMusicFile : public MyWidget, public home::MusicFilesView
+class CMusicFile : public MyWidget
 {
     Q_OBJECT
 public:
     static constexpr int RemovableList = 5;
     static constexpr int LocalList = 6;
+    static constexpr char ObjectName[] = "musicfile";
 
     CMusicFile(QWidget *parent, CClient &link);
 
-    // What the dispatch asks of the file manager.
-    void AddFileRow(int list, const QString &name) override;
-    void RemoveFileRow(int list, const QString &name) override;
+public slots:
+    // The house's news of imported and deleted files.
+    void AddFileRow(int list, const QString &name);
+    void RemoveFileRow(int list, const QString &name);
 
+public:
     void OnCellClicked(const QString &name, int row, int col) override;
 
     // The question asked before deleting from `list` (removable or local).

@@ -50,7 +50,7 @@ bool isMusicList(int list)
 } // namespace
 
 CMusicPlay::CMusicPlay(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kMusicPlayer))
+    : MyWidget(parent, QString::fromLatin1(ObjectName))
     , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/music.xml"));
@@ -60,6 +60,15 @@ CMusicPlay::CMusicPlay(QWidget *parent, CClient &link)
     registerCommands();
     chooseMode(home::AppSettings().musicMode(), false);
     m_pause->hide();
+
+    home::House &house = link.house();
+    connect(&house, &home::House::trackAdded, this, &CMusicPlay::AddTrackRow);
+    connect(&house, &home::House::trackRemoved, this, &CMusicPlay::RemoveTrackRow);
+    connect(&house, &home::House::fileImported, this,
+            [this](const QString &name) { AddTrackRow(LocalList, name); });
+    connect(&house, &home::House::fileDeleted, this, &CMusicPlay::RemoveFileRow);
+    connect(&house, &home::House::playerVolumeChanged, this, &CMusicPlay::SetVolume);
+    connect(&house, &home::House::playerStatusChanged, this, &CMusicPlay::ShowStatus);
 
     fillList(RemovableList);
     fillList(LocalList);
@@ -237,7 +246,6 @@ void CMusicPlay::registerCommands()
     table.on("add1", [this] { sendTrackAdd(m_local); });
     table.on("file", [this] {
         home::ui::openModal<CMusicFile>(this, m_link);
-        refillFileLists();
     });
     for (int mode = 0; mode < static_cast<int>(m_modes.size()); ++mode)
         table.on(kModeNames[mode], [this, mode] { chooseMode(mode, true); });
@@ -300,12 +308,17 @@ void CMusicPlay::fillList(int list)
     }
 }
 
-void CMusicPlay::refillFileLists()
+void CMusicPlay::RemoveFileRow(int list, const QString &name)
 {
-    home::music::clearRows(m_removable);
-    home::music::clearRows(m_local);
-    fillList(RemovableList);
-    fillList(LocalList);
+    QTableWidget *table = list == RemovableList ? m_removable : list == LocalList ? m_local : nullptr;
+    if (!table)
+        return;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (home::music::rowText(table, row) == name) {
+            table->removeRow(row);
+            return;
+        }
+    }
 }
 
 void CMusicPlay::choosePlaylist(int playlist)

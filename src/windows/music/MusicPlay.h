@@ -19,7 +19,7 @@
 // settings file ("musicmode") and shown on the mode buttons; no message of
 // the protocol carries it, so nothing is sent for it.
 #include "MyWidget.h"
-#include "link/WindowOperations.h"
+#include "wire/Messages.h"
 
 #include <QString>
 
@@ -32,7 +32,7 @@ class QLabel;
 class QSlider;
 class QTableWidget;
 
-class CMusicPlay : public MyWidget, public home::MusicPlayerView
+class CMusicPlay : public MyWidget
 {
     Q_OBJECT
 public:
@@ -42,6 +42,7 @@ public:
     static constexpr int TicksPerSecond = 16384;
     static constexpr int PositionSteps = 1000;
     static constexpr int NoPlaylist = -1;
+    static constexpr char ObjectName[] = "musicdlg";
 
     // Made with the main window as parent and run modally.
     CMusicPlay(QWidget *parent, CClient &link);
@@ -53,12 +54,16 @@ public:
     // (both in 1/16384 s): 0 to 1000, 0 for a length of 0 or less.
     static int sliderPosition(std::int64_t position, std::int64_t length);
 
-    // What the dispatch asks of the player.
-    void AddTrackRow(int list, const QString &name) override;
-    void RemoveTrackRow(int list, const QString &name) override;
-    void SetVolume(int volume) override;
-    void ShowStatus(const wire::PlayerStatus &status, const QString &track) override;
+public slots:
+    // The house's news of the music lists and the player.
+    void AddTrackRow(int list, const QString &name);
+    void RemoveTrackRow(int list, const QString &name);
+    void SetVolume(int volume);
+    void ShowStatus(const wire::PlayerStatus &status, const QString &track);
+    // A file left the removable medium (list 5) or the local files (list 6).
+    void RemoveFileRow(int list, const QString &name);
 
+public:
     // What the window shows.
     QSlider *positionSlider() const { return m_position; }
     QSlider *volumeSlider() const { return m_volume; }
@@ -88,7 +93,6 @@ private:
     // Rows of `list` from the music lists, or a request for them when the
     // lists don't hold it.
     void fillList(int list);
-    void refillFileLists();
     void choosePlaylist(int playlist);
     void chooseMode(int mode, bool store);
     void sendCommand(std::int32_t target, std::int32_t argument, int command);

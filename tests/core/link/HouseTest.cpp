@@ -65,6 +65,8 @@ public:
         listen(house, &House::zoneArmingChanged, "zoneArmingChanged");
         listen(house, &House::trackAdded, "trackAdded");
         listen(house, &House::trackRemoved, "trackRemoved");
+        listen(house, &House::fileImported, "fileImported");
+        listen(house, &House::fileDeleted, "fileDeleted");
         listen(house, &House::musicReset, "musicReset");
         listen(house, &House::settingsChanged, "settingsChanged");
         listen(house, &House::armStatesChanged, "armStatesChanged");
@@ -180,10 +182,14 @@ const AnnouncementCase kCases[] = {
      {"settingsChanged"}},
     {"TrackAdded", nothing, [] { return messageBytes(wire::makeTrackMessage(MessageType::TrackAdd, 2, QStringLiteral("a.mp3"))); },
      {"trackAdded 2 a.mp3"}},
-    // Imports and deletions are of the local files, whatever list they name.
+    // Imports go to the local files, whatever list they name; a deletion
+    // names its list.
     {"FileImported", nothing,
      [] { return messageBytes(wire::makeTrackMessage(MessageType::FileImport, 3, QStringLiteral("b.mp3"))); },
-     {"trackAdded 6 b.mp3"}},
+     {"fileImported b.mp3"}},
+    {"FileDeleted", nothing,
+     [] { return messageBytes(wire::makeTrackMessage(MessageType::FileDelete, 5, QStringLiteral("b.mp3"))); },
+     {"fileDeleted 5 b.mp3"}},
     {"LoginRefused", nothing, [] { return noticeCode(1, 0); }, {"loginAnswered 1"}},
     {"CodeLearned", nothing, [] { return notice(NoticeCode::LearnCode, 7004, QStringLiteral("1a2b")); },
      {"codeLearned 7004 1a2b"}},

@@ -138,16 +138,19 @@ TEST_F(SceneWindow, SelectionMovesBetweenSlotsAndSurvivesTheServersNews)
     EXPECT_EQ(window->slotButton(1)->tag, 2);
 }
 
-TEST_F(SceneWindow, ServerNewsRedrawsOnlyWhileTheWindowIsOnTop)
+TEST_F(SceneWindow, ServerNewsRedrawsTheWindowAlsoBelowAnother)
 {
     open();
     serverSends(sceneNews(MessageType::SceneAdd, 0, QStringLiteral("Dinner")));
     EXPECT_EQ(shownSlots().mid(0, 2), (QStringList{"Dinner", "+"}));
 
+    // The editor lies over the window: the page follows the news all the same.
     MyWidget other(window.get(), QStringLiteral("sceneset"));
     other.show();
     serverSends(sceneNews(MessageType::SceneModify, 0, QStringLiteral("Supper")));
-    EXPECT_EQ(shownSlots().first(), QStringLiteral("Dinner"));
+    EXPECT_EQ(shownSlots().first(), QStringLiteral("Supper"));
+    serverSends(sceneNews(MessageType::SceneDelete, 0, QString()));
+    EXPECT_EQ(shownSlots().first(), QStringLiteral("+"));
     other.close();
 }
 

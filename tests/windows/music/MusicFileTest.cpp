@@ -7,6 +7,8 @@
 
 using namespace musictest;
 
+#include <tuple>
+
 namespace {
 
 class MusicFiles : public MusicWindowTest
@@ -135,6 +137,25 @@ TEST_F(MusicFiles, TheServersDeletionRemovesThatFileOnly)
     serverSends(trackNews(MessageType::FileDelete, 5, QString()));
     serverSends(trackNews(MessageType::FileDelete, 5, QStringLiteral("none.mp3")));
     EXPECT_EQ(rowsOf(window->removableList()), QStringList{"y.mp3"});
+}
+
+TEST_F(MusicFiles, ThePlayerBelowFollowsImportsAndDeletions)
+{
+    // The file manager is opened over the player; both show the files.
+    holdList(CMusicFile::RemovableList, {QStringLiteral("x.mp3"), QStringLiteral("y.mp3")});
+    holdList(CMusicFile::LocalList, {QStringLiteral("a.mp3")});
+    connectToServer();
+    auto player = openWindow<CMusicPlay>();
+    auto files = std::make_unique<CMusicFile>(player.get(), client());
+    files->show();
+    serverSends(trackNews(MessageType::FileImport, 5, QStringLiteral("x.mp3")));
+    serverSends(trackNews(MessageType::FileDelete, 5, QStringLiteral("y.mp3")));
+    for (const auto &[shownBy, local, removable] :
+         {std::tuple{"files", files->localList(), files->removableList()},
+          std::tuple{"player", player->localList(), player->removableList()}}) {
+        EXPECT_EQ(rowsOf(local), (QStringList{"a.mp3", "x.mp3"})) << shownBy;
+        EXPECT_EQ(rowsOf(removable), QStringList{"x.mp3"}) << shownBy;
+    }
 }
 
 } // namespace
