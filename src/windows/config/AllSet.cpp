@@ -61,7 +61,7 @@ QString lookupSuffix()
 } // namespace
 
 CAllSet::CAllSet(QWidget *parent, CClient &link, const home::PasswordProtector *protector)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kSystemSettings))
+    : MyWidget(parent, QStringLiteral("allset"))
     , m_link(&link)
     , m_protector(protector ? protector : &home::passwordProtector())
 {
@@ -78,10 +78,25 @@ CAllSet::CAllSet(QWidget *parent, CClient &link, const home::PasswordProtector *
 
     ShowSettings(link.settingsCopy());
     showZonePage();
+    followHouse();
     link.Send(wire::makeNotice(wire::NoticeCode::ConfigWindow, wire::kConfigWindowOpened));
     SetRefreshPeriod(kDiscoveryTicks);
     link.BroadcastDiscovery();
     link.Send(wire::makeRequest(wire::RequestCode::ServerVersion, -1));
+}
+
+void CAllSet::followHouse()
+{
+    // The alarm timing and lock fields are rewritten only when the server
+    // sends its settings; between those, what the user types stays.
+    home::House &house = m_link->house();
+    connect(&house, &home::House::settingsChanged, this, [this] {
+        if (m_link)
+            ShowSettings(m_link->settingsCopy());
+    });
+    connect(&house, &home::House::serverVersionReceived, this, &CAllSet::ShowServerVersion);
+    connect(&house, &home::House::zoneTriggered, this, &CAllSet::FlashZone);
+    connect(&house, &home::House::hostFound, this, &CAllSet::ShowFoundHost);
 }
 
 void CAllSet::setTexts()

@@ -7,7 +7,7 @@
 // triggered. "Back" saves everything and closes the window.
 #include "MyWidget.h"
 #include "SlotPage.h"
-#include "link/WindowOperations.h"
+#include "wire/Messages.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -24,7 +24,7 @@ class MyPushButton;
 class QLabel;
 class QLineEdit;
 
-class CAllSet : public MyWidget, public home::SystemSettingsView
+class CAllSet : public MyWidget
 {
     Q_OBJECT
 public:
@@ -41,14 +41,6 @@ public:
     // default the program's own).
     CAllSet(QWidget *parent, CClient &link, const home::PasswordProtector *protector = nullptr);
 
-    // ---- what the dispatch shows while the window is in front ----------------------
-    void ShowSettings(const wire::SystemSettings &settings) override;
-    void ShowServerVersion(const QString &version) override;
-    // Lights the button of zone `zoneId` for three seconds, if it is on the page.
-    void FlashZone(int zoneId) override;
-    // An empty address edit takes the name of a house that answered.
-    void ShowFoundHost(const QString &host) override;
-
     void OnTick(int kind) override;
 
     // ---- state, for whoever needs to look -----------------------------------------
@@ -64,6 +56,15 @@ public:
     QLabel *serverVersionLabel() const { return m_serverVersion; }
 
 public slots:
+    // ---- what the server tells while the window is open -----------------------------
+    // The server's settings, when it sends them.
+    void ShowSettings(const wire::SystemSettings &settings);
+    void ShowServerVersion(const QString &version);
+    // Lights the button of zone `zoneId` for three seconds, if it is on the page.
+    void FlashZone(int zoneId);
+    // An empty address edit takes the name of a house that answered.
+    void ShowFoundHost(const QString &host);
+
     // A zone's three seconds are over: its button goes dark.
     void OnAlarmTime();
 
@@ -77,6 +78,7 @@ private:
     void takeControls();
     void makeZoneButtons();
     void registerCommands();
+    void followHouse();
     // Shows the zone buttons of the pager's page.
     void showZonePage();
     void setLock(bool on);

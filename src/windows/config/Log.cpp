@@ -51,7 +51,7 @@ bool isEndOfPage(const wire::LogRecord &record)
 } // namespace
 
 CLog::CLog(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kEventLog))
+    : MyWidget(parent, QStringLiteral("log"))
     , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/log.xml"));
@@ -63,6 +63,7 @@ CLog::CLog(QWidget *parent, CClient &link)
     SetRefreshPeriod(kPageTicks);
 
     chooseFilter(AllKinds);
+    connect(&m_link.house(), &home::House::logRecordReceived, this, &CLog::AddLogRecord);
     requestPage(0);
 }
 

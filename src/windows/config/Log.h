@@ -15,7 +15,6 @@
 // A record of a kind this client does not know is kept and shown under
 // "Show all" only.
 #include "MyWidget.h"
-#include "link/WindowOperations.h"
 #include "wire/Messages.h"
 
 #include <vector>
@@ -23,7 +22,7 @@
 class CClient;
 class QTableWidget;
 
-class CLog : public MyWidget, public home::EventLogView
+class CLog : public MyWidget
 {
     Q_OBJECT
 public:
@@ -36,9 +35,6 @@ public:
     // modally; `link` is the server link the page requests go through.
     CLog(QWidget *parent, CClient &link);
 
-    // What the dispatch asks of the window: one record of the server's log.
-    void AddLogRecord(const wire::LogRecord &record) override;
-
     // Asks for the next page once the last one has ended.
     void OnTick(int kind) override;
 
@@ -48,6 +44,10 @@ public:
     bool moreWanted() const { return m_moreWanted; }
     int nextPage() const { return m_nextPage; }
     const std::vector<wire::LogRecord> &records() const { return m_records; }
+
+public slots:
+    // One record of the server's log, as it arrives.
+    void AddLogRecord(const wire::LogRecord &record);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -55,7 +55,7 @@ bool isValidGroup(int group)
 } // namespace
 
 CPhoneSet::CPhoneSet(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kPhoneSettings))
+    : MyWidget(parent, QStringLiteral("phoneset"))
     , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/phoneset.xml"));
@@ -87,6 +87,7 @@ CPhoneSet::CPhoneSet(QWidget *parent, CClient &link)
     chooseGroup(1);
     m_number->setFocus();
     m_settingsLoaded = false;
+    connect(&m_link.house(), &home::House::phoneSettingsReceived, this, &CPhoneSet::ShowPhoneSettings);
     m_link.Send(wire::makeRequest(wire::RequestCode::PhoneNumbers, -1));
     restoreCountry();
 }

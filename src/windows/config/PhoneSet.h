@@ -4,12 +4,12 @@
 // security question with its answer, and the country calling code put in
 // front of every number entered. The numbers live on the server: the window
 // asks for them when it opens, shows them when the server's PhoneSettings
-// arrives (ShowPhoneSettings) and sends the whole set back when the user
+// arrives (ShowPhoneSettings, whether or not the window is on top) and sends the whole set back when the user
 // leaves with Back, but only once the server's set has arrived, so that an
 // empty window never overwrites the server's numbers. The chosen country is
 // kept in ./set.txt. A test text message can be sent to the typed number.
 #include "MyWidget.h"
-#include "link/WindowOperations.h"
+#include "wire/Messages.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +26,7 @@ class QLineEdit;
 class QMouseEvent;
 class MyPushButton;
 
-class CPhoneSet : public MyWidget, public home::PhoneSettingsView
+class CPhoneSet : public MyWidget
 {
     Q_OBJECT
 public:
@@ -40,9 +40,6 @@ public:
     // How many numbers group `group` (1 to 4) holds at most.
     static int groupLimit(int group);
 
-    // Shows the server's set: the numbers of each group packed from its
-    // first label on, the question and the answer.
-    void ShowPhoneSettings(const wire::PhoneSettings &settings) override;
     // Shows the numbers of `group` (1 to 4) on its labels, in order.
     void ShowGroup(int group);
 
@@ -57,6 +54,11 @@ public:
     QLineEdit *questionEdit() const { return m_question; }
     QLineEdit *answerEdit() const { return m_answer; }
     QComboBox *countryBox() const { return m_country; }
+
+public slots:
+    // Shows the server's set: the numbers of each group packed from its
+    // first label on, the question and the answer.
+    void ShowPhoneSettings(const wire::PhoneSettings &settings);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

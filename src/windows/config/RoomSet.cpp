@@ -30,7 +30,7 @@ home::ui::SlotLayout slotLayout()
 } // namespace
 
 CRoomSet::CRoomSet(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kRooms))
+    : MyWidget(parent, QStringLiteral("roomset"))
     , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/roomset.xml"));
@@ -38,6 +38,10 @@ CRoomSet::CRoomSet(QWidget *parent, CClient &link)
     setTexts();
     registerCommands();
     showPage();
+
+    home::House &house = m_link.house();
+    for (auto change : {&home::House::roomAdded, &home::House::roomChanged, &home::House::roomRemoved})
+        connect(&house, change, this, &CRoomSet::RefreshRoomList);
 }
 
 void CRoomSet::setTexts()
@@ -174,8 +178,6 @@ void CRoomSet::deleteRoom()
 
 void CRoomSet::openEditor(int roomId)
 {
+    // The page follows the server's news while the editor is open.
     home::ui::openModal<CRoomMa>(this, m_link, roomId);
-    // News that came while the editor lay on top went to the editor, not to
-    // this window; the page catches up now.
-    RefreshRoomList();
 }

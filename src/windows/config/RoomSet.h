@@ -3,11 +3,12 @@
 // a page, as large slot buttons with the add button after the last room. It
 // opens the room editor for the selected room or for a new one, and deletes
 // the selected room after asking. It never changes the room table itself:
-// the server's news does, and the dispatch then asks the window to redraw
-// its page (RefreshRoomList).
+// the server's news does, and the window redraws its page whenever the house
+// reports a room saved or deleted (RefreshRoomList), also while the room
+// editor or a box lies over it.
 #include "MyWidget.h"
 #include "SlotPage.h"
-#include "link/WindowOperations.h"
+#include "mirror/Mirror.h"
 
 #include <optional>
 #include <utility>
@@ -16,7 +17,7 @@
 class CClient;
 class MyPushButton;
 
-class CRoomSet : public MyWidget, public home::RoomListView
+class CRoomSet : public MyWidget
 {
     Q_OBJECT
 public:
@@ -25,10 +26,6 @@ public:
     // Made with the settings menu as parent and run modally; `link` is the
     // server link it reads the room table from and sends through.
     CRoomSet(QWidget *parent, CClient &link);
-
-    // Redraws the page shown from the room table. The selected room stays
-    // selected while it is on the page; otherwise nothing is selected.
-    void RefreshRoomList() override;
 
     int page() const { return m_slots.pager().page(); }
     // The selected room's id, or -1.
@@ -39,6 +36,11 @@ public:
     // that is past the last room id, the smallest free one. Empty when every
     // id is taken. Rooms under keys that are no room id are not listed.
     static std::optional<int> nextRoomId(const home::Mirror::RoomTable &rooms);
+
+public slots:
+    // Redraws the page shown from the room table. The selected room stays
+    // selected while it is on the page; otherwise nothing is selected.
+    void RefreshRoomList();
 
 private:
     void setTexts();

@@ -47,7 +47,7 @@ constexpr int kHighestPort = 65535;
 } // namespace
 
 CSysDevice::CSysDevice(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kTerminals))
+    : MyWidget(parent, QStringLiteral("sysdevice"))
     , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/device.xml"));
@@ -63,6 +63,24 @@ CSysDevice::CSysDevice(QWidget *parent, CClient &link)
     applyType(m_type->currentIndex());
     for (const auto &[key, record] : m_link.mirror().terminals)
         AddTerminalRow(key, record);
+    followHouse();
+}
+
+void CSysDevice::followHouse()
+{
+    // The rows follow the terminal table as long as the window exists, also
+    // while a box or another window lies over it.
+    home::House &house = m_link.house();
+    const auto showTerminal = [this](const QString &key) {
+        if (const home::TerminalRecord *record = m_link.mirror().terminals.find(key))
+            UpdateTerminalRow(key, *record);
+    };
+    connect(&house, &home::House::terminalAdded, this, showTerminal);
+    connect(&house, &home::House::terminalChanged, this, showTerminal);
+    connect(&house, &home::House::terminalRemoved, this, [this](const QString &key) {
+        UpdateTerminalRow(key, home::TerminalRecord{}); // port 0: deleted
+    });
+    connect(&house, &home::House::terminalsReset, this, &CSysDevice::ClearTerminalRows);
 }
 
 void CSysDevice::takeControls()

@@ -5,10 +5,10 @@
 // adds, changes and deletes network terminals with the camera login and the
 // camera's upside-down flag. Terminals on the server's own serial ports are
 // local devices and cannot be deleted. Every change goes to the server as a
-// TerminalState; the table changes only when the server's TerminalState news
-// comes back through the dispatch (home::TerminalListView).
+// TerminalState; the table changes only when the house reports the server's
+// news about a terminal, whether or not the window is on top.
 #include "MyWidget.h"
-#include "link/WindowOperations.h"
+#include "mirror/Mirror.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 
-class CSysDevice : public MyWidget, public home::TerminalListView
+class CSysDevice : public MyWidget
 {
     Q_OBJECT
 public:
@@ -33,11 +33,15 @@ public:
     // table and carries the changes.
     CSysDevice(QWidget *parent, CClient &link);
 
-    // The dispatch's news about one terminal; port 0 in `record` means it was
+public slots:
+    // The server's news about one terminal; port 0 in `record` means it was
     // deleted.
-    void UpdateTerminalRow(const QString &key, const home::TerminalRecord &record) override;
-    // The link was lost: no rows until the next login.
-    void ClearTerminalRows() override;
+    void UpdateTerminalRow(const QString &key, const home::TerminalRecord &record);
+    // The terminal table was emptied (a lost link, a new request): no rows
+    // until the server lists its terminals again.
+    void ClearTerminalRows();
+
+public:
     // Appends the row of terminal `key`.
     void AddTerminalRow(const QString &key, const home::TerminalRecord &record);
 
@@ -70,6 +74,7 @@ private:
     void setTexts();
     void takeControls();
     void setUpList();
+    void followHouse();
     void setColumnHeadings();
     // The table's width inside its frame and vertical scroll bar.
     int usableListWidth() const;

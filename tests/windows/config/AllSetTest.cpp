@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimerEvent>
+#include <QUdpSocket>
 
 #include <cstring>
 #include <optional>
@@ -538,6 +539,74 @@ TEST_F(SystemSettings, TheZoneNoticeOfTheServerReachesTheWindow)
     open();
     serverSends(linktest::messageBytes(wire::makeNotice(wire::NoticeCode::ConfigWindow, 4)));
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->zoneButton(0)->ImageIndex() == 1; }, 2000));
+}
+
+// ---- under another window ----------------------------------------------------------
+
+// The window stays open below the windows and boxes it opens; the server's
+// news reaches it there as well.
+TEST_F(SystemSettings, TheServersNewsReachesItUnderAnotherWindow)
+{
+    for (int zone = 0; zone < 4; ++zone)
+        addZone(zone, true);
+    connectToServer();
+    open();
+    MyWidget cover(window.get(), QStringLiteral("cover"));
+    cover.show();
+    ASSERT_EQ(MyWidget::topmostOpen(), &cover);
+
+    wire::SystemSettings settings = wire::makeMessage<wire::SystemSettings>();
+    settings.repeatAlarmTime = 45;
+    settings.indoorAlarmDelay = 12;
+    serverSends(linktest::messageBytes(settings));
+    EXPECT_EQ(shown("alarmsecond"), QStringLiteral("45"));
+    EXPECT_EQ(shown("intime"), QStringLiteral("12"));
+
+    serverSends(linktest::textMessage(wire::MessageType::SettingsResultText, "Home server 3.1"));
+    EXPECT_EQ(window->serverVersionLabel()->text(), QStringLiteral("Home server 3.1"));
+
+    serverSends(linktest::messageBytes(wire::makeNotice(wire::NoticeCode::ConfigWindow, 2)));
+    EXPECT_EQ(window->zoneButton(2)->ImageIndex(), 1);
+
+    // A house answering the discovery, on the link's datagram port. Houses on
+    // the network answer the window's own broadcast at opening: their
+    // answers are let in and gone before the address is emptied, and no
+    // further broadcast goes out meanwhile.
+    window->tickTimer()->stop();
+    QTest::qWait(300);
+    window->serverEdit()->clear();
+    QUdpSocket house;
+    ASSERT_TRUE(house.bind(QHostAddress::LocalHost, 0));
+    house.writeDatagram(QByteArrayLiteral(",otherhouse"), QHostAddress::LocalHost, client().udpPort());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->serverEdit()->text() == QLatin1String("otherhouse"); }, 3000))
+        << window->serverEdit()->text().toStdString();
+    cover.close();
+}
+
+// Only the server's settings rewrite the timing fields: other news, of the
+// zones, the arming or the terminals, leaves what the user typed.
+TEST_F(SystemSettings, WhatTheUserTypedStaysThroughOtherNews)
+{
+    addZone(0, true);
+    open();
+    type("alarmsecond", QStringLiteral("99"));
+    type("intime", QStringLiteral("7"));
+
+    serverSends(linktest::zoneMessage(wire::MessageType::ZoneAdd, 1));
+    serverSends(linktest::messageBytes(wire::makeZoneDelete(0)));
+    serverSends(linktest::messageBytes(wire::makeNotice(wire::NoticeCode::GroupArming, 1001)));
+    serverSends(linktest::textMessage(wire::MessageType::SettingsResultText, "Home server 3.1"));
+    serverSends(linktest::messageBytes(wire::makeNotice(wire::NoticeCode::ConfigWindow, 0)));
+    serverSends(linktest::messageBytes(
+        wire::makeTerminalState(QStringLiteral("192.168.1.80"), 4001, wire::TerminalKind::Transceiver, {}, {}, false)));
+    client().RequestZones();
+    EXPECT_EQ(shown("alarmsecond"), QStringLiteral("99"));
+    EXPECT_EQ(shown("intime"), QStringLiteral("7"));
+
+    wire::SystemSettings settings = wire::makeMessage<wire::SystemSettings>();
+    settings.repeatAlarmTime = 45;
+    serverSends(linktest::messageBytes(settings));
+    EXPECT_EQ(shown("alarmsecond"), QStringLiteral("45"));
 }
 
 } // namespace

@@ -106,6 +106,21 @@ TEST_F(LogWindow, OpeningAsksForTheFirstPageOnly)
     EXPECT_TRUE(sentByWindow().isEmpty());
 }
 
+// The log keeps loading while another window lies over it: no page is
+// lost and the paging goes on.
+TEST_F(LogWindow, PagesKeepComingUnderAnotherWindow)
+{
+    sentByWindow();
+    MyWidget cover(log.get(), QStringLiteral("cover"));
+    cover.show();
+    ASSERT_EQ(MyWidget::topmostOpen(), &cover);
+    arrivesPage({QStringLiteral("first"), QStringLiteral("second")});
+    EXPECT_EQ(shownTexts(), (QStringList{"first", "second"}));
+    tick();
+    EXPECT_EQ(pageRequests(sentByWindow()), QList<int>{1});
+    cover.close();
+}
+
 TEST_F(LogWindow, EachEndOfPageLeadsToTheNextPageAtTheNextTick)
 {
     sentByWindow();

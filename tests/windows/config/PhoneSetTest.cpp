@@ -336,6 +336,27 @@ TEST_F(PhoneWindow, BackAfterTheServersSetSendsTheWholeSet)
     EXPECT_EQ(wire::readText(sent->answer), QStringLiteral("Max"));
 }
 
+// The server's set may come while another window lies over the phones (a
+// box, a window opened from here); Back sends it all the same.
+TEST_F(PhoneWindow, TheServersSetArrivingUnderAnotherWindowIsShownAndSentBack)
+{
+    auto window = openPhones();
+    MyWidget cover(window.get(), QStringLiteral("cover"));
+    cover.show();
+    ASSERT_EQ(MyWidget::topmostOpen(), &cover);
+    serverSendsSettings(phoneSettings({{"86-11"}, {"86-21", "86-22"}}, QStringLiteral("Pet?")));
+    EXPECT_TRUE(window->settingsLoaded());
+    EXPECT_EQ(shown(window.get(), 2), (QStringList{"86-21", "86-22", "", "", ""}));
+    EXPECT_EQ(window->questionEdit()->text(), QStringLiteral("Pet?"));
+    cover.close();
+
+    click(window.get(), "reback");
+    const std::optional<wire::PhoneSettings> sent = sentSettings();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(wire::readText(sent->numbers[0][0]), QStringLiteral("86-11"));
+    EXPECT_EQ(wire::readText(sent->numbers[1][1]), QStringLiteral("86-22"));
+}
+
 TEST_F(PhoneWindow, TextsAreCutToTheirFieldsAtACharacterBoundary)
 {
     ASSERT_EQ(home::WireCodec::active()->mibEnum(), 106) << "the cases count UTF-8 bytes";

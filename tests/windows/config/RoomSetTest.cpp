@@ -327,9 +327,9 @@ TEST_F(RoomList, WithoutASelectedRoomDeleteAndEditDoNothing)
     EXPECT_TRUE(sentByWindow().isEmpty());
 }
 
-TEST_F(RoomList, EditOpensTheSelectedRoomAndTheListCatchesUpAfterwards)
+TEST_F(RoomList, EditOpensTheSelectedRoomAndTheListFollowsTheNewsBelowIt)
 {
-    addRooms({2, 5});
+    addRooms({2, 5, 7});
     open();
     click(window->slotButton(1));
     duringModalRun([&] { press("edit"); },
@@ -337,12 +337,15 @@ TEST_F(RoomList, EditOpensTheSelectedRoomAndTheListCatchesUpAfterwards)
                        CRoomMa *editor = windowOnTop<CRoomMa>();
                        ASSERT_NE(editor, nullptr);
                        EXPECT_EQ(editor->roomId(), 5);
-                       // News while the editor is on top reaches the mirror only.
+                       // News while the editor is on top reaches the list below it.
                        serverSends(roomNews(MessageType::RoomSave, 5, QStringLiteral("Attic")));
-                       EXPECT_EQ(shownSlots().at(1), QStringLiteral("R5"));
+                       serverSends(roomNews(MessageType::RoomDelete, 2));
+                       EXPECT_EQ(shownSlots().mid(0, 3), (QStringList{"Attic", "R7", "+"}));
+                       EXPECT_EQ(window->selectedRoom(), 5);
+                       EXPECT_EQ(window->slotButton(0)->ImageIndex(), 1);
                        editor->close();
                    });
-    EXPECT_EQ(shownSlots().at(1), QStringLiteral("Attic"));
+    EXPECT_EQ(shownSlots().mid(0, 3), (QStringList{"Attic", "R7", "+"}));
     EXPECT_EQ(window->selectedRoom(), 5);
 }
 

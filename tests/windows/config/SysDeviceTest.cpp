@@ -303,6 +303,25 @@ TEST_F(TerminalWindow, ClearsTheRowsWhenTheLinkIsLost)
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->terminalList()->rowCount() == 0; }, 5000));
 }
 
+// Another window over the terminals (a box, a window opened from the
+// settings) does not keep the table from following the server.
+TEST_F(TerminalWindow, FollowsTheServerUnderAnotherWindow)
+{
+    connectToServer();
+    serverHas({{"192.168.1.80", 4001, 0, 0}, {"192.168.1.81", 4001, 0, 1}});
+    open();
+    MyWidget cover(window.get(), QStringLiteral("cover"));
+    cover.show();
+    ASSERT_EQ(MyWidget::topmostOpen(), &cover);
+
+    serverHas({{"192.168.1.80", 4001, 0, 1}, {"192.168.1.81", 0, 0, 0}, {"192.168.1.90", 4001, 1, 2}});
+    EXPECT_EQ(rows(), (QList<QStringList>{{"192.168.1.80", "4001", tr("Wireless transceiver"), tr("Connected")},
+                                          {"192.168.1.90", "4001", tr("GSM server"), tr("No SIM card")}}));
+    server.dropClient();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->terminalList()->rowCount() == 0; }, 5000));
+    cover.close();
+}
+
 TEST_F(TerminalWindow, BadTerminalNewsIsCutOrIgnored)
 {
     open();
