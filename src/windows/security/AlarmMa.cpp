@@ -73,7 +73,7 @@ void setPictures(MyPushButton *button, const home::ButtonPictures &pictures)
 } // namespace
 
 CAlarmMa::CAlarmMa(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kArming))
+    : MyWidget(parent, QStringLiteral("alarmma"))
     , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/alarmma.xml"));
@@ -86,6 +86,10 @@ CAlarmMa::CAlarmMa(QWidget *parent, CClient &link)
     registerCommands();
     RefreshZones();
     m_changed = false;
+
+    home::House &house = m_link.house();
+    connect(&house, &home::House::zoneArmingChanged, this, &CAlarmMa::RefreshZones);
+    connect(&house, &home::House::armStatesChanged, this, &CAlarmMa::UpdateGroupPictures);
 }
 
 QRect CAlarmMa::nameRect(int row)

@@ -5,12 +5,13 @@
 // an off box that act as a two-way switch. Group commands go to the server at
 // once; the rows' changes are collected in a ZoneArmMap that is sent when the
 // window is left, and only when a box was clicked since the last group
-// command. The window never changes the zone table itself: the dispatch
-// applies the server's answers and asks the window to redraw (RefreshZones,
-// UpdateGroupPictures), which also drops changes not sent yet.
+// command. The window never changes the zone table itself: the link applies
+// the server's answers, and the window redraws when the house reports new
+// armed flags (RefreshZones, which also drops changes not sent yet) or new
+// arming states (UpdateGroupPictures).
 #include "MyWidget.h"
 #include "Pager.h"
-#include "link/WindowOperations.h"
+#include "mirror/Mirror.h"
 
 #include <QRect>
 
@@ -22,7 +23,7 @@ class CClient;
 class MyPushButton;
 class QLabel;
 
-class CAlarmMa : public MyWidget, public home::ArmingView
+class CAlarmMa : public MyWidget
 {
     Q_OBJECT
 public:
@@ -37,13 +38,6 @@ public:
     // through.
     CAlarmMa(QWidget *parent, CClient &link);
 
-    // Rebuilds the pending states from the zone table, then redraws the
-    // group pictures and the page shown.
-    void RefreshZones() override;
-    // Sets the pictures of the four group buttons from the arming states; a
-    // state outside 0..4 leaves that group's buttons as they are.
-    void UpdateGroupPictures() override;
-
     // Where the rows' controls are placed, by row 0..15.
     static QRect nameRect(int row);
     static QRect positionRect(int row);
@@ -57,6 +51,14 @@ public:
     QLabel *positionLabel(int row) const { return m_rows.at(row).position; }
     MyPushButton *onBox(int row) const { return m_rows.at(row).on; }
     MyPushButton *offBox(int row) const { return m_rows.at(row).off; }
+
+public slots:
+    // Rebuilds the pending states from the zone table, then redraws the
+    // group pictures and the page shown.
+    void RefreshZones();
+    // Sets the pictures of the four group buttons from the arming states; a
+    // state outside 0..4 leaves that group's buttons as they are.
+    void UpdateGroupPictures();
 
 protected:
     void changeEvent(QEvent *event) override;

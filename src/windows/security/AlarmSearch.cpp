@@ -40,7 +40,7 @@ const char kListName[] = "list";
 } // namespace
 
 CAlarmSearch::CAlarmSearch(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kAlarmRecords))
+    : MyWidget(parent, QStringLiteral("alarmsearch"))
     , m_link(link)
     , m_findCard(&home::storage::findStorageCard)
 {
@@ -52,6 +52,10 @@ CAlarmSearch::CAlarmSearch(QWidget *parent, CClient &link)
     setTexts();
     registerCommands();
     m_snapshots.showOnAll(home::ui::picture("black.jpg"));
+
+    home::House &house = m_link.house();
+    connect(&house, &home::House::alarmRecordReceived, this, &CAlarmSearch::AddRecord);
+    connect(&house, &home::House::snapshotArrived, this, &CAlarmSearch::snapshotDownloaded);
 
     // Every record the server keeps.
     m_link.Send(wire::makeRequest(wire::RequestCode::AlarmRecords, -1));
@@ -224,6 +228,17 @@ void CAlarmSearch::PictureArrived(const QString &relativePath)
     if (!m_snapshots.showFile(id->picture, downloaded))
         m_snapshots.showText(id->picture, tr("No picture"));
     update();
+}
+
+void CAlarmSearch::snapshotDownloaded(const QString &relativePath)
+{
+    // The queue holds the snapshots this browser asked for; the download that
+    // ended is taken as its first.
+    QStringList &pending = m_link.mirror().pendingPictures;
+    if (!pending.isEmpty())
+        pending.removeFirst();
+    PictureArrived(relativePath);
+    m_link.RequestNextPicture();
 }
 
 // ---- snapshots -------------------------------------------------------------------------

@@ -6,7 +6,8 @@
 // they arrive (date, time, "D.Z <zone + 1>"). Selecting a record shows its
 // zone's name and device type and its four snapshots, one of them enlarged
 // and framed in green; snapshots the client lacks are queued on the link's
-// pending pictures and shown as their downloads complete. "eximg" copies the
+// pending pictures and shown as their downloads complete; while the browser
+// is open, each completed download takes the queue on to its next picture. "eximg" copies the
 // selected record's snapshots to the storage card, "reback" empties the
 // download folder and the queue and closes.
 //
@@ -15,7 +16,7 @@
 // 0 to 63 is listed, but selecting it reads, queues and writes nothing.
 #include "MyWidget.h"
 #include "SnapshotStrip.h"
-#include "link/WindowOperations.h"
+#include "wire/Messages.h"
 
 #include <QString>
 
@@ -26,7 +27,7 @@ class CClient;
 class QLabel;
 class QTableWidget;
 
-class CAlarmSearch : public MyWidget, public home::AlarmRecordsView
+class CAlarmSearch : public MyWidget
 {
     Q_OBJECT
 public:
@@ -34,10 +35,6 @@ public:
 
     // Made with the main window as parent and run modally.
     CAlarmSearch(QWidget *parent, CClient &link);
-
-    // What the dispatch asks of the browser.
-    void AddRecord(const wire::AlarmRecordReply &record) override;
-    void PictureArrived(const QString &relativePath) override;
 
     void OnCellClicked(const QString &name, int row, int col) override;
 
@@ -53,6 +50,13 @@ public:
     // The snapshot file of the selected record, by number (0 to 3); empty
     // when nothing or a malformed record is selected.
     QString snapshotPath(int n) const;
+
+public slots:
+    // A record of the server's, appended to the list.
+    void AddRecord(const wire::AlarmRecordReply &record);
+    // A downloaded snapshot, as "clientalarm/<file>"; it shows when it
+    // belongs to the selected record.
+    void PictureArrived(const QString &relativePath);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -76,6 +80,8 @@ private:
     // The folder the client finds snapshots in, with a trailing "/".
     QString snapshotFolder() const;
     bool isSelectable(const Record &record) const;
+    // A snapshot download ended: the queue moves on to its next picture.
+    void snapshotDownloaded(const QString &relativePath);
 
     CClient &m_link;
     std::vector<Record> m_records; // one per row, in arrival order

@@ -53,7 +53,7 @@ const QRegularExpression kCodePattern(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
 } // namespace
 
 CAlarmSet::CAlarmSet(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kZoneConfig))
+    : MyWidget(parent, QStringLiteral("alarmset"))
     , m_link(&link)
 {
     LoadSkin(QStringLiteral("./skin/alarmset.xml"));
@@ -65,6 +65,14 @@ CAlarmSet::CAlarmSet(QWidget *parent, CClient &link)
     fillChoices();
     m_camera.setCameras(home::ui::ipCameraKeys(link.mirror().terminals));
     drawZonePage();
+
+    home::House &house = link.house();
+    connect(&house, &home::House::zoneRemoved, this, &CAlarmSet::ZoneDeleted);
+    // Codes below the remote buttons' numbers are the detectors'.
+    connect(&house, &home::House::codeLearned, this, [this](int remote, const QString &code) {
+        if (remote < wire::kRemoteButtonBase)
+            LearnedCode(code);
+    });
 }
 
 CAlarmSet::~CAlarmSet()

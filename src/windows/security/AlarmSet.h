@@ -10,11 +10,11 @@
 // "Back" and before another zone is selected, when anything changed. It never
 // changes the zone table itself: the server's answer does. A deletion shows
 // once the server confirms it (ZoneDeleted), a learned code once the server
-// reports it (LearnedCode).
+// reports it (LearnedCode); nothing else the house reports touches the form,
+// so what the user is editing stays.
 #include "CameraChoice.h"
 #include "MyWidget.h"
 #include "SlotPage.h"
-#include "link/WindowOperations.h"
 #include "wire/Records.h"
 
 #include <QPointer>
@@ -29,7 +29,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class CAlarmSet : public MyWidget, public home::ZoneConfigView
+class CAlarmSet : public MyWidget
 {
     Q_OBJECT
 public:
@@ -44,13 +44,6 @@ public:
     // and plays cameras with.
     CAlarmSet(QWidget *parent, CClient &link);
     ~CAlarmSet() override;
-
-    // The server deleted zone `zoneId`: its button, when shown, takes the
-    // disabled look.
-    void ZoneDeleted(int zoneId) override;
-    // The server learned a wireless code for the selected zone (hexadecimal
-    // text); anything that is no hexadecimal number is ignored.
-    void LearnedCode(const QString &code) override;
 
     // The window shows no notice line.
     void OnTick(int kind) override;
@@ -73,6 +66,14 @@ public:
     // device type, no code, every linkage position 'A' ("leave alone") and no
     // camera.
     static wire::ZoneRecord newZone(int zoneId);
+
+public slots:
+    // The server deleted zone `zoneId`: its button, when shown, takes the
+    // disabled look.
+    void ZoneDeleted(int zoneId);
+    // The server learned a wireless code for the selected zone (hexadecimal
+    // text); anything that is no hexadecimal number is ignored.
+    void LearnedCode(const QString &code);
 
 private:
     void takeControls();

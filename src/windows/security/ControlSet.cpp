@@ -25,7 +25,7 @@ constexpr int kButtonsPerRemote = 4;
 } // namespace
 
 CControlSet::CControlSet(QWidget *parent, CClient &link)
-    : MyWidget(parent, QString::fromLatin1(home::windowname::kRemotes))
+    : MyWidget(parent, QStringLiteral("controlset"))
     , m_link(link)
 {
     LoadSkin(QStringLiteral("./skin/controlset.xml"));
@@ -34,6 +34,12 @@ CControlSet::CControlSet(QWidget *parent, CClient &link)
     registerCommands();
     m_link.Send(wire::makeNotice(wire::NoticeCode::ConfigWindow, wire::kConfigWindowOpened));
     showStoredCodes();
+
+    // Only the remote buttons' codes; the detectors' belong to the zones.
+    connect(&m_link.house(), &home::House::codeLearned, this, [this](int remote, const QString &code) {
+        if (remote >= wire::kRemoteButtonBase)
+            LearnedCode(remote - wire::kRemoteButtonBase, code);
+    });
 }
 
 QRect CControlSet::cellRect(int cell)

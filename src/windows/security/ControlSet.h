@@ -2,11 +2,10 @@
 // CControlSet, the wireless remotes window: the learned codes of the buttons
 // of the four-button key fobs, in 24 code cells that the server keeps in its
 // zone table under the keys 7000..7023. A press on a cell selects it; Learn
-// asks the server to learn the selected button's code (the dispatch delivers
-// it, LearnedCode), Delete removes it. The server is told when the window
+// asks the server to learn the selected button's code (the house reports it,
+// LearnedCode), Delete removes it. The server is told when the window
 // opens and when it is left, as for the zone configuration.
 #include "MyWidget.h"
-#include "link/WindowOperations.h"
 
 #include <QRect>
 
@@ -17,7 +16,7 @@
 class CClient;
 class QLabel;
 
-class CControlSet : public MyWidget, public home::RemoteButtonsView
+class CControlSet : public MyWidget
 {
     Q_OBJECT
 public:
@@ -31,9 +30,6 @@ public:
     // server link it reads the zone table from and sends through.
     CControlSet(QWidget *parent, CClient &link);
 
-    // The code of cell `cell` (0..23) was learned; other cells are ignored.
-    void LearnedCode(int cell, const QString &code) override;
-
     // Where a press selects cell `cell`: 110 x 68 pixels, columns of four
     // from (124, 95). The skin's cell labels lie exactly there.
     static QRect cellRect(int cell);
@@ -46,6 +42,10 @@ public:
     int selectedCell() const { return m_selected; }
     // The skin's label of cell `cell`, nullptr when the skin has none.
     QLabel *cellLabel(int cell) const;
+
+public slots:
+    // The code of cell `cell` (0..23) was learned; other cells are ignored.
+    void LearnedCode(int cell, const QString &code);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -371,6 +371,35 @@ TEST_F(AlarmRecords, QueuedSnapshotsAreFetchedOneAfterAnother)
     EXPECT_TRUE(near(middleOf(window->snapshots().thumbnail(3)), kBlue));
 }
 
+// The alarm window or a box may lie over the records: the records still
+// come in, and each finished download still takes the queue on.
+TEST_F(AlarmRecords, UnderAnotherWindowRecordsArriveAndTheQueueGoesOn)
+{
+    connectToServer();
+    auto window = open();
+    MyWidget cover(window.get(), QStringLiteral("cover"));
+    cover.show();
+    ASSERT_EQ(MyWidget::topmostOpen(), &cover);
+    record(kTime, 5);
+    ASSERT_EQ(window->list()->rowCount(), 1);
+    EXPECT_EQ(rowTexts(window->list(), 0), (QStringList{"2014-06-27", "12:34:56", "D.Z 6"}));
+
+    sentByWindow();
+    select(window.get(), 0);
+    ASSERT_EQ(pending().size(), 4);
+    ASSERT_EQ(typesOf(sentByWindow()), QList<int>{22});
+    const QString first = serverName(kTime, 5, 0);
+    serverSends(linktest::pictureChunk(first.toLatin1(), 0, jpeg(kBlue)));
+    serverSends(linktest::pictureChunk(first.toLatin1(), -1, {}));
+    EXPECT_EQ(pending().size(), 3);
+    EXPECT_FALSE(pending().contains(first));
+    EXPECT_TRUE(near(middleOf(window->snapshots().thumbnail(0)), kBlue));
+    const QList<linktest::SentMessage> sent = sentByWindow();
+    ASSERT_EQ(typesOf(sent), (QList<int>{22, 22}));
+    EXPECT_EQ(wire::readText(sent[1].bytes.constData() + 8, 256), serverName(kTime, 5, 1));
+    cover.close();
+}
+
 // ---- export ------------------------------------------------------------------------------
 
 TEST_F(AlarmRecords, ExportCopiesTheSelectedRecordsSnapshotsToTheCard)

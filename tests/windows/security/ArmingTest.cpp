@@ -389,6 +389,27 @@ TEST_F(ArmingWindow, ZoneArmMapFromTheServerRedrawsTheRows)
     EXPECT_TRUE(sentByWindow().isEmpty());
 }
 
+// The arming window lies below the windows it opens and the boxes it asks
+// in; the server's arming news redraws it there too.
+TEST_F(ArmingWindow, UnderAnotherWindowTheRowsAndGroupPicturesFollowTheServer)
+{
+    openOverSampleZones();
+    MyWidget cover(window.get(), QStringLiteral("cover"));
+    cover.show();
+    ASSERT_EQ(MyWidget::topmostOpen(), &cover);
+
+    serverSends(zoneArmMap({{0, 1}, {1, 1}, {5, 1}}));
+    EXPECT_EQ(shown(0), QStringLiteral("on"));
+    // Outdoor zones disarmed as a group.
+    serverSends(linktest::notice(wire::NoticeCode::GroupArming, 1000));
+    EXPECT_EQ(shown(1), QStringLiteral("off"));
+    EXPECT_EQ(shown(0), QStringLiteral("on"));
+    serverSends(armState(1, 3));
+    EXPECT_EQ(pictures(button(window.get(), "inon")), door("door1.png", "door12.png"));
+    EXPECT_EQ(pictures(button(window.get(), "outoff")), door("door1.png", "door12.png"));
+    cover.close();
+}
+
 struct PictureCase
 {
     const char *name;
@@ -542,6 +563,24 @@ TEST_F(RemotesWindow, LearningCellFiveAsksForButton7005AndShowsTheDeliveredCode)
     EXPECT_EQ(sent.first().argument, 7005);
     serverSends(linktest::notice(wire::NoticeCode::LearnCode, 7005, QStringLiteral("3a7f1d")));
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("6"))->text(), QStringLiteral("3a7f1d"));
+}
+
+// A remote button's code reaches the cells under another window; a
+// detector's code is the zone configuration's and changes no cell.
+TEST_F(RemotesWindow, LearnedCodesReachTheCellsUnderAnotherWindow)
+{
+    connectToServer();
+    open();
+    MyWidget cover(window.get(), QStringLiteral("cover"));
+    cover.show();
+    ASSERT_EQ(MyWidget::topmostOpen(), &cover);
+    serverSends(linktest::notice(wire::NoticeCode::LearnCode, 7002, QStringLiteral("c0de")));
+    EXPECT_EQ(cellText(2), QStringLiteral("c0de"));
+    serverSends(linktest::notice(wire::NoticeCode::LearnCode, 2, QStringLiteral("dead")));
+    for (int cell = 0; cell < CControlSet::CellCount; ++cell)
+        EXPECT_NE(cellText(cell), QStringLiteral("dead")) << cell;
+    EXPECT_EQ(cellText(2), QStringLiteral("c0de"));
+    cover.close();
 }
 
 TEST_F(RemotesWindow, DeletingCellZeroClearsItAtOnceAndDeletesButton7000)

@@ -478,6 +478,34 @@ TEST_F(ZoneConfigTest, DeleteWaitsForTheServersConfirmation)
     EXPECT_EQ(window->zoneButton(2)->ImageIndex(), kDisabled);
 }
 
+// Only the server's confirmation of a deletion and a learned code change
+// the form; other news of the zones, of this zone too, leaves an edit in
+// progress as it is.
+TEST_F(ZoneConfigTest, AnEditInProgressStaysThroughOtherZoneNews)
+{
+    addZone(1, QStringLiteral("hall"));
+    addZone(2);
+    open();
+    selectZone(1);
+    const QString code = window->codeLabel()->text();
+    window->nameEdit()->setText(QStringLiteral("typed"));
+    window->classBox()->setCurrentIndex(1);
+
+    serverSends(linktest::zoneMessage(MessageType::ZoneModify, 1));
+    serverSends(linktest::zoneMessage(MessageType::ZoneAdd, 3));
+    serverSends(linktest::notice(wire::NoticeCode::GroupArming, 1));
+    serverSends(linktest::notice(wire::NoticeCode::LearnCode, 7001, QStringLiteral("beef")));
+    EXPECT_EQ(window->nameEdit()->text(), QStringLiteral("typed"));
+    EXPECT_EQ(window->classBox()->currentIndex(), 1);
+    EXPECT_EQ(window->codeLabel()->text(), code);
+
+    press("ok");
+    const auto saved = sentZone(MessageType::ZoneModify);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(wire::readText(saved->record.name), QStringLiteral("typed"));
+    EXPECT_EQ(saved->record.zoneClass, 1);
+}
+
 // ---- linkage editor --------------------------------------------------------------------------
 
 class Linkage : public ZoneConfigTest
@@ -533,6 +561,31 @@ TEST_F(Linkage, BoxClicksWriteTheStatesAndTheZoneSavesThem)
     EXPECT_EQ(added->record.lightLinkage[0], '0');
     EXPECT_EQ(added->record.curtainLinkage[13], 'n');
     EXPECT_EQ(added->record.applianceLinkage[0], 'A');
+}
+
+// The server's answers reach the zone form while the linkage editor lies
+// over it.
+TEST_F(Linkage, TheServersAnswersReachTheFormBelowTheEditor)
+{
+    addZone(1);
+    addZone(2);
+    open();
+    selectZone(1);
+    press("find");
+    (void)sentByWindow();
+    inEditor([this](CAlarmBind &editor) {
+        ASSERT_EQ(MyWidget::topmostOpen(), &editor);
+        serverSends(linktest::notice(wire::NoticeCode::LearnCode, 1, QStringLiteral("a1b2c3")));
+        // A remote button's code is the remotes window's.
+        serverSends(linktest::notice(wire::NoticeCode::LearnCode, 7003, QStringLiteral("beef")));
+        serverSends(linktest::messageBytes(wire::makeZoneDelete(2)));
+    });
+    EXPECT_EQ(window->codeLabel()->text(), QStringLiteral("a1b2c3"));
+    EXPECT_FALSE(window->zoneButton(2)->IsEnable());
+    press("ok");
+    const auto saved = sentZone(MessageType::ZoneModify);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->record.wirelessCode, 0xa1b2c3);
 }
 
 TEST_F(Linkage, LeavingWithoutAClickChangesNothingAndSendsNothing)
