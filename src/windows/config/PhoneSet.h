@@ -4,9 +4,10 @@
 // security question with its answer, and the country calling code put in
 // front of every number entered. The numbers live on the server: the window
 // asks for them when it opens, shows them when the server's PhoneSettings
-// arrives (ShowPhoneSettings, whether or not the window is on top) and sends the whole set back when the user
-// leaves with Back, but only once the server's set has arrived, so that an
-// empty window never overwrites the server's numbers. The chosen country is
+// arrives (ShowPhoneSettings, whether or not the window is on top) and sends
+// the whole set back when the user leaves with Back, but only once the
+// server's set has arrived, so that an empty window never overwrites the
+// server's numbers. The chosen country is
 // kept in ./set.txt. A test text message can be sent to the typed number.
 #include "MyWidget.h"
 #include "wire/Messages.h"

@@ -219,7 +219,7 @@ void CAlarmMa::changeEvent(QEvent *event)
     }
 }
 
-// ---- what the dispatch asks --------------------------------------------------------
+// ---- what the house reports --------------------------------------------------------
 
 void CAlarmMa::RefreshZones()
 {
