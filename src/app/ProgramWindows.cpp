@@ -12,7 +12,7 @@ namespace home {
 ProgramWindows::ProgramWindows()
     : m_link(*CClient::Instance())
     , m_mainWindow(std::make_unique<CMainDlg>(m_link))
-    , m_layer(std::make_unique<MainWindowLayer>(*m_mainWindow))
+    , m_layer(std::make_unique<SkinnedWindowHooks>())
 {
     m_link.SetMainWindow(m_layer.get());
     // The media-player library may use the alarm window's native window.

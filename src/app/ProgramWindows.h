@@ -5,7 +5,7 @@
 // in that order backwards: the main window goes first, then the media-player
 // library it handed a window to, then the link with the camera clients it
 // owns.
-#include "MainWindowLayer.h"
+#include "SkinnedWindowHooks.h"
 
 #include <memory>
 
@@ -24,12 +24,12 @@ public:
 
     CClient &link() { return m_link; }
     CMainDlg &mainWindow() { return *m_mainWindow; }
-    MainWindowLayer &layer() { return *m_layer; }
+    SkinnedWindowHooks &layer() { return *m_layer; }
 
 private:
     CClient &m_link;
     std::unique_ptr<CMainDlg> m_mainWindow;
-    std::unique_ptr<MainWindowLayer> m_layer;
+    std::unique_ptr<SkinnedWindowHooks> m_layer;
 };
 
 } // namespace home

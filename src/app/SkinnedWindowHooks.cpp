@@ -13,15 +13,6 @@ QObject *SkinnedWindowHooks::TopmostWindow() const
     return MyWidget::topmostOpen();
 }
 
-bool SkinnedWindowHooks::ShowMessageOn(QObject *window, const QString &text)
-{
-    auto *skinned = qobject_cast<MyWidget *>(window);
-    if (!skinned)
-        return false;
-    skinned->ShowMessage(text);
-    return true;
-}
-
 void SkinnedWindowHooks::ShowWarning(const QString &text)
 {
     // One box at a time: a server that repeats the news faster than the user

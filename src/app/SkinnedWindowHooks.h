@@ -1,8 +1,7 @@
 #pragma once
 // The link's view of the skinned windows: the window the user sees is the
-// topmost open MyWidget, its notice line takes the server's texts, and the
-// taken-code warning is the client's warning box. MainWindowLayer adds what
-// only the main window has.
+// topmost open MyWidget, and the taken-code warning is the client's warning
+// box.
 #include "link/MainWindowHooks.h"
 
 namespace home {
@@ -11,7 +10,6 @@ class SkinnedWindowHooks : public MainWindowHooks
 {
 public:
     QObject *TopmostWindow() const override;
-    bool ShowMessageOn(QObject *window, const QString &text) override;
     // The box comes up from the event loop right after the call, so the
     // message that asked for it is not held while the box waits; further
     // messages are dispatched meanwhile.

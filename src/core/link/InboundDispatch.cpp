@@ -226,13 +226,9 @@ void InboundDispatch::notice(const wire::Notice &notice)
         break;
     case wire::NoticeCode::AlarmEnded:
         emit m_link.house().alarmEnded(value);
-        if (AlarmWindowView *alarm = hooks().AlarmWindow(); alarm && alarm->HoldsAlarm(value))
-            alarm->RemoveAlarm(value);
         break;
     case wire::NoticeCode::AlarmCleared:
         emit m_link.house().alarmsDisarmed(value);
-        if (AlarmWindowView *alarm = hooks().AlarmWindow())
-            alarm->RemoveAlarm(value);
         break;
     case wire::NoticeCode::ServerTime: {
         m_link.SetHeartbeatAnswered(true);
@@ -273,13 +269,9 @@ void InboundDispatch::alarmRaised(int zoneId, const QString &alarmTime)
         return;
     if (auto *camera = hooks().windowOnTop<CameraView>(windowname::kCameraView))
         camera->StopCurrentCamera();
+    // First what must make way (the camera view), then the alarm window.
+    emit m_link.house().alarmRaising(zoneId);
     emit m_link.house().alarmRaised(zoneId, alarmTime);
-    if (AlarmWindowView *alarm = hooks().AlarmWindow()) {
-        if (!alarm->IsAlarmShown())
-            alarm->ShowAlarmWindow();
-        alarm->StoreAlarm(zoneId, alarmTime);
-        alarm->Rebuild(0, hooks().MainGeometry());
-    }
     const wire::ZoneRecord *zone = m_link.mirror().zones.find(zoneId);
     if (zone && (zone->notificationFlags & wire::NotifySiren))
         m_link.PlayAlarmSound(QString::fromLatin1(kAlarmSound));
@@ -426,8 +418,7 @@ void InboundDispatch::showText(const char *message, int length)
     const std::optional<wire::TextView> text = wire::readShowText(message, length);
     if (!text)
         return;
-    if (QObject *window = hooks().TopmostWindow())
-        hooks().ShowMessageOn(window, text->decoded());
+    emit m_link.house().noticeText(text->decoded());
 }
 
 void InboundDispatch::pictureChunk(const char *message, int length)
@@ -448,8 +439,6 @@ void InboundDispatch::pictureChunk(const char *message, int length)
             records->PictureArrived(result.localPath);
             m_link.RequestNextPicture();
         }
-        if (AlarmWindowView *alarm = hooks().AlarmWindow(); alarm && alarm->IsAlarmShown())
-            alarm->PictureArrived(result.localPath);
         break;
     case AlarmPictureTransfer::Outcome::Stopped:
     case AlarmPictureTransfer::Outcome::Refused:
@@ -491,7 +480,6 @@ void InboundDispatch::armState(const wire::ArmState &message)
     mirror.indoorArmState = message.indoor;
     mirror.outdoorArmState = message.outdoor;
     emit m_link.house().armStatesChanged();
-    hooks().ShowArmState();
     if (auto *arming = hooks().windowOnTop<ArmingView>(windowname::kArming))
         arming->UpdateGroupPictures();
 }

@@ -91,7 +91,13 @@ signals:
     // A detector or a remote button sent its code while the server learned;
     // `remote` is the value the server names it by.
     void codeLearned(int remote, const QString &code);
+    // An alarm is coming: what must make way for the alarm window (a camera
+    // view playing a camera the alarm window may open) does it here, before
+    // alarmRaised brings the alarm window up.
+    void alarmRaising(int zoneId);
     void alarmRaised(int zoneId, const QString &alarmTime);
+    // The server's text for the notice line of the window the user sees.
+    void noticeText(const QString &text);
     // The alarm of a zone is over.
     void alarmEnded(int zoneId);
     // Zones were disarmed: one zone, or wire::kAllZones.

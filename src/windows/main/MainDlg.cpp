@@ -69,6 +69,12 @@ CMainDlg::CMainDlg(CClient &link)
     // The alarm window: a top-level popup, hidden until the link raises it
     // with an alarm.
     m_alarmWindow = new CAlarmShow(this, m_link);
+    connect(&m_link.house(), &home::House::armStatesChanged, this, &CMainDlg::ShowArmState);
+    // The server's texts go to the notice line of the window the user sees.
+    connect(&m_link.house(), &home::House::noticeText, this, [](const QString &text) {
+        if (MyWidget *shown = MyWidget::topmostOpen())
+            shown->ShowMessage(text);
+    });
     m_snapImage = new CSnapImage(this);
     m_snapImage->hide();
     connect(&m_link, &CClient::pictureReceived, m_snapImage,

@@ -79,6 +79,18 @@ CAlarmShow::CAlarmShow(QWidget *parent, CClient &link)
         return login.accepted();
     };
 
+    home::House &house = link.house();
+    connect(&house, &home::House::alarmRaised, this, &CAlarmShow::AlarmRaised);
+    connect(&house, &home::House::alarmEnded, this, [this](int zone) {
+        if (HoldsAlarm(zone))
+            RemoveAlarm(zone);
+    });
+    connect(&house, &home::House::alarmsDisarmed, this, &CAlarmShow::RemoveAlarm);
+    connect(&house, &home::House::snapshotArrived, this, [this](const QString &path) {
+        if (m_visible)
+            PictureArrived(path);
+    });
+
     // A popup of its own above everything, the lock screen included; it
     // comes up only with an alarm.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -294,6 +306,15 @@ void CAlarmShow::stopCamera()
 }
 
 // ---- the dispatch ----------------------------------------------------------------------
+
+void CAlarmShow::AlarmRaised(int zoneId, const QString &alarmTime)
+{
+    if (!m_visible)
+        ShowAlarmWindow();
+    StoreAlarm(zoneId, alarmTime);
+    // Over the place of the window that opened it (the home screen).
+    Rebuild(0, parentWidget() ? parentWidget()->geometry() : QRect());
+}
 
 void CAlarmShow::ShowAlarmWindow()
 {

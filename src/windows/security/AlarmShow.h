@@ -3,9 +3,9 @@
 // "./skin/alarmshow.xml".
 //
 // One alarm window lives for the whole run: the home screen makes it hidden
-// and the link's dispatch brings it up, as a frameless top-level window that
-// stays above every other window (the lock screen included), whenever the
-// server reports an alarm. It lists the zones in alarm as a row of buttons in
+// and brings itself up, as a frameless top-level window that stays above
+// every other window (the lock screen included), whenever the house reports
+// an alarm. It lists the zones in alarm as a row of buttons in
 // zone order, nine at a time with page arrows beyond nine and the number of
 // alarms always in view, and for the zone shown gives its name, device type
 // and alarm time, its four snapshots (one enlarged, the selected one framed
@@ -16,7 +16,6 @@
 #include "MyWidget.h"
 #include "SlotPage.h"
 #include "SnapshotStrip.h"
-#include "link/WindowOperations.h"
 
 #include <QPointer>
 #include <QString>
@@ -28,7 +27,7 @@ class CClient;
 class CPlayWidget;
 class QLabel;
 
-class CAlarmShow : public MyWidget, public home::AlarmWindowView
+class CAlarmShow : public MyWidget
 {
     Q_OBJECT
 public:
@@ -38,14 +37,24 @@ public:
     CAlarmShow(QWidget *parent, CClient &link);
     ~CAlarmShow() override;
 
-    // What the dispatch asks of the alarm window.
-    bool IsAlarmShown() const override { return m_visible; }
-    void ShowAlarmWindow() override;
-    void StoreAlarm(int zoneId, const QString &alarmTime) override;
-    bool HoldsAlarm(int zoneId) const override;
-    void Rebuild(int page, const QRect &geometry) override;
-    void RemoveAlarm(int zoneId) override;
-    void PictureArrived(const QString &relativePath) override;
+    // The window's visible flag.
+    bool IsAlarmShown() const { return m_visible; }
+    // Brings the window up as a frameless stay-on-top tool window and sets
+    // the visible flag.
+    void ShowAlarmWindow();
+    // Zone -> alarm time, replacing an earlier alarm of the same zone.
+    void StoreAlarm(int zoneId, const QString &alarmTime);
+    bool HoldsAlarm(int zoneId) const;
+    // Redraws the zone buttons from the alarm list, at `geometry` when it is
+    // not empty.
+    void Rebuild(int page, const QRect &geometry);
+    // Drops the alarm of one zone, or every alarm for wire::kAllZones.
+    void RemoveAlarm(int zoneId);
+    // A downloaded snapshot, as "clientalarm/<file>".
+    void PictureArrived(const QString &relativePath);
+    // The house's alarm: the window comes up (over its opener's place) with
+    // the alarm added.
+    void AlarmRaised(int zoneId, const QString &alarmTime);
 
     // Runs the operator login over the window; true when a user of the house
     // named themselves. By default the program's operator login window.

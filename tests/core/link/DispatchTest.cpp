@@ -544,17 +544,14 @@ INSTANTIATE_TEST_SUITE_P(Dispatch, AlarmSound,
                                            AlarmSoundCase{"UnknownZone", false, 0, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(DispatchNotice, AlarmsComeUpInTheAlarmWindowOnce)
+TEST(DispatchNotice, EveryAlarmIsAnnouncedWithItsTime)
 {
     LinkFixture f;
     dispatch(f, notice(NoticeCode::AlarmRaised, 4, QStringLiteral("t1")));
     dispatch(f, notice(NoticeCode::AlarmRaised, 9, QStringLiteral("t2")));
     dispatch(f, notice(NoticeCode::AlarmRaised, 4, QStringLiteral("t3")));
-    EXPECT_EQ(f.main.alarm.calls,
-              (QStringList{QStringLiteral("ShowAlarmWindow"), QStringLiteral("StoreAlarm 4 t1"),
-                           QStringLiteral("Rebuild 0"), QStringLiteral("StoreAlarm 9 t2"),
-                           QStringLiteral("Rebuild 0"), QStringLiteral("StoreAlarm 4 t3"),
-                           QStringLiteral("Rebuild 0")}));
+    EXPECT_EQ(f.main.alarm.calls, (QStringList{QStringLiteral("raised 4 t1"), QStringLiteral("raised 9 t2"),
+                                               QStringLiteral("raised 4 t3")}));
 }
 
 TEST(DispatchNotice, AnAlarmOutsideTheDefenceZonesRaisesNothing)
@@ -569,14 +566,12 @@ TEST(DispatchNotice, AnAlarmOutsideTheDefenceZonesRaisesNothing)
     EXPECT_TRUE(f.player.calls.isEmpty());
 }
 
-TEST(DispatchNotice, AlarmEndRemovesOnlyAHeldAlarmWhileClearingAlwaysRemoves)
+TEST(DispatchNotice, AlarmEndsAndDisarmingAreAnnounced)
 {
     LinkFixture f;
-    f.main.alarm.alarms.insert(4, QStringLiteral("t"));
     dispatch(f, notice(NoticeCode::AlarmEnded, 5));
-    dispatch(f, notice(NoticeCode::AlarmEnded, 4));
     dispatch(f, notice(NoticeCode::AlarmCleared, -1));
-    EXPECT_EQ(f.main.alarm.calls, (QStringList{QStringLiteral("RemoveAlarm 4"), QStringLiteral("RemoveAlarm -1")}));
+    EXPECT_EQ(f.main.alarm.calls, (QStringList{QStringLiteral("ended 5"), QStringLiteral("disarmed -1")}));
 }
 
 // ---- alarm picture transfer ---------------------------------------------------------------------
@@ -602,13 +597,12 @@ TEST(DispatchPicture, CompletionAdvancesTheRecordBrowserAndTellsTheAlarmWindow)
     LinkFixture f;
     FakeWindow &records = f.showWindow("alarmsearch");
     f.link->mirror().pendingPictures << QStringLiteral("alarm/a.jpg") << QStringLiteral("alarm/b.jpg");
-    f.main.alarm.shown = true;
 
     dispatch(f, pictureChunk("alarm/a.jpg", -1, {}));
 
     EXPECT_EQ(f.link->mirror().pendingPictures, QStringList{QStringLiteral("alarm/b.jpg")});
     EXPECT_EQ(records.calls, QStringList{QStringLiteral("PictureArrived clientalarm/a.jpg")});
-    EXPECT_EQ(f.main.alarm.calls, QStringList{QStringLiteral("PictureArrived clientalarm/a.jpg")});
+    EXPECT_EQ(f.main.alarm.calls, QStringList{QStringLiteral("snapshot clientalarm/a.jpg")});
 }
 
 TEST(DispatchPicture, APictureTheServerPushedHereCompletesAtOnce)

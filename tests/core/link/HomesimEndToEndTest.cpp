@@ -245,12 +245,11 @@ TEST_F(EndToEnd, GroupArmingAndZoneMapsReachTheMirror)
     EXPECT_TRUE(groupArmed(1, 1));
 }
 
-TEST_F(EndToEnd, AlarmComesUpInTheAlarmWindow)
+TEST_F(EndToEnd, AlarmIsAnnouncedWithItsTime)
 {
     logInWithTables();
     ASSERT_TRUE(server->command(QStringLiteral("alarm 2")).startsWith(QStringLiteral("ok")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return fixture->main.alarm.alarms.contains(2); }, 10000));
-    EXPECT_TRUE(fixture->main.alarm.shown);
     EXPECT_EQ(fixture->main.alarm.alarms.value(2).size(), 19); // "yyyy-MM-dd hh:mm:ss"
 }
 

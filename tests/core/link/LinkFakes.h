@@ -112,49 +112,57 @@ private:
     void log(const QString &line) { calls << line; }
 };
 
-class FakeAlarmWindow : public home::AlarmWindowView
+// What the house told of alarms, as a window following it would hear it.
+class AlarmNews
 {
 public:
-    bool shown = false;
     QStringList calls;
-
-    bool IsAlarmShown() const override { return shown; }
-    void ShowAlarmWindow() override
-    {
-        shown = true;
-        calls << QStringLiteral("ShowAlarmWindow");
-    }
-    void StoreAlarm(int zone, const QString &time) override
-    {
-        alarms.insert(zone, time);
-        calls << QStringLiteral("StoreAlarm %1 %2").arg(zone).arg(time);
-    }
-    bool HoldsAlarm(int zone) const override { return alarms.contains(zone); }
-    void Rebuild(int page, const QRect &) override { calls << QStringLiteral("Rebuild %1").arg(page); }
-    void RemoveAlarm(int zone) override { calls << QStringLiteral("RemoveAlarm %1").arg(zone); }
-    void PictureArrived(const QString &path) override { calls << QStringLiteral("PictureArrived %1").arg(path); }
-
+    // Zone -> alarm time, as raised and not yet ended or disarmed.
     QMap<int, QString> alarms;
+
+    void listenTo(home::House &house)
+    {
+        QObject::connect(&house, &home::House::alarmRaised, &house, [this](int zone, const QString &time) {
+            alarms.insert(zone, time);
+            calls << QStringLiteral("raised %1 %2").arg(zone).arg(time);
+        });
+        QObject::connect(&house, &home::House::alarmEnded, &house, [this](int zone) {
+            alarms.remove(zone);
+            calls << QStringLiteral("ended %1").arg(zone);
+        });
+        QObject::connect(&house, &home::House::alarmsDisarmed, &house, [this](int zone) {
+            if (zone == wire::kAllZones)
+                alarms.clear();
+            alarms.remove(zone);
+            calls << QStringLiteral("disarmed %1").arg(zone);
+        });
+        QObject::connect(&house, &home::House::snapshotArrived, &house,
+                         [this](const QString &path) { calls << QStringLiteral("snapshot %1").arg(path); });
+    }
 };
 
 class FakeMainWindow : public home::MainWindowHooks
 {
 public:
     QObject *top = nullptr;
-    FakeAlarmWindow alarm;
+    AlarmNews alarm;
+    // The server's notice texts, each with the name of the window on top.
     QStringList notices;
     QStringList warnings;
     int armStateShown = 0;
 
     QObject *TopmostWindow() const override { return top; }
-    bool ShowMessageOn(QObject *window, const QString &text) override
-    {
-        notices << window->objectName() + QLatin1Char(' ') + text;
-        return true;
-    }
-    void ShowArmState() override { ++armStateShown; }
-    home::AlarmWindowView *AlarmWindow() override { return &alarm; }
     void ShowWarning(const QString &text) override { warnings << text; }
+
+    void listenTo(home::House &house)
+    {
+        alarm.listenTo(house);
+        QObject::connect(&house, &home::House::noticeText, &house, [this](const QString &text) {
+            if (top)
+                notices << top->objectName() + QLatin1Char(' ') + text;
+        });
+        QObject::connect(&house, &home::House::armStatesChanged, &house, [this] { ++armStateShown; });
+    }
 };
 
 class FakePlayer : public home::MediaPlayerPort
@@ -211,6 +219,7 @@ public:
         CClient::SetInstanceConfig(config);
         link = CClient::Instance();
         link->SetMainWindow(&main);
+        main.listenTo(link->house());
     }
     ~LinkFixture()
     {

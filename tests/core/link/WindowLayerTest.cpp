@@ -74,13 +74,6 @@ TEST_F(SkinnedWindows, OnlyTheTopmostOpenWindowIsRefreshed)
     EXPECT_EQ(users.calls.last(), QStringLiteral("ReloadUsers"));
 }
 
-TEST_F(SkinnedWindows, ServerTextGoesToTheNoticeLine)
-{
-    mainWindow.show();
-    dispatch(textMessage(MessageType::ShowText, "Scene started"));
-    EXPECT_EQ(mainWindow.noticeQueue(), QStringList{QStringLiteral("Scene started")});
-}
-
 TEST_F(SkinnedWindows, TakenCodeWarningIsAModalBoxShownAfterTheDispatch)
 {
     struct SeenBox

@@ -3,7 +3,9 @@
 // entry's rights check, help, "poweroff" and the pushed-picture popup.
 #include "MainTestSupport.h"
 #include "WindowDriver.h"
+#include "SkinnedWindowHooks.h"
 
+#include "MessageBytes.h"
 #include "MyPushButton.h"
 #include "clock/ClientClock.h"
 #include "config/SysSet.h"
@@ -49,8 +51,7 @@ using Construction = MainWindowTest;
 TEST_F(Construction, BecomesTheLinksWindowLayerWithTheTranslatedZoneTypes)
 {
     CMainDlg &main = window();
-    EXPECT_EQ(link().mainWindow().MainGeometry(), main.geometry());
-    EXPECT_NE(dynamic_cast<home::MainWindowLayer *>(&link().mainWindow()), nullptr);
+    EXPECT_NE(dynamic_cast<home::SkinnedWindowHooks *>(&link().mainWindow()), nullptr);
     EXPECT_EQ(main.objectName(), QStringLiteral("maindlg"));
     EXPECT_FALSE(main.isVisible());
     for (bool arm : {true, false}) {
@@ -66,12 +67,26 @@ TEST_F(Construction, BecomesTheLinksWindowLayerWithTheTranslatedZoneTypes)
     EXPECT_EQ(link().mirror().zoneTypeNames, expected);
 }
 
+TEST_F(Construction, TheServersTextGoesToTheNoticeLineOfTheWindowTheUserSees)
+{
+    CMainDlg &main = window();
+    main.show();
+    const QByteArray text = linktest::textMessage(wire::MessageType::ShowText, "Scene started");
+    link().dispatch().Dispatch(text.constData(), int(text.size()));
+    EXPECT_EQ(main.noticeQueue(), QStringList{QStringLiteral("Scene started")});
+
+    MyWidget over(&main, QStringLiteral("scenema"));
+    over.show();
+    link().dispatch().Dispatch(text.constData(), int(text.size()));
+    EXPECT_EQ(over.noticeQueue(), QStringList{QStringLiteral("Scene started")});
+    EXPECT_EQ(main.noticeQueue().size(), 1);
+}
+
 TEST_F(Construction, TheAlarmWindowIsAHiddenPopupAndOnlyItIsNative)
 {
     CMainDlg &main = window();
     CAlarmShow *alarm = main.alarmWindow();
     ASSERT_NE(alarm, nullptr);
-    EXPECT_EQ(link().mainWindow().AlarmWindow(), alarm);
     EXPECT_TRUE(alarm->isWindow());
     EXPECT_FALSE(alarm->isVisible());
     EXPECT_TRUE(alarm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

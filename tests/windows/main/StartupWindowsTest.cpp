@@ -4,7 +4,7 @@
 // window shows while the event loop runs.
 #include "MainTestSupport.h"
 
-#include "MainWindowLayer.h"
+#include "SkinnedWindowHooks.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ TEST_F(StartupWindows, LoginWindowLeftWithoutLoginEndsWithOneAndNeverShowsTheMai
         EXPECT_EQ(parent, nullptr);
         EXPECT_FALSE(main.isVisible());
         EXPECT_EQ(&main.link(), CClient::Instance());
-        EXPECT_NE(dynamic_cast<home::MainWindowLayer *>(&CClient::Instance()->mainWindow()), nullptr);
+        EXPECT_NE(dynamic_cast<home::SkinnedWindowHooks *>(&CClient::Instance()->mainWindow()), nullptr);
         return false;
     });
     EXPECT_EQ(code, 1);

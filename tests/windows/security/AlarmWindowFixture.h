@@ -1,7 +1,7 @@
 #pragma once
-// The alarm window tests: the window made over the test's main window, found
-// by the dispatch as the program's window layer finds it, and snapshots
-// written where downloads land.
+// The alarm window tests: the window made over the test's main window,
+// following the house as in the program, and snapshots written where
+// downloads land.
 #include "WindowDriver.h"
 
 #include "MessageBytes.h"
@@ -16,14 +16,6 @@ namespace alarmtest {
 using namespace windowtest;
 using wire::NoticeCode;
 
-// The window layer of the program as far as alarms go: the alarm window is
-// found whether or not it is on top.
-class AlarmHooks : public home::SkinnedWindowHooks
-{
-public:
-    home::AlarmWindowView *AlarmWindow() override { return window; }
-    CAlarmShow *window = nullptr;
-};
 
 class AlarmWindowTest : public WindowDriver
 {
@@ -31,16 +23,14 @@ protected:
     void SetUp() override
     {
         WindowDriver::SetUp();
+        // The alarm window follows the house, whether or not it is on top.
         alarm = std::make_unique<CAlarmShow>(mainWindow.get(), client());
-        alarmHooks.window = alarm.get();
-        client().SetMainWindow(&alarmHooks);
         mirror().zoneTypeNames = {QStringLiteral("Infrared sensor"), QStringLiteral("Smoke sensor"),
                                   QStringLiteral("Door magnetic")};
     }
 
     void TearDown() override
     {
-        client().SetMainWindow(&hooks);
         alarm.reset();
         WindowDriver::TearDown();
     }
@@ -97,7 +87,6 @@ protected:
     QString label(const char *name) const { return alarm->findChild<QLabel *>(QLatin1String(name))->text(); }
 
     std::unique_ptr<CAlarmShow> alarm;
-    AlarmHooks alarmHooks;
 };
 
 } // namespace alarmtest

@@ -1,6 +1,6 @@
 // Listing and choosing cameras: eight a page, page changes that stop the
 // playing camera and start the first one of the new page, the selected
-// button, and the dispatch stopping the camera for an alarm.
+// button, and an alarm stopping the camera.
 #include "RealPlayFixture.h"
 
 #include "PlayWidget.h"
@@ -187,7 +187,7 @@ TEST_F(CameraPaging, HomeScreenCameraTileOpensIt)
     EXPECT_EQ(home.findChild<CRealPlay *>(), nullptr);
 }
 
-// The inbound dispatch finds the window by its object name when an alarm comes.
+// An alarm from the server stops the playing camera.
 TEST_F(CameraPaging, AlarmStopsTheCameraWhichOnlyAnotherChoiceRestarts)
 {
     home::SkinnedWindowHooks hooks;
@@ -208,6 +208,41 @@ TEST_F(CameraPaging, AlarmStopsTheCameraWhichOnlyAnotherChoiceRestarts)
     link->dispatch().Dispatch(wire::bytesOf(alarm), wire::lengthOf(alarm));
     EXPECT_EQ(journalOf([&] { click("rightpage"); }), (QStringList{"stop cam2", "open cam9"}));
 
+    window->close();
+    link->SetMainWindow(nullptr);
+}
+
+// Notes in the journal when the house brings the alarm window up (the
+// program's alarm window was made first, so it hears the alarm first).
+void watchForTheAlarmWindow(CClient &link, QStringList &journal, QObject *context)
+{
+    QObject::connect(&link.house(), &home::House::alarmRaised, context,
+                     [&journal] { journal << QStringLiteral("alarm window"); });
+}
+
+// Under another window too, the alarm stops the camera, and before the alarm
+// window comes up to play the zone's camera.
+TEST_F(CameraPaging, AnAlarmStopsTheCameraUnderAnotherWindowBeforeTheAlarmWindowComes)
+{
+    QObject watch;
+    watchForTheAlarmWindow(*link, journal, &watch);
+    addCameras(3);
+    mainWindow.show();
+    open().show();
+    MyWidget cover(window.get(), QStringLiteral("cover"));
+    cover.show();
+    ASSERT_EQ(MyWidget::topmostOpen(), &cover);
+
+    const wire::Notice alarm = wire::makeNotice(wire::NoticeCode::AlarmRaised, 3, QStringLiteral("2026-01-02 03:04:05"));
+    EXPECT_EQ(journalOf([&] { link->dispatch().Dispatch(wire::bytesOf(alarm), wire::lengthOf(alarm)); }),
+              (QStringList{"stop cam1", "alarm window"}));
+    // No zone, no alarm: the camera plays on.
+    click("video2");
+    const wire::Notice noZone = wire::makeNotice(wire::NoticeCode::AlarmRaised, 64, QStringLiteral("2026-01-02 03:04:05"));
+    EXPECT_EQ(journalOf([&] { link->dispatch().Dispatch(wire::bytesOf(noZone), wire::lengthOf(noZone)); }),
+              QStringList{});
+
+    cover.close();
     window->close();
     link->SetMainWindow(nullptr);
 }
