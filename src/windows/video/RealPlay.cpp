@@ -69,6 +69,10 @@ CRealPlay::CRealPlay(QWidget *parent, CClient &link)
 
     registerCommands();
     ShowPage();
+
+    // At once, as the alarm is announced: the camera is stopped before the
+    // alarm window comes up and plays the zone's camera.
+    connect(&link.house(), &home::House::alarmRaising, this, &CRealPlay::StopCurrentCamera, Qt::DirectConnection);
 }
 
 CRealPlay::~CRealPlay()

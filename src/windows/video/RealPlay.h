@@ -9,11 +9,10 @@
 // buttons "leftpage" and "rightpage" and "reback". Playing, stopping and
 // steering go through the server link's camera operations.
 //
-// The inbound dispatch finds the window by its object name "realpaly" (sic)
-// and stops the playing camera before it raises the alarm window.
+// Object name "realpaly" (sic). An alarm stops the playing camera before the
+// alarm window opens the zone's own.
 #include "MyWidget.h"
 #include "CameraButtons.h"
-#include "link/WindowOperations.h"
 #include "RoundPad.h"
 
 #include <QList>
@@ -28,7 +27,7 @@ class CClient;
 class CPlayWidget;
 class MyPushButton;
 
-class CRealPlay : public MyWidget, public home::CameraView
+class CRealPlay : public MyWidget
 {
     Q_OBJECT
 public:
@@ -44,10 +43,6 @@ public:
     CRealPlay(QWidget *parent, CClient &link);
     ~CRealPlay() override;
 
-    // Stops the playing camera for the alarm window; the selection stays, so
-    // pressing the same camera button again does not restart it.
-    void StopCurrentCamera() override;
-
     // A disabled button (a slot without a camera) does nothing.
     void OnCommand(const QString &name, int value) override;
 
@@ -61,6 +56,11 @@ public:
     QList<MyPushButton *> PageButtons() const;
     CPlayWidget *View() const { return m_view; }
     const home::ui::RoundPad &Pad() const { return m_pad; }
+
+public slots:
+    // Stops the playing camera for the alarm window; the selection stays, so
+    // pressing the same camera button again does not restart it.
+    void StopCurrentCamera();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
