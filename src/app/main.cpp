@@ -1,5 +1,6 @@
 // Start-up of the client.
 #include "CommandLine.h"
+#include "runtime/Logging.h"
 #include "FontWarmUp.h"
 #include "Kiosk.h"
 #include "LinkServices.h"
@@ -54,6 +55,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    if (options.verbose)
+        home::enableVerboseLogging();
     home::FontWarmUp fonts;
 
     // The toolkit takes its own options out of argv; a scaled restart needs them all.

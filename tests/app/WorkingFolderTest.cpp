@@ -115,6 +115,7 @@ struct OptionCase
 {
     std::vector<const char *> args;
     bool help, version, checkStart;
+    bool verbose = false;
 };
 
 TEST(CommandLineOptions, OwnOptionsAreFoundAmongToolkitOptions)
@@ -125,6 +126,7 @@ TEST(CommandLineOptions, OwnOptionsAreFoundAmongToolkitOptions)
         {{"zemra", "-h"}, true, false, false},
         {{"zemra", "-platform", "offscreen", "--version"}, false, true, false},
         {{"zemra", "--check-start", "-platform", "offscreen"}, false, false, true},
+        {{"zemra", "--verbose", "--fullscreen"}, false, false, false, true},
         // Toolkit options and look-alikes are not the program's.
         {{"zemra", "-style", "fusion", "--helpme", "-version"}, false, false, false},
     };
@@ -133,6 +135,7 @@ TEST(CommandLineOptions, OwnOptionsAreFoundAmongToolkitOptions)
         EXPECT_EQ(options.help, c.help) << c.args.back();
         EXPECT_EQ(options.version, c.version) << c.args.back();
         EXPECT_EQ(options.checkStart, c.checkStart) << c.args.back();
+        EXPECT_EQ(options.verbose, c.verbose) << c.args.back();
     }
     EXPECT_TRUE(home::CommandLine::versionText().startsWith(QStringLiteral("zemra ")));
 }

@@ -1,5 +1,7 @@
 #include "link/CameraRegistry.h"
 
+#include "runtime/Logging.h"
+
 #include "mirror/Mirror.h"
 
 #include <QRegularExpression>
@@ -25,8 +27,11 @@ CameraClient *CameraRegistry::client(const QString &key) const
 void CameraRegistry::open(const QString &key, const TerminalRecord *terminal, const QString &serverAddress,
                           int streamSelector, VideoSurface *view)
 {
-    if (!terminal || terminal->kind != TerminalRecord::kIpCamera)
+    if (!terminal || terminal->kind != TerminalRecord::kIpCamera) {
+        qCDebug(lcCamera) << "no IP camera" << key;
         return;
+    }
+    qCDebug(lcCamera) << "open" << key << "port" << terminal->port << "stream" << streamSelector;
 
     CameraClient *camera = client(key);
     if (!camera) {
@@ -49,8 +54,10 @@ void CameraRegistry::open(const QString &key, const TerminalRecord *terminal, co
 
 void CameraRegistry::stop(const QString &key)
 {
-    if (CameraClient *camera = client(key))
+    if (CameraClient *camera = client(key)) {
+        qCDebug(lcCamera) << "stop" << key;
         camera->StopVideo();
+    }
 }
 
 bool CameraRegistry::command(const QString &key, int command, int value)

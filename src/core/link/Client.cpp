@@ -70,6 +70,10 @@ CClient::CClient(const home::LinkConfig &config)
     // The server expects the user table to be asked for right after the login.
     connect(&m_session, &home::Session::loggedIn, this, &CClient::RequestUsers);
     connect(&m_session, &home::Session::lost, this, &CClient::forgetServerState);
+    connect(&m_session, &home::Session::connecting, &m_login, &home::LoginState::connecting);
+    connect(&m_session, &home::Session::loggedIn, &m_login, &home::LoginState::loginSent);
+    connect(&m_session, &home::Session::lost, &m_login, &home::LoginState::lost);
+    connect(&m_house, &home::House::loginAnswered, &m_login, &home::LoginState::answered);
     connect(&m_pictures, &home::UdpPictureChannel::pictureCompleted, this, &CClient::pictureReceived);
     connect(&m_pictures, &home::UdpPictureChannel::showPictureRequested, this, &CClient::showPictureRequested);
     connect(&m_pictures, &home::UdpPictureChannel::hostFound, this, &CClient::showFoundHost);

@@ -20,6 +20,7 @@
 #include "link/CameraRegistry.h"
 #include "link/InboundDispatch.h"
 #include "link/LinkConfig.h"
+#include "link/LoginState.h"
 #include "link/MainWindowHooks.h"
 #include "link/Session.h"
 #include "link/SettingsCopy.h"
@@ -132,6 +133,8 @@ public:
     home::InboundDispatch &dispatch() { return *m_dispatch; }
 
     bool isConnected() const { return m_session.isConnected(); }
+    // Where the login stands: connecting, logging in, logged in or refused.
+    const home::LoginState &loginState() const { return m_login; }
     int writeState() const { return m_session.writeState(); }
     bool heartbeatAnswered() const { return m_session.heartbeatAnswered(); }
     void SetHeartbeatAnswered(bool answered) { m_session.setHeartbeatAnswered(answered); }
@@ -204,6 +207,7 @@ private:
     // The program's folder, with a trailing "/".
     QString m_programDirectory;
     home::House m_house;
+    home::LoginState m_login;
     home::SettingsCopy m_settings;
     home::MainWindowHooks m_noWindows;
     home::MainWindowHooks *m_hooks = &m_noWindows;

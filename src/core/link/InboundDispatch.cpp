@@ -6,6 +6,7 @@
 #include "link/Client.h"
 #include "link/MainWindowHooks.h"
 #include "link/WindowOperations.h"
+#include "runtime/Logging.h"
 
 #include <QCoreApplication>
 
@@ -57,6 +58,7 @@ bool InboundDispatch::Dispatch(const char *message, int length)
         return false;
     // Only the bytes the header claims belong to this message.
     length = wire::messageExtent(message, length);
+    qCDebug(lcDispatch) << "message" << header->type << "of" << length << "bytes";
 
     switch (static_cast<MessageType>(header->type)) {
     case MessageType::TerminalState:

@@ -1,6 +1,7 @@
 #include "link/Session.h"
 
 #include "link/LinkConfig.h"
+#include "runtime/Logging.h"
 
 #include <QTcpSocket>
 
@@ -43,16 +44,19 @@ void Session::connectToServer()
     if (m_state.isConnected())
         return;
     m_connection.abort();
-    if (m_localServerFlag != 0)
-        m_connection.connectTo(QStringLiteral("127.0.0.1"), m_serverPort);
-    else if (!m_serverAddress.isEmpty())
-        m_connection.connectTo(m_serverAddress, m_serverPort);
+    const QString host = m_localServerFlag != 0 ? QStringLiteral("127.0.0.1") : m_serverAddress;
+    if (host.isEmpty())
+        return;
+    qCDebug(lcLink) << "connecting to" << host << m_serverPort;
+    emit connecting();
+    m_connection.connectTo(host, m_serverPort);
 }
 
 void Session::handleConnected()
 {
     m_state.markConnected();
     disarmReconnect();
+    qCDebug(lcLink) << "connected; logging in";
     send(wire::makeLogin(m_userName, m_password));
     emit loggedIn();
     sendRequest(wire::RequestCode::Heartbeat);
@@ -62,6 +66,7 @@ void Session::handleConnected()
 
 void Session::handleLoss()
 {
+    qCDebug(lcLink) << "connection lost";
     m_connection.clearReceived();
     m_state.markLost();
     armReconnect();
@@ -103,6 +108,7 @@ void Session::heartbeatTick()
         sendRequest(wire::RequestCode::Heartbeat);
         break;
     case LinkState::HeartbeatStep::DropLink:
+        qCWarning(lcLink) << "the heartbeat went unanswered: dropping the connection";
         // The socket's disconnected signal runs the loss handling.
         m_connection.abort();
         break;

@@ -95,6 +95,9 @@ public:
     const QTimer &reconnectTimer() const { return m_reconnectTimer; }
 
 signals:
+    // An attempt to reach the server begins.
+    void connecting();
+    // The connection is up and the login went out (not yet answered).
     void loggedIn();
     void lost();
 
