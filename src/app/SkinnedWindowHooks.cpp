@@ -1,17 +1,11 @@
 #include "SkinnedWindowHooks.h"
 
 #include "MessageBoxes.h"
-#include "MyWidget.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 namespace home {
-
-QObject *SkinnedWindowHooks::TopmostWindow() const
-{
-    return MyWidget::topmostOpen();
-}
 
 void SkinnedWindowHooks::ShowWarning(const QString &text)
 {

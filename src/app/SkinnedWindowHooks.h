@@ -1,7 +1,6 @@
 #pragma once
-// The link's view of the skinned windows: the window the user sees is the
-// topmost open MyWidget, and the taken-code warning is the client's warning
-// box.
+// The link's view of the skinned windows: the taken-code warning is the
+// client's warning box.
 #include "link/MainWindowHooks.h"
 
 namespace home {
@@ -9,7 +8,6 @@ namespace home {
 class SkinnedWindowHooks : public MainWindowHooks
 {
 public:
-    QObject *TopmostWindow() const override;
     // The box comes up from the event loop right after the call, so the
     // message that asked for it is not held while the box waits; further
     // messages are dispatched meanwhile.

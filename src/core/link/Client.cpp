@@ -1,7 +1,6 @@
 #include "link/Client.h"
 
 #include "link/PictureName.h"
-#include "link/WindowOperations.h"
 #include "settings/AppSettings.h"
 
 #include <QCoreApplication>
@@ -249,10 +248,6 @@ void CClient::forgetServerState()
                        &home::House::timersReset, &home::House::zonesReset, &home::House::terminalsReset,
                        &home::House::musicReset})
         emit (m_house.*reset)();
-    if (auto *users = m_hooks->windowOnTop<home::UserListView>(home::windowname::kUsers))
-        users->ReloadUsers();
-    else if (auto *terminals = m_hooks->windowOnTop<home::TerminalListView>(home::windowname::kTerminals))
-        terminals->ClearTerminalRows();
 }
 
 void CClient::readFortunee()
@@ -270,8 +265,6 @@ void CClient::ReadUdpSend()
 void CClient::showFoundHost(const QString &host)
 {
     emit m_house.hostFound(host);
-    if (auto *settings = m_hooks->windowOnTop<home::SystemSettingsView>(home::windowname::kSystemSettings))
-        settings->ShowFoundHost(host);
 }
 
 // ---- pictures, arming, log -----------------------------------------------------------------
@@ -281,6 +274,25 @@ void CClient::RequestNextPicture()
     if (mirror().pendingPictures.isEmpty())
         return;
     Send(wire::makeAlarmPictureRequest(mirror().pendingPictures.first(), 0));
+}
+
+void CClient::FetchPictures(const QStringList &serverNames)
+{
+    QStringList &pending = mirror().pendingPictures;
+    const bool wasIdle = pending.isEmpty();
+    for (const QString &name : serverNames) {
+        if (!pending.contains(name))
+            pending.append(name);
+    }
+    // A transfer under way goes on with the queue by itself; asking again
+    // for its first picture would restart it.
+    if (wasIdle)
+        RequestNextPicture();
+}
+
+void CClient::CancelPictureDownloads()
+{
+    mirror().pendingPictures.clear();
 }
 
 void CClient::SetGroupArmed(int group, int state)

@@ -102,6 +102,13 @@ public:
 
     // Asks for the first chunk of the first pending picture, if any.
     void RequestNextPicture();
+    // Queues alarm pictures to fetch (their names in the server's folder,
+    // "alarm/<file>"); names already queued are left where they are. The
+    // download starts when nothing was under way and goes on by itself, one
+    // picture after the other, as each completes.
+    void FetchPictures(const QStringList &serverNames);
+    // Forgets the pictures not fetched yet.
+    void CancelPictureDownloads();
     // Every defence zone of arming group `group` takes the armed byte `state`.
     void SetGroupArmed(int group, int state);
     // Plays `file` (relative to the program directory) once as the alarm.

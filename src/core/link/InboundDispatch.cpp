@@ -5,10 +5,12 @@
 #include "clock/ClientClock.h"
 #include "link/Client.h"
 #include "link/MainWindowHooks.h"
-#include "link/WindowOperations.h"
 #include "runtime/Logging.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace home {
 
@@ -107,8 +109,6 @@ bool InboundDispatch::Dispatch(const char *message, int length)
     case MessageType::AlarmRecordReply:
         if (const auto m = wire::readMessage<wire::AlarmRecordReply>(message, length)) {
             emit m_link.house().alarmRecordReceived(*m);
-            if (auto *records = hooks().windowOnTop<AlarmRecordsView>(windowname::kAlarmRecords))
-                records->AddRecord(*m);
         }
         return true;
     case MessageType::AlarmPictureChunk:
@@ -117,15 +117,11 @@ bool InboundDispatch::Dispatch(const char *message, int length)
     case MessageType::PhoneSettings:
         if (const auto m = wire::readMessage<wire::PhoneSettings>(message, length)) {
             emit m_link.house().phoneSettingsReceived(*m);
-            if (auto *phones = hooks().windowOnTop<PhoneSettingsView>(windowname::kPhoneSettings))
-                phones->ShowPhoneSettings(*m);
         }
         return true;
     case MessageType::LogRecord:
         if (const auto m = wire::readMessage<wire::LogRecord>(message, length)) {
             emit m_link.house().logRecordReceived(*m);
-            if (auto *log = hooks().windowOnTop<EventLogView>(windowname::kEventLog))
-                log->AddLogRecord(*m);
         }
         return true;
     case MessageType::SystemSettings:
@@ -135,8 +131,6 @@ bool InboundDispatch::Dispatch(const char *message, int length)
     case MessageType::SettingsResultText:
         if (const auto text = wire::readSettingsResultText(message, length)) {
             emit m_link.house().serverVersionReceived(text->decoded());
-            if (auto *settings = hooks().windowOnTop<SystemSettingsView>(windowname::kSystemSettings))
-                settings->ShowServerVersion(text->decoded());
         }
         return true;
     case MessageType::RoomSave:
@@ -159,8 +153,6 @@ bool InboundDispatch::Dispatch(const char *message, int length)
         if (const auto m = wire::readMessage<wire::PlayerCommand>(message, length)) {
             if (m->command == static_cast<std::int32_t>(wire::PlayerCommandCode::Volume)) {
                 emit m_link.house().playerVolumeChanged(m->argument);
-                if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
-                    player->SetVolume(m->argument);
             }
         }
         return true;
@@ -199,8 +191,6 @@ void InboundDispatch::terminalState(const char *message, int length)
         else
             emit house.terminalAdded(key);
     }
-    if (auto *terminals = hooks().windowOnTop<TerminalListView>(windowname::kTerminals))
-        terminals->UpdateTerminalRow(key, record);
 }
 
 void InboundDispatch::notice(const wire::Notice &notice)
@@ -217,10 +207,6 @@ void InboundDispatch::notice(const wire::Notice &notice)
     case wire::NoticeCode::LearnCode: {
         const QString code = wire::readText(notice.text);
         emit m_link.house().codeLearned(value, code);
-        if (auto *zones = hooks().windowOnTop<ZoneConfigView>(windowname::kZoneConfig))
-            zones->LearnedCode(code);
-        else if (auto *remotes = hooks().windowOnTop<RemoteButtonsView>(windowname::kRemotes))
-            remotes->LearnedCode(value - wire::kRemoteButtonBase, code);
         break;
     }
     case wire::NoticeCode::AlarmRaised:
@@ -244,13 +230,9 @@ void InboundDispatch::notice(const wire::Notice &notice)
         break;
     case wire::NoticeCode::GroupArming:
         m_link.SetGroupArmed(value / 1000, value % 1000);
-        if (auto *arming = hooks().windowOnTop<ArmingView>(windowname::kArming))
-            arming->RefreshZones();
         break;
     case wire::NoticeCode::ConfigWindow:
         emit m_link.house().zoneTriggered(value);
-        if (auto *settings = hooks().windowOnTop<SystemSettingsView>(windowname::kSystemSettings))
-            settings->FlashZone(value);
         break;
     default:
         break;
@@ -260,8 +242,6 @@ void InboundDispatch::notice(const wire::Notice &notice)
 void InboundDispatch::loginResult(int resultCode)
 {
     emit m_link.house().loginAnswered(resultCode);
-    if (auto *login = hooks().windowOnTop<LoginResultView>(windowname::kLogin))
-        login->ShowLoginResult(resultCode);
 }
 
 void InboundDispatch::alarmRaised(int zoneId, const QString &alarmTime)
@@ -269,8 +249,6 @@ void InboundDispatch::alarmRaised(int zoneId, const QString &alarmTime)
     // Only defence zones 0 to 63 can be in alarm; another number raises nothing.
     if (!isAlarmZone(zoneId))
         return;
-    if (auto *camera = hooks().windowOnTop<CameraView>(windowname::kCameraView))
-        camera->StopCurrentCamera();
     // First what must make way (the camera view), then the alarm window.
     emit m_link.house().alarmRaising(zoneId);
     emit m_link.house().alarmRaised(zoneId, alarmTime);
@@ -301,8 +279,6 @@ void InboundDispatch::userMessage(MessageType type, const wire::UserMessage &mes
         // The logged-in user's own record: the login is known, load the rest.
         if (m_link.userName() == name)
             m_link.ReloadTables();
-        if (auto *users = hooks().windowOnTop<UserListView>(windowname::kUsers))
-            users->UserAdded(name);
         break;
     }
     case MessageType::UserDelete:
@@ -310,15 +286,11 @@ void InboundDispatch::userMessage(MessageType type, const wire::UserMessage &mes
         emit m_link.house().userRemoved(oldName);
         if (m_link.userName() == name)
             m_link.ReloadTables();
-        if (auto *users = hooks().windowOnTop<UserListView>(windowname::kUsers))
-            users->UserRemoved(oldName);
         break;
     default: // UserModify
         mirror.users.remove(oldName);
         mirror.users.insertOrReplace(name, record);
         emit m_link.house().userChanged(name, oldName);
-        if (auto *users = hooks().windowOnTop<UserListView>(windowname::kUsers))
-            users->UserChanged(name, oldName);
         break;
     }
 }
@@ -332,8 +304,6 @@ void InboundDispatch::zoneMessage(MessageType type, const wire::ZoneMessage &mes
         mirror.zones.remove(message.zoneId);
         if (known)
             emit house.zoneRemoved(message.zoneId);
-        if (auto *zones = hooks().windowOnTop<ZoneConfigView>(windowname::kZoneConfig))
-            zones->ZoneDeleted(message.zoneId);
         return;
     }
     const bool known = mirror.zones.contains(message.zoneId);
@@ -378,8 +348,6 @@ void InboundDispatch::sceneMessage(MessageType type, const wire::SceneMessage &m
         else
             emit house.sceneAdded(message.sceneId);
     }
-    if (auto *scenes = hooks().windowOnTop<SceneListView>(windowname::kScenes))
-        scenes->RefreshPage();
 }
 
 void InboundDispatch::timerMessage(MessageType type, const wire::TimerMessage &message)
@@ -398,8 +366,6 @@ void InboundDispatch::timerMessage(MessageType type, const wire::TimerMessage &m
     mirror.timers.remove(message.timerId);
     if (known)
         emit house.timerRemoved(message.timerId);
-    if (auto *editor = hooks().windowOnTop<TimerEditorView>(windowname::kTimerEditor))
-        editor->ReloadSelectedTimer();
 }
 
 void InboundDispatch::zoneArmMap(const wire::ZoneArmMap &message)
@@ -411,8 +377,6 @@ void InboundDispatch::zoneArmMap(const wire::ZoneArmMap &message)
     std::copy(std::begin(message.armed), std::end(message.armed), states.begin());
     mirror.applyZoneArmMap(states);
     emit m_link.house().zoneArmingChanged();
-    if (auto *arming = hooks().windowOnTop<ArmingView>(windowname::kArming))
-        arming->RefreshZones();
 }
 
 void InboundDispatch::showText(const char *message, int length)
@@ -434,13 +398,8 @@ void InboundDispatch::pictureChunk(const char *message, int length)
         m_link.Send(*result.nextRequest);
         break;
     case AlarmPictureTransfer::Outcome::Complete:
+        pictureFetched(result.localPath);
         emit m_link.house().snapshotArrived(result.localPath);
-        if (auto *records = hooks().windowOnTop<AlarmRecordsView>(windowname::kAlarmRecords)) {
-            if (!m_link.mirror().pendingPictures.isEmpty())
-                m_link.mirror().pendingPictures.removeFirst();
-            records->PictureArrived(result.localPath);
-            m_link.RequestNextPicture();
-        }
         break;
     case AlarmPictureTransfer::Outcome::Stopped:
     case AlarmPictureTransfer::Outcome::Refused:
@@ -448,13 +407,28 @@ void InboundDispatch::pictureChunk(const char *message, int length)
     }
 }
 
+void InboundDispatch::pictureFetched(const QString &localPath)
+{
+    QStringList &pending = m_link.mirror().pendingPictures;
+    const QString file = QFileInfo(localPath).fileName();
+    const qsizetype done = std::find_if(pending.cbegin(), pending.cend(),
+                                        [&file](const QString &name) { return QFileInfo(name).fileName() == file; })
+                           - pending.cbegin();
+    // A picture the queue did not wait for (pushed, or asked for by no one)
+    // leaves the queue as it is.
+    if (done >= pending.size())
+        return;
+    const bool wasFirst = done == 0;
+    pending.removeAt(done);
+    if (wasFirst)
+        m_link.RequestNextPicture();
+}
+
 void InboundDispatch::systemSettings(const wire::SystemSettings &message)
 {
     SettingsCopy &copy = m_link.systemSettings();
     copy.store(message);
     emit m_link.house().settingsChanged();
-    if (auto *settings = hooks().windowOnTop<SystemSettingsView>(windowname::kSystemSettings))
-        settings->ShowSettings(copy.message());
 }
 
 void InboundDispatch::roomMessage(MessageType type, const wire::RoomMessage &message)
@@ -472,8 +446,6 @@ void InboundDispatch::roomMessage(MessageType type, const wire::RoomMessage &mes
     } else if (known) {
         emit house.roomRemoved(message.roomId);
     }
-    if (auto *rooms = hooks().windowOnTop<RoomListView>(windowname::kRooms))
-        rooms->RefreshRoomList();
 }
 
 void InboundDispatch::armState(const wire::ArmState &message)
@@ -482,8 +454,6 @@ void InboundDispatch::armState(const wire::ArmState &message)
     mirror.indoorArmState = message.indoor;
     mirror.outdoorArmState = message.outdoor;
     emit m_link.house().armStatesChanged();
-    if (auto *arming = hooks().windowOnTop<ArmingView>(windowname::kArming))
-        arming->UpdateGroupPictures();
 }
 
 void InboundDispatch::trackMessage(MessageType type, const wire::TrackMessage &message)
@@ -494,28 +464,18 @@ void InboundDispatch::trackMessage(MessageType type, const wire::TrackMessage &m
     case MessageType::TrackAdd:
         mirror.appendTrack(message.list, name);
         emit m_link.house().trackAdded(message.list, name);
-        if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
-            player->AddTrackRow(message.list, name);
         break;
     case MessageType::TrackRemove:
         mirror.removeTrack(message.list, name);
         emit m_link.house().trackRemoved(message.list, name);
-        if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
-            player->RemoveTrackRow(message.list, name);
         break;
     case MessageType::FileImport:
         mirror.appendTrack(Mirror::kLocalFilesList, name);
         emit m_link.house().fileImported(name);
-        if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
-            player->AddTrackRow(Mirror::kLocalFilesList, name);
-        else if (auto *files = hooks().windowOnTop<MusicFilesView>(windowname::kMusicFiles))
-            files->AddFileRow(Mirror::kLocalFilesList, name);
         break;
     default: // FileDelete
         mirror.removeTrack(Mirror::kLocalFilesList, name);
         emit m_link.house().fileDeleted(message.list, name);
-        if (auto *files = hooks().windowOnTop<MusicFilesView>(windowname::kMusicFiles))
-            files->RemoveFileRow(message.list, name);
         break;
     }
 }
@@ -526,8 +486,6 @@ void InboundDispatch::playerStatus(const char *message, int length)
     if (!status)
         return;
     emit m_link.house().playerStatusChanged(status->fields, status->decodedTrack());
-    if (auto *player = hooks().windowOnTop<MusicPlayerView>(windowname::kMusicPlayer))
-        player->ShowStatus(status->fields, status->decodedTrack());
 }
 
 } // namespace home

@@ -1,11 +1,11 @@
 #pragma once
-// Applies every message the server sends to the mirror, then tells the window
-// the user sees to refresh itself when that window shows the data concerned.
-// A few messages act on their own: an alarm raises the alarm window and plays
-// the alarm sound, the server's time sets the client clock, a taken wireless
-// code is reported in a warning box and an alarm snapshot is fetched chunk by
-// chunk. Nothing here needs widgets: windows are reached through the window
-// layer's hooks and the interfaces of WindowOperations.h.
+// Decodes every message the server sends, applies it to the house and
+// announces what changed or what the server told (home::House), for every
+// window and other consumer that follows the house. A few messages act on
+// their own besides: an alarm plays the alarm sound, the server's time sets
+// the client clock, a taken wireless code is reported in the window layer's
+// warning box, and alarm snapshots are fetched chunk by chunk, one after the
+// other from the link's download queue. Nothing here knows a window.
 #include "link/AlarmPictureTransfer.h"
 #include "wire/Messages.h"
 
@@ -46,6 +46,8 @@ private:
     void zoneArmMap(const wire::ZoneArmMap &message);
     void showText(const char *message, int length);
     void pictureChunk(const char *message, int length);
+    // The download queue moves on when the picture it waited for is complete.
+    void pictureFetched(const QString &localPath);
     void systemSettings(const wire::SystemSettings &message);
     void roomMessage(wire::MessageType type, const wire::RoomMessage &message);
     void armState(const wire::ArmState &message);

@@ -55,7 +55,7 @@ CAlarmSearch::CAlarmSearch(QWidget *parent, CClient &link)
 
     home::House &house = m_link.house();
     connect(&house, &home::House::alarmRecordReceived, this, &CAlarmSearch::AddRecord);
-    connect(&house, &home::House::snapshotArrived, this, &CAlarmSearch::snapshotDownloaded);
+    connect(&house, &home::House::snapshotArrived, this, &CAlarmSearch::PictureArrived);
 
     // Every record the server keeps.
     m_link.Send(wire::makeRequest(wire::RequestCode::AlarmRecords, -1));
@@ -192,23 +192,15 @@ void CAlarmSearch::selectRow(int row)
     m_name->setText(wire::readText(zone.name));
     m_type->setText(m_link.mirror().zoneTypeNames.value(zone.deviceType));
 
-    QStringList &pending = m_link.mirror().pendingPictures;
-    const bool wasIdle = pending.isEmpty();
+    QStringList missing;
     for (int n = 0; n < home::kSnapshotsPerAlarm; ++n) {
         const QString path = snapshotPath(n);
-        if (!path.isEmpty() && !QFileInfo::exists(path)) {
-            const QString serverName = QLatin1String(home::kServerPictureFolder) + QLatin1Char('/')
-                                       + QFileInfo(path).fileName();
-            if (!pending.contains(serverName))
-                pending.append(serverName);
-        }
+        if (!path.isEmpty() && !QFileInfo::exists(path))
+            missing << QLatin1String(home::kServerPictureFolder) + QLatin1Char('/') + QFileInfo(path).fileName();
         if (path.isEmpty() || !m_snapshots.showFile(n, path))
             m_snapshots.showFile(n, home::ui::picture("black.jpg"));
     }
-    // A transfer already under way goes on with the queue by itself; asking
-    // again for its first picture would restart it.
-    if (wasIdle)
-        m_link.RequestNextPicture();
+    m_link.FetchPictures(missing);
     update();
 }
 
@@ -228,17 +220,6 @@ void CAlarmSearch::PictureArrived(const QString &relativePath)
     if (!m_snapshots.showFile(id->picture, downloaded))
         m_snapshots.showText(id->picture, tr("No picture"));
     update();
-}
-
-void CAlarmSearch::snapshotDownloaded(const QString &relativePath)
-{
-    // The queue holds the snapshots this browser asked for; the download that
-    // ended is taken as its first.
-    QStringList &pending = m_link.mirror().pendingPictures;
-    if (!pending.isEmpty())
-        pending.removeFirst();
-    PictureArrived(relativePath);
-    m_link.RequestNextPicture();
 }
 
 // ---- snapshots -------------------------------------------------------------------------
@@ -279,6 +260,6 @@ void CAlarmSearch::leave()
 {
     // Downloaded snapshots are kept only while the browser is open.
     m_link.PrepareLogin();
-    m_link.mirror().pendingPictures.clear();
+    m_link.CancelPictureDownloads();
     close();
 }

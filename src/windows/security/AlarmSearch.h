@@ -80,8 +80,6 @@ private:
     // The folder the client finds snapshots in, with a trailing "/".
     QString snapshotFolder() const;
     bool isSelectable(const Record &record) const;
-    // A snapshot download ended: the queue moves on to its next picture.
-    void snapshotDownloaded(const QString &relativePath);
 
     CClient &m_link;
     std::vector<Record> m_records; // one per row, in arrival order

@@ -1,6 +1,7 @@
 // The inbound dispatch on hand-built messages: what each message does to the
-// mirror, which window it refreshes (only when that window is the one on
-// top), and what malformed messages do (nothing).
+// mirror and what it sets off besides (the alarm sound, the warning box, the
+// picture downloads), and what malformed messages do (nothing). What the
+// house announces for each message is in HouseTest.
 #include "LinkFakes.h"
 #include "MessageBytes.h"
 
@@ -40,44 +41,7 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// ---- which window each message refreshes ---------------------------------------------
-
-struct RefreshCase
-{
-    const char *name;
-    std::function<QByteArray()> message;
-    const char *window;
-    const char *expectedCall;
-};
-
-void PrintTo(const RefreshCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class WindowRefresh : public ::testing::TestWithParam<RefreshCase>
-{
-};
-
-TEST_P(WindowRefresh, ReachesTheNamedWindowOnTop)
-{
-    const RefreshCase &c = GetParam();
-    LinkFixture f;
-    f.link->mirror().zones.insertOrReplace(3, wire::ZoneRecord{});
-    FakeWindow &window = f.showWindow(c.window);
-    EXPECT_TRUE(dispatch(f, c.message()));
-    EXPECT_EQ(window.calls, QStringList{QString::fromLatin1(c.expectedCall)});
-}
-
-TEST_P(WindowRefresh, LeavesAnyOtherWindowAlone)
-{
-    const RefreshCase &c = GetParam();
-    LinkFixture f;
-    f.link->mirror().zones.insertOrReplace(3, wire::ZoneRecord{});
-    FakeWindow &window = f.showWindow("maindlg");
-    EXPECT_TRUE(dispatch(f, c.message()));
-    EXPECT_TRUE(window.calls.isEmpty()) << window.calls.join(QLatin1Char('|')).toStdString();
-}
+// ---- helpers -----------------------------------------------------------------------------
 
 QByteArray terminal(quint16 port)
 {
@@ -102,131 +66,22 @@ QByteArray track(MessageType type, int list, const char *name)
     return messageBytes(wire::makeTrackMessage(type, list, QString::fromLatin1(name)));
 }
 
-const RefreshCase kRefreshCases[] = {
-    {"TerminalChanged", [] { return terminal(80); }, "sysdevice", "UpdateTerminalRow cam1 port 80"},
-    {"TerminalDeleted", [] { return terminal(0); }, "sysdevice", "UpdateTerminalRow cam1 port 0"},
-    {"UserAdded", [] { return userMessage(MessageType::UserAdd, {}, QStringLiteral("bob")); }, "userma",
-     "UserAdded bob"},
-    {"UserRemoved",
-     [] { return userMessage(MessageType::UserDelete, QStringLiteral("bob"), {}); }, "userma",
-     "UserRemoved bob"},
-    {"UserRenamed",
-     [] { return userMessage(MessageType::UserModify, QStringLiteral("anna"), QStringLiteral("bob")); },
-     "userma", "UserChanged bob anna"},
-    {"ZoneDeleted", [] { return messageBytes(wire::makeZoneDelete(5)); }, "alarmset", "ZoneDeleted 5"},
-    {"SceneAdded", [] { return scene(MessageType::SceneAdd); }, "scenema", "RefreshPage"},
-    {"SceneModified", [] { return scene(MessageType::SceneModify); }, "scenema", "RefreshPage"},
-    {"SceneDeleted", [] { return scene(MessageType::SceneDelete); }, "scenema", "RefreshPage"},
-    {"TimerDeleted",
-     [] {
-         auto m = wire::makeMessage<wire::TimerMessage>(MessageType::TimerDelete);
-         m.timerId = 3000;
-         return messageBytes(m);
-     },
-     "autoset", "ReloadSelectedTimer"},
-    {"ZoneArmMap", [] { return messageBytes(wire::makeZoneArmMap({})); }, "alarmma", "RefreshZones"},
-    {"AlarmRecord",
-     [] {
-         auto m = wire::makeMessage<wire::AlarmRecordReply>();
-         wire::writeText(m.time, QStringLiteral("2024-05-06 07:08:09"));
-         m.zone = 7;
-         return messageBytes(m);
-     },
-     "alarmsearch", "AddRecord 2024-05-06 07:08:09 7"},
-    {"PhoneSettings",
-     [] {
-         auto m = wire::makeMessage<wire::PhoneSettings>();
-         wire::writeText(m.question, QStringLiteral("pet?"));
-         return messageBytes(m);
-     },
-     "phoneset", "ShowPhoneSettings pet?"},
-    {"LogRecord", [] { return messageBytes(wire::makeLogRecord({}, QStringLiteral("armed"), wire::LogKind::System)); },
-     "log", "AddLogRecord armed"},
-    {"SystemSettings",
-     [] {
-         auto m = wire::makeMessage<wire::SystemSettings>();
-         m.repeatAlarmTime = 30;
-         return messageBytes(m);
-     },
-     "allset", "ShowSettings 30 0"},
-    {"ServerVersion", [] { return textMessage(MessageType::SettingsResultText, "v2.1"); }, "allset",
-     "ShowServerVersion v2.1"},
-    {"RoomSaved", [] { return room(MessageType::RoomSave); }, "roomset", "RefreshRoomList"},
-    {"RoomDeleted", [] { return room(MessageType::RoomDelete); }, "roomset", "RefreshRoomList"},
-    {"ArmState",
-     [] {
-         auto m = wire::makeMessage<wire::ArmState>();
-         m.indoor = 1;
-         return messageBytes(m);
-     },
-     "alarmma", "UpdateGroupPictures"},
-    {"TrackAdded", [] { return track(MessageType::TrackAdd, 2, "song"); }, "musicdlg", "AddTrackRow 2 song"},
-    {"TrackRemoved", [] { return track(MessageType::TrackRemove, 2, "song"); }, "musicdlg",
-     "RemoveTrackRow 2 song"},
-    {"FileDeleted", [] { return track(MessageType::FileDelete, 6, "f.mp3"); }, "musicfile",
-     "RemoveFileRow 6 f.mp3"},
-    {"Volume",
-     [] { return messageBytes(wire::makePlayerCommand(1, 40, wire::PlayerCommandCode::Volume)); }, "musicdlg",
-     "SetVolume 40"},
-    {"PlayerStatus",
-     [] {
-         auto m = wire::makeMessage<wire::PlayerStatus>();
-         m.state = 1;
-         return withTail(m, QByteArray("t.mp3", 6));
-     },
-     "musicdlg", "ShowStatus 1 t.mp3"},
-    {"LoginRefusedUnknown", [] { return noticeCode(0, 0); }, "loginset", "ShowLoginResult 0"},
-    {"LoginRefusedPassword", [] { return noticeCode(1, 0); }, "loginset", "ShowLoginResult 1"},
-    {"LoginRefusedDisabled", [] { return noticeCode(2, 0); }, "loginset", "ShowLoginResult 2"},
-    {"LoginAcceptedAdvanced", [] { return noticeCode(3, 0); }, "loginset", "ShowLoginResult 3"},
-    {"LoginAcceptedOrdinary", [] { return noticeCode(13, 0); }, "loginset", "ShowLoginResult 13"},
-    {"ZoneCodeLearned", [] { return notice(NoticeCode::LearnCode, 3, QStringLiteral("1a2b")); }, "alarmset",
-     "LearnedCode 1a2b"},
-    {"RemoteCodeLearned", [] { return notice(NoticeCode::LearnCode, 7004, QStringLiteral("1a2b")); },
-     "controlset", "LearnedCode cell 4 1a2b"},
-    {"GroupArmed", [] { return notice(NoticeCode::GroupArming, 1001); }, "alarmma", "RefreshZones"},
-    {"ZoneTriggered", [] { return notice(NoticeCode::ConfigWindow, 9); }, "allset", "FlashZone 9"},
-    {"AlarmStopsCamera", [] { return notice(NoticeCode::AlarmRaised, 3, QStringLiteral("t")); }, "realpaly",
-     "StopCurrentCamera"},
-};
 
-INSTANTIATE_TEST_SUITE_P(Dispatch, WindowRefresh, ::testing::ValuesIn(kRefreshCases),
-                         [](const auto &info) { return std::string(info.param.name); });
-
-TEST(DispatchWindows, FileImportGoesToThePlayerBeforeTheFileManager)
+TEST(DispatchMirror, ImportsGoToTheLocalFiles)
 {
     LinkFixture f;
     const QByteArray message = track(MessageType::FileImport, 3, "new.mp3");
-
-    FakeWindow &player = f.showWindow("musicdlg");
     dispatch(f, message);
-    EXPECT_EQ(player.calls, QStringList{QStringLiteral("AddTrackRow 6 new.mp3")});
-
-    player.calls.clear();
-    FakeWindow &files = f.showWindow("musicfile");
     dispatch(f, message);
-    EXPECT_EQ(files.calls, QStringList{QStringLiteral("AddFileRow 6 new.mp3")});
 
     // Whatever list the message names, imports go to the local files.
     EXPECT_EQ(*f.link->mirror().musicLists.find(6),
               (QStringList{QStringLiteral("new.mp3"), QStringLiteral("new.mp3")}));
 }
 
-TEST(DispatchWindows, ShowTextGoesToTheNoticeLineOfTheWindowOnTop)
+TEST(DispatchMirror, ArmStateIsKeptAndAnnounced)
 {
     LinkFixture f;
-    dispatch(f, textMessage(MessageType::ShowText, "no window"));
-    EXPECT_TRUE(f.main.notices.isEmpty());
-
-    f.showWindow("scenema");
-    dispatch(f, textMessage(MessageType::ShowText, "Scene started"));
-    EXPECT_EQ(f.main.notices, QStringList{QStringLiteral("scenema Scene started")});
-}
-
-TEST(DispatchWindows, ArmStateRedrawsTheMainWindowWhateverIsOnTop)
-{
-    LinkFixture f;
-    f.showWindow("log");
     auto m = wire::makeMessage<wire::ArmState>();
     m.indoor = 3;
     m.outdoor = 4;
@@ -269,7 +124,6 @@ TEST(DispatchRobustness, TruncatedMessagesOfEveryTypeChangeNothing)
         {27, 72},  {28, 72},  {30, 10},  {34, 112}, {35, 112}, {36, 20},  {37, 25},  {38, 112},
         {39, 112}};
     LinkFixture f;
-    f.showWindow("maindlg");
     const QByteArray full = zoneMessage(MessageType::ZoneAdd, 3, 0, 1, wire::NotifySiren);
     for (const auto &[type, size] : fullLength) {
         for (int length = 8; length < size; ++length) {
@@ -287,9 +141,8 @@ TEST(DispatchRobustness, TruncatedMessagesOfEveryTypeChangeNothing)
     EXPECT_TRUE(mirror.scenes.isEmpty());
     EXPECT_TRUE(mirror.terminals.isEmpty());
     EXPECT_TRUE(mirror.musicLists.isEmpty());
-    EXPECT_TRUE(f.window.calls.isEmpty());
-    EXPECT_TRUE(f.main.notices.isEmpty());
-    EXPECT_TRUE(f.main.alarm.calls.isEmpty());
+    // Nothing was announced either.
+    EXPECT_EQ(f.news->take(), QStringList{});
 }
 
 TEST(DispatchRobustness, HeaderClaimingMoreThanTheBytesGivenIsIgnored)
@@ -349,13 +202,13 @@ TEST(DispatchMirror, DeletingAnotherUserKeepsTheTables)
     f.link->SetUserName(QStringLiteral("anna"));
     dispatch(f, userMessage(MessageType::UserAdd, {}, QStringLiteral("bob")));
     f.link->mirror().scenes.insertOrReplace(1, wire::SceneRecord{});
-    FakeWindow &users = f.showWindow("userma");
+    f.news->take();
 
     dispatch(f, userMessage(MessageType::UserDelete, QStringLiteral("bob"), {}));
 
     EXPECT_FALSE(f.link->mirror().users.contains(QStringLiteral("bob")));
     EXPECT_EQ(f.link->mirror().scenes.count(), 1);
-    EXPECT_EQ(users.calls, QStringList{QStringLiteral("UserRemoved bob")});
+    EXPECT_EQ(f.news->take(), QStringList{QStringLiteral("userRemoved bob")});
 }
 
 TEST(DispatchMirror, ZoneRecordsAreKeptByteForByte)
@@ -389,11 +242,10 @@ TEST(DispatchMirror, TimersAreStoredAndDeleted)
 TEST(DispatchMirror, ZoneArmMapWithoutZonesDoesNothing)
 {
     LinkFixture f;
-    FakeWindow &arming = f.showWindow("alarmma");
     std::array<std::uint8_t, 64> armed;
     armed.fill(1);
     EXPECT_TRUE(dispatch(f, messageBytes(wire::makeZoneArmMap(armed))));
-    EXPECT_TRUE(arming.calls.isEmpty());
+    EXPECT_TRUE(f.news->take().isEmpty());
     EXPECT_TRUE(f.link->mirror().zones.isEmpty());
 }
 
@@ -592,26 +444,33 @@ TEST(DispatchPicture, AnEarlierDownloadIsNeitherOverwrittenNorContinued)
     EXPECT_EQ(readFile(f.path(QStringLiteral("clientalarm/a.jpg"))), QByteArray("old"));
 }
 
-TEST(DispatchPicture, CompletionAdvancesTheRecordBrowserAndTellsTheAlarmWindow)
+TEST(DispatchPicture, TheQueueMovesOnWithThePictureItWaitedFor)
 {
     LinkFixture f;
-    FakeWindow &records = f.showWindow("alarmsearch");
-    f.link->mirror().pendingPictures << QStringLiteral("alarm/a.jpg") << QStringLiteral("alarm/b.jpg");
+    f.link->mirror().pendingPictures << QStringLiteral("alarm/a.jpg") << QStringLiteral("alarm/b.jpg")
+                                     << QStringLiteral("alarm/c.jpg");
+
+    // A picture further down the queue (pushed meanwhile) leaves the queue
+    // waiting for its first.
+    dispatch(f, pictureChunk("alarm/b.jpg", -1, {}));
+    EXPECT_EQ(f.link->mirror().pendingPictures, (QStringList{QStringLiteral("alarm/a.jpg"), QStringLiteral("alarm/c.jpg")}));
+    // One nobody asked for changes nothing.
+    dispatch(f, pictureChunk("alarm/x.jpg", -1, {}));
+    EXPECT_EQ(f.link->mirror().pendingPictures.size(), 2);
 
     dispatch(f, pictureChunk("alarm/a.jpg", -1, {}));
-
-    EXPECT_EQ(f.link->mirror().pendingPictures, QStringList{QStringLiteral("alarm/b.jpg")});
-    EXPECT_EQ(records.calls, QStringList{QStringLiteral("PictureArrived clientalarm/a.jpg")});
-    EXPECT_EQ(f.main.alarm.calls, QStringList{QStringLiteral("snapshot clientalarm/a.jpg")});
+    EXPECT_EQ(f.link->mirror().pendingPictures, QStringList{QStringLiteral("alarm/c.jpg")});
+    EXPECT_EQ(f.main.alarm.calls, (QStringList{QStringLiteral("snapshot clientalarm/b.jpg"),
+                                               QStringLiteral("snapshot clientalarm/x.jpg"),
+                                               QStringLiteral("snapshot clientalarm/a.jpg")}));
 }
 
 TEST(DispatchPicture, APictureTheServerPushedHereCompletesAtOnce)
 {
     LinkFixture f;
-    FakeWindow &records = f.showWindow("alarmsearch");
     writeFile(f.path(QStringLiteral("alarm/a.jpg")), "pushed");
     dispatch(f, pictureChunk("alarm/a.jpg", 0, "xyz"));
-    EXPECT_EQ(records.calls, QStringList{QStringLiteral("PictureArrived clientalarm/a.jpg")});
+    EXPECT_EQ(f.main.alarm.calls, QStringList{QStringLiteral("snapshot clientalarm/a.jpg")});
     EXPECT_FALSE(QFile::exists(f.path(QStringLiteral("clientalarm/a.jpg"))));
 }
 

@@ -129,8 +129,10 @@ protected:
     // Logs in like the login window does; returns the server's result code.
     int logIn(const char *user, const char *password)
     {
-        FakeWindow &login = fixture->showWindow("loginset");
-        login.calls.clear();
+        QList<int> answers;
+        QObject context;
+        QObject::connect(&link().house(), &home::House::loginAnswered, &context,
+                         [&answers](int code) { answers << code; });
         link().DropConnection();
         link().PrepareLogin();
         link().SetUserName(QString::fromLatin1(user));
@@ -138,9 +140,9 @@ protected:
         link().SetServerAddress(QStringLiteral("127.0.0.1"));
         link().SetServerPort(server->port());
         link().ConnectToServer();
-        if (!QTest::qWaitFor([&] { return !login.calls.isEmpty(); }, 10000))
+        if (!QTest::qWaitFor([&] { return !answers.isEmpty(); }, 10000))
             return -1;
-        return login.calls.first().section(QLatin1Char(' '), 1).toInt();
+        return answers.first();
     }
 
     // Logged in as an administrator with every table loaded.
@@ -149,7 +151,6 @@ protected:
         ASSERT_EQ(logIn("anna", "anna2014"), 3);
         ASSERT_TRUE(QTest::qWaitFor([this] { return link().mirror().rooms.count() == 6; }, 10000));
         ASSERT_TRUE(QTest::qWaitFor([this] { return !link().mirror().terminals.isEmpty(); }, 10000));
-        fixture->showWindow("maindlg");
     }
 
     std::unique_ptr<LinkFixture> fixture;
@@ -284,11 +285,10 @@ TEST_F(EndToEnd, FetchedPictureLandsInTheDownloadFolder)
     const QByteArray expected = original.readAll();
     ASSERT_GT(expected.size(), 5000); // several chunks
 
-    FakeWindow &records = fixture->showWindow("alarmsearch");
-    link().mirror().pendingPictures << QStringLiteral("alarm/") + name;
-    link().RequestNextPicture();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !records.calls.isEmpty(); }, 10000));
-    EXPECT_EQ(records.calls, QStringList{QStringLiteral("PictureArrived clientalarm/") + name});
+    fixture->news->take();
+    link().FetchPictures({QStringLiteral("alarm/") + name});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture->main.alarm.calls.size() == 1; }, 10000));
+    EXPECT_EQ(fixture->main.alarm.calls, QStringList{QStringLiteral("snapshot clientalarm/") + name});
     EXPECT_TRUE(link().mirror().pendingPictures.isEmpty());
     QFile fetched(fixture->path(QStringLiteral("clientalarm/") + name));
     ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));

@@ -21,92 +21,6 @@ using wire::NoticeCode;
 
 namespace {
 
-QString describe(int value) { return QString::number(value); }
-QString describe(const QString &text) { return text; }
-QString describe(const wire::AlarmRecordReply &record) { return wire::readText(record.time); }
-QString describe(const wire::PhoneSettings &settings) { return wire::readText(settings.question); }
-QString describe(const wire::LogRecord &record) { return wire::readText(record.text); }
-QString describe(const wire::PlayerStatus &status) { return QString::number(status.state); }
-
-// Every announcement of a house, as "name arguments".
-class Announcements
-{
-public:
-    explicit Announcements(House &house)
-    {
-        listen(house, &House::userAdded, "userAdded");
-        listen(house, &House::userChanged, "userChanged");
-        listen(house, &House::userRemoved, "userRemoved");
-        listen(house, &House::usersReset, "usersReset");
-        listen(house, &House::terminalAdded, "terminalAdded");
-        listen(house, &House::terminalChanged, "terminalChanged");
-        listen(house, &House::terminalRemoved, "terminalRemoved");
-        listen(house, &House::terminalsReset, "terminalsReset");
-        listen(house, &House::roomAdded, "roomAdded");
-        listen(house, &House::roomChanged, "roomChanged");
-        listen(house, &House::roomRemoved, "roomRemoved");
-        listen(house, &House::roomsReset, "roomsReset");
-        listen(house, &House::deviceAdded, "deviceAdded");
-        listen(house, &House::deviceChanged, "deviceChanged");
-        listen(house, &House::deviceRemoved, "deviceRemoved");
-        listen(house, &House::devicesReset, "devicesReset");
-        listen(house, &House::sceneAdded, "sceneAdded");
-        listen(house, &House::sceneChanged, "sceneChanged");
-        listen(house, &House::sceneRemoved, "sceneRemoved");
-        listen(house, &House::scenesReset, "scenesReset");
-        listen(house, &House::timerAdded, "timerAdded");
-        listen(house, &House::timerChanged, "timerChanged");
-        listen(house, &House::timerRemoved, "timerRemoved");
-        listen(house, &House::timersReset, "timersReset");
-        listen(house, &House::zoneAdded, "zoneAdded");
-        listen(house, &House::zoneChanged, "zoneChanged");
-        listen(house, &House::zoneRemoved, "zoneRemoved");
-        listen(house, &House::zonesReset, "zonesReset");
-        listen(house, &House::zoneArmingChanged, "zoneArmingChanged");
-        listen(house, &House::trackAdded, "trackAdded");
-        listen(house, &House::trackRemoved, "trackRemoved");
-        listen(house, &House::fileImported, "fileImported");
-        listen(house, &House::fileDeleted, "fileDeleted");
-        listen(house, &House::musicReset, "musicReset");
-        listen(house, &House::settingsChanged, "settingsChanged");
-        listen(house, &House::armStatesChanged, "armStatesChanged");
-        listen(house, &House::loginAnswered, "loginAnswered");
-        listen(house, &House::codeLearned, "codeLearned");
-        listen(house, &House::alarmRaised, "alarmRaised");
-        listen(house, &House::alarmEnded, "alarmEnded");
-        listen(house, &House::alarmsDisarmed, "alarmsDisarmed");
-        listen(house, &House::zoneTriggered, "zoneTriggered");
-        listen(house, &House::alarmRecordReceived, "alarmRecordReceived");
-        listen(house, &House::snapshotArrived, "snapshotArrived");
-        listen(house, &House::phoneSettingsReceived, "phoneSettingsReceived");
-        listen(house, &House::logRecordReceived, "logRecordReceived");
-        listen(house, &House::serverVersionReceived, "serverVersionReceived");
-        listen(house, &House::hostFound, "hostFound");
-        listen(house, &House::playerVolumeChanged, "playerVolumeChanged");
-        listen(house, &House::playerStatusChanged, "playerStatusChanged");
-    }
-
-    QStringList take()
-    {
-        QStringList all;
-        all.swap(m_seen);
-        return all;
-    }
-
-private:
-    template<typename... Args>
-    void listen(House &house, void (House::*signal)(Args...), const char *name)
-    {
-        QObject::connect(&house, signal, &house, [this, name](Args... args) {
-            QStringList words{QString::fromLatin1(name)};
-            (words << ... << describe(args));
-            m_seen << words.join(QLatin1Char(' '));
-        });
-    }
-
-    QStringList m_seen;
-};
-
 struct AnnouncementCase
 {
     const char *name;
@@ -193,8 +107,9 @@ const AnnouncementCase kCases[] = {
     {"LoginRefused", nothing, [] { return noticeCode(1, 0); }, {"loginAnswered 1"}},
     {"CodeLearned", nothing, [] { return notice(NoticeCode::LearnCode, 7004, QStringLiteral("1a2b")); },
      {"codeLearned 7004 1a2b"}},
+    // What must make way hears of the alarm before the alarm itself.
     {"AlarmRaised", nothing, [] { return notice(NoticeCode::AlarmRaised, 3, QStringLiteral("t")); },
-     {"alarmRaised 3 t"}},
+     {"alarmRaising 3", "alarmRaised 3 t"}},
     {"AlarmOfNoDefenceZone", nothing, [] { return notice(NoticeCode::AlarmRaised, 64, QStringLiteral("t")); }, {}},
     {"AlarmEnded", nothing, [] { return notice(NoticeCode::AlarmEnded, 3); }, {"alarmEnded 3"}},
     {"AllDisarmed", nothing, [] { return notice(NoticeCode::AlarmCleared, -1); }, {"alarmsDisarmed -1"}},
@@ -204,6 +119,29 @@ const AnnouncementCase kCases[] = {
     {"LogRecord", nothing,
      [] { return messageBytes(wire::makeLogRecord({}, QStringLiteral("armed"), wire::LogKind::System)); },
      {"logRecordReceived armed"}},
+    {"NoticeText", nothing, [] { return textMessage(MessageType::ShowText, "Scene started"); },
+     {"noticeText Scene started"}},
+    {"AlarmRecord", nothing,
+     [] {
+         auto m = wire::makeMessage<wire::AlarmRecordReply>();
+         wire::writeText(m.time, QStringLiteral("2024-05-06 07:08:09"));
+         return messageBytes(m);
+     },
+     {"alarmRecordReceived 2024-05-06 07:08:09"}},
+    {"PhoneSettings", nothing,
+     [] {
+         auto m = wire::makeMessage<wire::PhoneSettings>();
+         wire::writeText(m.question, QStringLiteral("pet?"));
+         return messageBytes(m);
+     },
+     {"phoneSettingsReceived pet?"}},
+    {"PlayerStatus", nothing,
+     [] {
+         auto m = wire::makeMessage<wire::PlayerStatus>();
+         m.state = 1;
+         return withTail(m, QByteArray("t.mp3", 6));
+     },
+     {"playerStatusChanged 1 t.mp3"}},
     {"Volume", nothing, [] { return messageBytes(wire::makePlayerCommand(1, 40, wire::PlayerCommandCode::Volume)); },
      {"playerVolumeChanged 40"}},
 };
@@ -214,7 +152,7 @@ TEST_P(HouseAnnounces, WhatTheMessageChangedOrTold)
     LinkFixture f;
     f.link->SetUserName(QStringLiteral("me"));
     c.before(f.link->mirror());
-    Announcements heard(f.link->house());
+    HouseNews heard(f.link->house());
     const QByteArray bytes = c.message();
     ASSERT_TRUE(f.link->dispatch().Dispatch(bytes.constData(), int(bytes.size())));
     EXPECT_EQ(heard.take(), c.announced);
@@ -223,12 +161,10 @@ TEST_P(HouseAnnounces, WhatTheMessageChangedOrTold)
 INSTANTIATE_TEST_SUITE_P(Messages, HouseAnnounces, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(HouseAnnounces, WhateverWindowIsOnTop)
+TEST(HouseAnnounces, OnlyWhatHappened)
 {
-    // The news reach the house also while an unrelated window is on top.
     LinkFixture f;
-    f.showWindow("log");
-    Announcements heard(f.link->house());
+    HouseNews heard(f.link->house());
     const QByteArray bytes = messageBytes(wire::makeSceneMessage(MessageType::SceneAdd, {}, 7));
     f.link->dispatch().Dispatch(bytes.constData(), int(bytes.size()));
     EXPECT_EQ(heard.take(), QStringList{QStringLiteral("sceneAdded 7")});
@@ -237,7 +173,7 @@ TEST(HouseAnnounces, WhateverWindowIsOnTop)
 TEST(HouseAnnounces, TheTablesTheLinkEmpties)
 {
     LinkFixture f;
-    Announcements heard(f.link->house());
+    HouseNews heard(f.link->house());
     f.link->RequestScenes();
     EXPECT_EQ(heard.take(), QStringList{QStringLiteral("scenesReset")});
     f.link->ReloadTables();

@@ -187,7 +187,7 @@ TEST_F(ConnectedLink, UnansweredHeartbeatDropsTheLinkWhichComesBackAndLogsInAgai
     mirror.users.insertOrReplace(QStringLiteral("anna"), home::UserRecord{});
     mirror.appendTrack(0, QStringLiteral("song"));
     mirror.pendingPictures << QStringLiteral("alarm/p.jpg");
-    FakeWindow &users = f.showWindow("userma");
+    f.news->take();
 
     link().HeartbeatTick(); // asks
     link().HeartbeatTick(); // no answer since: the server is taken for gone
@@ -199,7 +199,7 @@ TEST_F(ConnectedLink, UnansweredHeartbeatDropsTheLinkWhichComesBackAndLogsInAgai
     EXPECT_TRUE(mirror.musicLists.isEmpty());
     EXPECT_EQ(mirror.rooms.count(), 1);
     EXPECT_EQ(mirror.pendingPictures.size(), 1);
-    EXPECT_EQ(users.calls, QStringList{QStringLiteral("ReloadUsers")});
+    EXPECT_TRUE(f.news->take().contains(QStringLiteral("usersReset")));
     EXPECT_EQ(link().Send(wire::makeRequest(wire::RequestCode::PlayerStatus)), 0);
 
     // The reconnect timer brings the link back, and the login goes out again.
@@ -210,12 +210,15 @@ TEST_F(ConnectedLink, UnansweredHeartbeatDropsTheLinkWhichComesBackAndLogsInAgai
     EXPECT_TRUE(link().isConnected());
 }
 
-TEST_F(ConnectedLink, LossWithTheTerminalWindowOnTopEmptiesItsRows)
+TEST_F(ConnectedLink, LossEmptiesTheTablesItForgetsAndSaysSo)
 {
-    FakeWindow &terminals = f.showWindow("sysdevice");
+    f.news->take();
     server.dropClient();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !link().isConnected(); }, 5000));
-    EXPECT_EQ(terminals.calls, QStringList{QStringLiteral("ClearTerminalRows")});
+    EXPECT_EQ(f.news->take(), (QStringList{QStringLiteral("usersReset"), QStringLiteral("scenesReset"),
+                                           QStringLiteral("devicesReset"), QStringLiteral("timersReset"),
+                                           QStringLiteral("zonesReset"), QStringLiteral("terminalsReset"),
+                                           QStringLiteral("musicReset")}));
 }
 
 TEST_F(ConnectedLink, HeartbeatTickWhileDownDoesNothing)

@@ -1,15 +1,16 @@
 #pragma once
-// Stand-ins for what the link reaches outside the core: the window layer,
-// windows of every kind, the alarm window, the media player and camera
-// clients. Each records what it was asked as readable lines.
+// Stand-ins for what the link reaches outside the core (the window layer's
+// warning box, the media player, camera clients) and listeners to the house;
+// each records what it was asked or told as readable lines.
 #include "QtPrinters.h"
 
 #include "link/CameraClient.h"
 #include "link/Client.h"
 #include "link/MainWindowHooks.h"
 #include "link/MediaPlayerPort.h"
-#include "link/WindowOperations.h"
+#include "mirror/House.h"
 
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,97 +20,95 @@
 
 namespace linktest {
 
-// A window of any kind; its object name decides whether the dispatch means it.
-class FakeWindow : public QObject,
-                   public home::LoginResultView,
-                   public home::TerminalListView,
-                   public home::UserListView,
-                   public home::ZoneConfigView,
-                   public home::RemoteButtonsView,
-                   public home::ArmingView,
-                   public home::CameraView,
-                   public home::SystemSettingsView,
-                   public home::SceneListView,
-                   public home::TimerEditorView,
-                   public home::AlarmRecordsView,
-                   public home::PhoneSettingsView,
-                   public home::EventLogView,
-                   public home::RoomListView,
-                   public home::MusicPlayerView,
-                   public home::MusicFilesView
+inline QString describe(int value) { return QString::number(value); }
+inline QString describe(const QString &text) { return text; }
+inline QString describe(const wire::AlarmRecordReply &record) { return wire::readText(record.time); }
+inline QString describe(const wire::PhoneSettings &settings) { return wire::readText(settings.question); }
+inline QString describe(const wire::LogRecord &record) { return wire::readText(record.text); }
+inline QString describe(const wire::PlayerStatus &status) { return QString::number(status.state); }
+
+// Every announcement of a house, as "name arguments", heard from the
+// moment it is made: what any window or other consumer following the house
+// would be told.
+class HouseNews
 {
 public:
-    QStringList calls;
+    explicit HouseNews(home::House &house)
+    {
+        listen(house, &home::House::userAdded, "userAdded");
+        listen(house, &home::House::userChanged, "userChanged");
+        listen(house, &home::House::userRemoved, "userRemoved");
+        listen(house, &home::House::usersReset, "usersReset");
+        listen(house, &home::House::terminalAdded, "terminalAdded");
+        listen(house, &home::House::terminalChanged, "terminalChanged");
+        listen(house, &home::House::terminalRemoved, "terminalRemoved");
+        listen(house, &home::House::terminalsReset, "terminalsReset");
+        listen(house, &home::House::roomAdded, "roomAdded");
+        listen(house, &home::House::roomChanged, "roomChanged");
+        listen(house, &home::House::roomRemoved, "roomRemoved");
+        listen(house, &home::House::roomsReset, "roomsReset");
+        listen(house, &home::House::deviceAdded, "deviceAdded");
+        listen(house, &home::House::deviceChanged, "deviceChanged");
+        listen(house, &home::House::deviceRemoved, "deviceRemoved");
+        listen(house, &home::House::devicesReset, "devicesReset");
+        listen(house, &home::House::sceneAdded, "sceneAdded");
+        listen(house, &home::House::sceneChanged, "sceneChanged");
+        listen(house, &home::House::sceneRemoved, "sceneRemoved");
+        listen(house, &home::House::scenesReset, "scenesReset");
+        listen(house, &home::House::timerAdded, "timerAdded");
+        listen(house, &home::House::timerChanged, "timerChanged");
+        listen(house, &home::House::timerRemoved, "timerRemoved");
+        listen(house, &home::House::timersReset, "timersReset");
+        listen(house, &home::House::zoneAdded, "zoneAdded");
+        listen(house, &home::House::zoneChanged, "zoneChanged");
+        listen(house, &home::House::zoneRemoved, "zoneRemoved");
+        listen(house, &home::House::zonesReset, "zonesReset");
+        listen(house, &home::House::zoneArmingChanged, "zoneArmingChanged");
+        listen(house, &home::House::trackAdded, "trackAdded");
+        listen(house, &home::House::trackRemoved, "trackRemoved");
+        listen(house, &home::House::fileImported, "fileImported");
+        listen(house, &home::House::fileDeleted, "fileDeleted");
+        listen(house, &home::House::musicReset, "musicReset");
+        listen(house, &home::House::settingsChanged, "settingsChanged");
+        listen(house, &home::House::armStatesChanged, "armStatesChanged");
+        listen(house, &home::House::loginAnswered, "loginAnswered");
+        listen(house, &home::House::codeLearned, "codeLearned");
+        listen(house, &home::House::alarmRaising, "alarmRaising");
+        listen(house, &home::House::alarmRaised, "alarmRaised");
+        listen(house, &home::House::noticeText, "noticeText");
+        listen(house, &home::House::alarmEnded, "alarmEnded");
+        listen(house, &home::House::alarmsDisarmed, "alarmsDisarmed");
+        listen(house, &home::House::zoneTriggered, "zoneTriggered");
+        listen(house, &home::House::alarmRecordReceived, "alarmRecordReceived");
+        listen(house, &home::House::snapshotArrived, "snapshotArrived");
+        listen(house, &home::House::phoneSettingsReceived, "phoneSettingsReceived");
+        listen(house, &home::House::logRecordReceived, "logRecordReceived");
+        listen(house, &home::House::serverVersionReceived, "serverVersionReceived");
+        listen(house, &home::House::hostFound, "hostFound");
+        listen(house, &home::House::playerVolumeChanged, "playerVolumeChanged");
+        listen(house, &home::House::playerStatusChanged, "playerStatusChanged");
+    }
 
-    void ShowLoginResult(int code) override { log(QStringLiteral("ShowLoginResult %1").arg(code)); }
-    void UpdateTerminalRow(const QString &key, const home::TerminalRecord &r) override
+    // What was heard since the last take.
+    QStringList take()
     {
-        log(QStringLiteral("UpdateTerminalRow %1 port %2").arg(key).arg(r.port));
-    }
-    void ClearTerminalRows() override { log(QStringLiteral("ClearTerminalRows")); }
-    void UserAdded(const QString &name) override { log(QStringLiteral("UserAdded %1").arg(name)); }
-    void UserRemoved(const QString &name) override { log(QStringLiteral("UserRemoved %1").arg(name)); }
-    void UserChanged(const QString &n, const QString &o) override
-    {
-        log(QStringLiteral("UserChanged %1 %2").arg(n, o));
-    }
-    void ReloadUsers() override { log(QStringLiteral("ReloadUsers")); }
-    void ZoneDeleted(int id) override { log(QStringLiteral("ZoneDeleted %1").arg(id)); }
-    void LearnedCode(const QString &code) override { log(QStringLiteral("LearnedCode %1").arg(code)); }
-    void LearnedCode(int cell, const QString &code) override
-    {
-        log(QStringLiteral("LearnedCode cell %1 %2").arg(cell).arg(code));
-    }
-    void RefreshZones() override { log(QStringLiteral("RefreshZones")); }
-    void UpdateGroupPictures() override { log(QStringLiteral("UpdateGroupPictures")); }
-    void StopCurrentCamera() override { log(QStringLiteral("StopCurrentCamera")); }
-    void ShowSettings(const wire::SystemSettings &s) override
-    {
-        log(QStringLiteral("ShowSettings %1 %2").arg(s.repeatAlarmTime).arg(s.lockScreenTime));
-    }
-    void ShowServerVersion(const QString &v) override { log(QStringLiteral("ShowServerVersion %1").arg(v)); }
-    void FlashZone(int zone) override { log(QStringLiteral("FlashZone %1").arg(zone)); }
-    void ShowFoundHost(const QString &host) override { log(QStringLiteral("ShowFoundHost %1").arg(host)); }
-    void RefreshPage() override { log(QStringLiteral("RefreshPage")); }
-    void ReloadSelectedTimer() override { log(QStringLiteral("ReloadSelectedTimer")); }
-    void AddRecord(const wire::AlarmRecordReply &r) override
-    {
-        log(QStringLiteral("AddRecord %1 %2").arg(wire::readText(r.time)).arg(r.zone));
-    }
-    void PictureArrived(const QString &path) override { log(QStringLiteral("PictureArrived %1").arg(path)); }
-    void ShowPhoneSettings(const wire::PhoneSettings &s) override
-    {
-        log(QStringLiteral("ShowPhoneSettings %1").arg(wire::readText(s.question)));
-    }
-    void AddLogRecord(const wire::LogRecord &r) override
-    {
-        log(QStringLiteral("AddLogRecord %1").arg(wire::readText(r.text)));
-    }
-    void RefreshRoomList() override { log(QStringLiteral("RefreshRoomList")); }
-    void AddTrackRow(int list, const QString &name) override
-    {
-        log(QStringLiteral("AddTrackRow %1 %2").arg(list).arg(name));
-    }
-    void RemoveTrackRow(int list, const QString &name) override
-    {
-        log(QStringLiteral("RemoveTrackRow %1 %2").arg(list).arg(name));
-    }
-    void SetVolume(int volume) override { log(QStringLiteral("SetVolume %1").arg(volume)); }
-    void ShowStatus(const wire::PlayerStatus &s, const QString &track) override
-    {
-        log(QStringLiteral("ShowStatus %1 %2").arg(s.state).arg(track));
-    }
-    void AddFileRow(int list, const QString &name) override
-    {
-        log(QStringLiteral("AddFileRow %1 %2").arg(list).arg(name));
-    }
-    void RemoveFileRow(int list, const QString &name) override
-    {
-        log(QStringLiteral("RemoveFileRow %1 %2").arg(list).arg(name));
+        QStringList all;
+        all.swap(m_seen);
+        return all;
     }
 
 private:
-    void log(const QString &line) { calls << line; }
+    template<typename... Args>
+    void listen(home::House &house, void (home::House::*signal)(Args...), const char *name)
+    {
+        QObject::connect(&house, signal, &house, [this, name](Args... args) {
+            QStringList words{QString::fromLatin1(name)};
+            (words << ... << describe(args));
+            m_seen << words.join(QLatin1Char(' '));
+        });
+    }
+
+    QStringList m_seen;
 };
 
 // What the house told of alarms, as a window following it would hear it.
@@ -144,23 +143,18 @@ public:
 class FakeMainWindow : public home::MainWindowHooks
 {
 public:
-    QObject *top = nullptr;
     AlarmNews alarm;
-    // The server's notice texts, each with the name of the window on top.
+    // The server's texts for the notice line of the window the user sees.
     QStringList notices;
     QStringList warnings;
     int armStateShown = 0;
 
-    QObject *TopmostWindow() const override { return top; }
     void ShowWarning(const QString &text) override { warnings << text; }
 
     void listenTo(home::House &house)
     {
         alarm.listenTo(house);
-        QObject::connect(&house, &home::House::noticeText, &house, [this](const QString &text) {
-            if (top)
-                notices << top->objectName() + QLatin1Char(' ') + text;
-        });
+        QObject::connect(&house, &home::House::noticeText, &house, [this](const QString &text) { notices << text; });
         QObject::connect(&house, &home::House::armStatesChanged, &house, [this] { ++armStateShown; });
     }
 };
@@ -220,6 +214,7 @@ public:
         link = CClient::Instance();
         link->SetMainWindow(&main);
         main.listenTo(link->house());
+        news = std::make_unique<HouseNews>(link->house());
     }
     ~LinkFixture()
     {
@@ -227,14 +222,6 @@ public:
         CClient::SetInstanceConfig({});
     }
 
-    // Puts a window named `name` on top, with nothing recorded yet.
-    FakeWindow &showWindow(const char *name)
-    {
-        window.calls.clear();
-        window.setObjectName(QString::fromLatin1(name));
-        main.top = &window;
-        return window;
-    }
 
     QString path(const QString &relative) const { return dir.filePath(relative); }
 
@@ -242,8 +229,8 @@ public:
     FakePlayer player;
     QStringList cameraJournal;
     FakeMainWindow main;
-    FakeWindow window;
     CClient *link = nullptr;
+    std::unique_ptr<HouseNews> news;
 };
 
 } // namespace linktest

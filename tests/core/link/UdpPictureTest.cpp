@@ -207,14 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"NoFileName", QByteArray("alarm/", 7), nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(UdpPort, DiscoveryReplyReachesTheSettingsWindowOnlyWhenItIsOnTop)
+TEST_F(UdpPort, DiscoveryReplyIsAnnouncedAsAFoundHost)
 {
-    FakeWindow &window = fixture->showWindow("sysset");
+    fixture->news->take();
     sendAndSettle(",homeserver-1");
-    EXPECT_TRUE(window.calls.isEmpty());
-    fixture->showWindow("allset");
-    sendAndSettle(",homeserver-1");
-    EXPECT_EQ(window.calls, QStringList{QStringLiteral("ShowFoundHost homeserver-1")});
+    EXPECT_EQ(fixture->news->take(), QStringList{QStringLiteral("hostFound homeserver-1")});
 }
 
 TEST_F(UdpPort, DiscoveryRequestIsASingleComma)

@@ -1,7 +1,6 @@
-// The link's window layer with real skinned windows: the dispatch reaches the
-// window the user sees (and only that one), server texts land on its notice
-// line, the taken-code warning comes up as the modal box, and the program's
-// services reach CLcIPC and the media-player library.
+// The link's window layer with real skinned windows: the taken-code warning
+// comes up as the modal box, and the program's services reach CLcIPC and the
+// media-player library.
 #include "LinkFakes.h"
 #include "MessageBytes.h"
 
@@ -25,20 +24,6 @@ using wire::MessageType;
 
 namespace {
 
-class UserWindow : public MyWidget, public home::UserListView
-{
-public:
-    explicit UserWindow(QWidget *parent)
-        : MyWidget(parent, QStringLiteral("userma"))
-    {
-    }
-    void UserAdded(const QString &name) override { calls << QStringLiteral("UserAdded ") + name; }
-    void UserRemoved(const QString &) override {}
-    void UserChanged(const QString &, const QString &) override {}
-    void ReloadUsers() override { calls << QStringLiteral("ReloadUsers"); }
-    QStringList calls;
-};
-
 class SkinnedWindows : public ::testing::Test
 {
 protected:
@@ -54,25 +39,6 @@ protected:
     home::SkinnedWindowHooks hooks;
     MyWidget mainWindow{nullptr, QStringLiteral("maindlg")};
 };
-
-TEST_F(SkinnedWindows, OnlyTheTopmostOpenWindowIsRefreshed)
-{
-    mainWindow.show();
-    UserWindow users(&mainWindow);
-    users.show();
-    dispatch(userMessage(MessageType::UserAdd, {}, QStringLiteral("anna")));
-    EXPECT_EQ(users.calls, QStringList{QStringLiteral("UserAdded anna")});
-
-    // Another window opened over it: the user list is no longer what the user sees.
-    MyWidget log(&users, QStringLiteral("log"));
-    log.show();
-    dispatch(userMessage(MessageType::UserAdd, {}, QStringLiteral("bob")));
-    EXPECT_EQ(users.calls.size(), 1);
-
-    log.close();
-    f.link->DisConnectServer();
-    EXPECT_EQ(users.calls.last(), QStringLiteral("ReloadUsers"));
-}
 
 TEST_F(SkinnedWindows, TakenCodeWarningIsAModalBoxShownAfterTheDispatch)
 {
