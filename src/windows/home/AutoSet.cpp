@@ -6,6 +6,7 @@
 #include "MyPushButton.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "commands/HomeControl.h"
 #include "link/Client.h"
 #include "wire/Messages.h"
 
@@ -259,7 +260,7 @@ void CAutoSet::registerCommands()
     home::ui::CommandTable &table = commands();
     table.on("reback", [this] {
         if (m_changed && save())
-            m_link.Send(wire::makeNotice(wire::NoticeCode::TimerEditorLeft, 0));
+            home::HomeControl(m_link).leaveTimerEditor();
         close();
     });
     table.on("ok", [this] {
@@ -562,7 +563,7 @@ bool CAutoSet::save()
     const std::optional<int> timerId = selectedTimerId();
     if (!timerId)
         return false;
-    m_link.Send(wire::makeTimerSave(m_timer, *timerId));
+    home::HomeControl(m_link).saveTimer(*timerId, m_timer);
     return true;
 }
 

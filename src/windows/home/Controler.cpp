@@ -5,6 +5,7 @@
 #include "MyPushButton.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "commands/HomeControl.h"
 #include "link/Client.h"
 #include "wire/Messages.h"
 
@@ -283,5 +284,5 @@ void CControler::paintEvent(QPaintEvent *event)
 void CControler::sendKey(int key)
 {
     if (m_link)
-        m_link->Send(wire::makeDeviceCommand(wire::DeviceAction::RemoteCode, wire::remoteControlCode(m_deviceKey, key)));
+        home::HomeControl(*m_link).pressRemoteKey(m_deviceKey, key);
 }

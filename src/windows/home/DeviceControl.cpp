@@ -9,6 +9,7 @@
 #include "PlayWidget.h"
 #include "home/Controler.h"
 #include "home/Inc.h"
+#include "commands/HomeControl.h"
 #include "link/Client.h"
 #include "wire/Messages.h"
 
@@ -471,8 +472,8 @@ void CDeviceControl::pressSwitch(int n)
         return;
     pressDevice(n);
     const bool leftHalf = m_slots[n].switcher->pressedHalf == 1;
-    sendDeviceCommand(static_cast<int>(leftHalf ? wire::DeviceAction::SwitchOn : wire::DeviceAction::SwitchOff),
-                      entry->key);
+    if (m_link)
+        home::HomeControl(*m_link).switchDevice(entry->key, leftHalf);
 }
 
 void CDeviceControl::pressDevice(int n)
@@ -527,20 +528,15 @@ void CDeviceControl::pressDimmer(int n)
 
 void CDeviceControl::pressStop(int n)
 {
-    if (const DeviceEntry *entry = entryInSlot(n))
-        sendDeviceCommand(static_cast<int>(wire::DeviceAction::Stop), entry->key);
+    if (const DeviceEntry *entry = entryInSlot(n); entry && m_link)
+        home::HomeControl(*m_link).stopCurtain(entry->key);
 }
 
 void CDeviceControl::switchRoom(bool on)
 {
     if (m_currentDevices.empty() || !m_link)
         return;
-    const int room = m_currentDevices.front().room;
-    // The message carries the room in 16 bits: a room number beyond them
-    // would switch another room.
-    if (room < 0 || room > std::numeric_limits<std::uint16_t>::max())
-        return;
-    m_link->Send(wire::makeGroupSwitch(static_cast<std::uint16_t>(room), on, static_cast<std::uint8_t>(m_category)));
+    home::HomeControl(*m_link).switchRoom(m_currentDevices.front().room, m_category, on);
 }
 
 void CDeviceControl::openRemotePad()
@@ -593,11 +589,6 @@ void CDeviceControl::showVideo(const QString &camera)
     m_videoBackground->setVisible(!playing);
 }
 
-void CDeviceControl::sendDeviceCommand(int action, int key)
-{
-    if (m_link)
-        m_link->Send(wire::makeDeviceCommand(static_cast<wire::DeviceAction>(action), key));
-}
 
 void CDeviceControl::mousePressEvent(QMouseEvent *event)
 {

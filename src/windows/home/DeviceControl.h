@@ -127,7 +127,6 @@ private:
     void switchCamera(const QString &camera);
     void showVideo(const QString &camera);
     bool isPlayable(const QString &camera) const;
-    void sendDeviceCommand(int action, int key);
 
     QPointer<CClient> m_link;
     const int m_category;

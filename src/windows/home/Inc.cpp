@@ -50,8 +50,8 @@ CInclight::CInclight(QWidget *parent, CClient &link)
     styleLabel(m_name);
     styleLabel(m_level);
 
-    commands().on("add", [this] { send(static_cast<int>(wire::DeviceAction::Brighter)); });
-    commands().on("sub", [this] { send(static_cast<int>(wire::DeviceAction::Darker)); });
+    commands().on("add", [this] { send([this](home::HomeControl &home) { home.brighten(m_key); }); });
+    commands().on("sub", [this] { send([this](home::HomeControl &home) { home.darken(m_key); }); });
 }
 
 void CInclight::SetDevice(int key, const QString &name)
@@ -63,7 +63,7 @@ void CInclight::SetDevice(int key, const QString &name)
 void CInclight::spliterChange(int iPos)
 {
     const int level = iPos == 0 ? 1 : iPos;
-    send(static_cast<int>(wire::dimAction(level)));
+    send([this, level](home::HomeControl &home) { home.dim(m_key, level); });
     m_level->setText(QStringLiteral("%1%2%").arg(QString(), QString::number(level)));
 }
 
@@ -72,9 +72,11 @@ void CInclight::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void CInclight::send(int action)
+void CInclight::send(const std::function<void(home::HomeControl &)> &command)
 {
     // Nothing to dim before the room window has named a light.
-    if (m_link && m_key >= 0)
-        m_link->Send(wire::makeDeviceCommand(static_cast<wire::DeviceAction>(action), m_key));
+    if (m_link && m_key >= 0) {
+        home::HomeControl home(*m_link);
+        command(home);
+    }
 }

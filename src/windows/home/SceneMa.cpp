@@ -6,7 +6,7 @@
 #include "home/SceneSet.h"
 #include "link/Client.h"
 #include "main/SnapImage.h"
-#include "wire/Messages.h"
+#include "commands/HomeControl.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ int CSceneMa::selectedScene()
 
 void CSceneMa::startScene(int sceneId)
 {
-    m_link.Send(wire::makeNotice(wire::NoticeCode::StartScene, wire::startSceneValue(sceneId)));
+    home::HomeControl(m_link).startScene(sceneId);
     CSnapImage wait(this);
     wait.exec();
 }
@@ -109,5 +109,5 @@ void CSceneMa::openEditor(int sceneId)
 void CSceneMa::askToDelete(int sceneId)
 {
     if (home::ui::confirm(this, tr("are you sure to delete?")))
-        m_link.Send(wire::makeSceneDelete(sceneId));
+        home::HomeControl(m_link).deleteScene(sceneId);
 }

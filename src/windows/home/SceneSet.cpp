@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "MyPushButton.h"
 #include "Palette.h"
+#include "commands/HomeControl.h"
 #include "link/Client.h"
 #include "wire/Messages.h"
 
@@ -185,8 +186,7 @@ void CSceneSet::sendAndClose()
     // The name field keeps 19 bytes and its zero: a longer name is cut at a
     // character boundary.
     wire::writeText(m_scene.name, m_nameEdit->text());
-    const wire::MessageType type = m_existing ? wire::MessageType::SceneModify : wire::MessageType::SceneAdd;
-    m_link.Send(wire::makeSceneMessage(type, m_scene, m_sceneId));
+    home::HomeControl(m_link).saveScene(m_sceneId, m_scene, !m_existing);
     close();
 }
 

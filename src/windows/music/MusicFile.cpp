@@ -4,7 +4,7 @@
 #include "Palette.h"
 #include "link/Client.h"
 #include "music/MusicTables.h"
-#include "wire/Messages.h"
+#include "commands/Music.h"
 
 #include <QTableWidget>
 
@@ -58,8 +58,7 @@ void CMusicFile::registerCommands()
         const int row = home::music::selectedRow(m_removable);
         if (row < 0)
             return;
-        m_link.Send(wire::makeTrackMessage(wire::MessageType::FileImport, RemovableList,
-                                           home::music::rowText(m_removable, row)));
+        home::MusicCommands(m_link).importFile(home::music::rowText(m_removable, row));
     });
     table.on("delete", [this] { askToDelete(); });
 }
@@ -112,7 +111,7 @@ void CMusicFile::askToDelete()
     const int list = m_current == m_removable ? RemovableList : LocalList;
     const QString name = home::music::rowText(m_current, row);
     if (home::ui::confirm(this, deleteQuestion(list)))
-        m_link.Send(wire::makeTrackMessage(wire::MessageType::FileDelete, list, name));
+        home::MusicCommands(m_link).deleteFile(list, name);
 }
 
 void CMusicFile::AddFileRow(int list, const QString &name)

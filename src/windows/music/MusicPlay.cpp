@@ -6,6 +6,7 @@
 #include "MyPushButton.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "commands/Music.h"
 #include "link/Client.h"
 #include "music/MusicFile.h"
 #include "music/MusicTables.h"
@@ -26,7 +27,6 @@ using home::ui::FontRole;
 using home::ui::palette::kCaption;
 using home::ui::palette::kLightCaption;
 using home::ui::palette::kOnBright;
-using wire::PlayerCommandCode;
 
 constexpr std::int64_t kTicksPerMinute = std::int64_t(CMusicPlay::TicksPerSecond) * 60;
 constexpr std::int64_t kTicksPerHour = kTicksPerMinute * 60;
@@ -36,9 +36,6 @@ constexpr int kTabLeft = 25;
 constexpr int kTabTop = 3;
 constexpr int kTabWidth = 150;
 constexpr int kTabHeight = 45;
-
-// Seek command target, and the target of commands that need none.
-constexpr std::int32_t kSliderTarget = 1;
 
 const char *const kModeNames[] = {"style1", "style2", "style3"};
 
@@ -72,7 +69,7 @@ CMusicPlay::CMusicPlay(QWidget *parent, CClient &link)
 
     fillList(RemovableList);
     fillList(LocalList);
-    m_link.Send(wire::makeRequest(wire::RequestCode::PlayerStatus, -1));
+    music().requestStatus();
     choosePlaylist(0);
 }
 
@@ -236,9 +233,7 @@ void CMusicPlay::registerCommands()
     table.on("refresh", [this] {
         home::music::clearRows(m_removable);
         home::music::clearRows(m_local);
-        m_link.mirror().musicLists.remove(RemovableList);
-        m_link.mirror().musicLists.remove(LocalList);
-        sendCommand(0, 0, static_cast<int>(PlayerCommandCode::Refresh));
+        music().refreshFiles();
         fillList(RemovableList);
         fillList(LocalList);
     });
@@ -250,39 +245,35 @@ void CMusicPlay::registerCommands()
     for (int mode = 0; mode < static_cast<int>(m_modes.size()); ++mode)
         table.on(kModeNames[mode], [this, mode] { chooseMode(mode, true); });
     table.on("position", [this] {
-        sendCommand(kSliderTarget, m_position->value(), static_cast<int>(PlayerCommandCode::Seek));
+        music().seek(m_position->value());
     });
     table.on("volume", [this] {
-        sendCommand(kSliderTarget, m_volume->value(), static_cast<int>(PlayerCommandCode::Volume));
+        music().setVolume(m_volume->value());
     });
     table.on("left", [this] {
-        sendCommand(m_currentPlaylist, 0, static_cast<int>(PlayerCommandCode::Previous));
+        music().previous(m_currentPlaylist);
     });
-    table.on("right", [this] { sendCommand(m_currentPlaylist, 0, static_cast<int>(PlayerCommandCode::Next)); });
-    table.on("stop", [this] { sendCommand(m_currentPlaylist, 0, static_cast<int>(PlayerCommandCode::Stop)); });
+    table.on("right", [this] { music().next(m_currentPlaylist); });
+    table.on("stop", [this] { music().stop(m_currentPlaylist); });
     table.on("play", [this] {
         showPlaying(true);
-        sendCommand(m_currentPlaylist, std::max(0, home::music::selectedRow(m_tracks)),
-                    static_cast<int>(PlayerCommandCode::Play));
+        music().play(m_currentPlaylist, std::max(0, home::music::selectedRow(m_tracks)));
     });
     table.on("pause", [this] {
         showPlaying(false);
-        sendCommand(m_currentPlaylist, std::max(0, home::music::selectedRow(m_tracks)),
-                    static_cast<int>(PlayerCommandCode::Pause));
+        music().pause(m_currentPlaylist, std::max(0, home::music::selectedRow(m_tracks)));
     });
     table.on("delete", [this] {
         const int row = home::music::selectedRow(m_tracks);
         if (row < 0 || m_currentPlaylist == NoPlaylist)
             return;
-        m_link.Send(wire::makeTrackMessage(wire::MessageType::TrackRemove, m_currentPlaylist,
-                                           home::music::rowText(m_tracks, row)));
+        music().removeTrack(m_currentPlaylist, home::music::rowText(m_tracks, row));
     });
     table.on("noall", [this] {
         if (m_currentPlaylist == NoPlaylist)
             return;
         for (int row = 0; row < m_tracks->rowCount(); ++row)
-            m_link.Send(wire::makeTrackMessage(wire::MessageType::TrackRemove, m_currentPlaylist,
-                                               home::music::rowText(m_tracks, row)));
+            music().removeTrack(m_currentPlaylist, home::music::rowText(m_tracks, row));
     });
     // The playlist tabs "list0" to "list4".
     table.onMatch([this](const QString &name, int) {
@@ -333,7 +324,7 @@ void CMusicPlay::choosePlaylist(int playlist)
         left->SetImageIndex(0);
         left->SetTextColor(kLightCaption);
         if (m_playlistChanged == 1) {
-            sendCommand(m_currentPlaylist, 0, static_cast<int>(PlayerCommandCode::PlayListChanged));
+            music().playlistChanged(m_currentPlaylist);
             m_playlistChanged = 0;
         }
     }
@@ -350,9 +341,9 @@ void CMusicPlay::chooseMode(int mode, bool store)
         home::AppSettings().setMusicMode(mode);
 }
 
-void CMusicPlay::sendCommand(std::int32_t target, std::int32_t argument, int command)
+home::MusicCommands CMusicPlay::music() const
 {
-    m_link.Send(wire::makePlayerCommand(target, argument, static_cast<PlayerCommandCode>(command)));
+    return home::MusicCommands(m_link);
 }
 
 void CMusicPlay::sendTrackAdd(const QTableWidget *from)
@@ -362,7 +353,7 @@ void CMusicPlay::sendTrackAdd(const QTableWidget *from)
         return;
     const QString name = home::music::rowText(from, row);
     if (!name.isEmpty())
-        m_link.Send(wire::makeTrackMessage(wire::MessageType::TrackAdd, m_currentPlaylist, name));
+        music().addTrack(m_currentPlaylist, name);
 }
 
 void CMusicPlay::showPlaying(bool playing)
@@ -374,7 +365,7 @@ void CMusicPlay::showPlaying(bool playing)
 void CMusicPlay::leave()
 {
     if (m_playlistChanged == 1 && m_currentPlaylist != NoPlaylist)
-        sendCommand(m_currentPlaylist, 0, static_cast<int>(PlayerCommandCode::PlayListChanged));
+        music().playlistChanged(m_currentPlaylist);
     close();
 }
 

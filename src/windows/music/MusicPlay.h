@@ -19,6 +19,7 @@
 // settings file ("musicmode") and shown on the mode buttons; no message of
 // the protocol carries it, so nothing is sent for it.
 #include "MyWidget.h"
+#include "commands/Music.h"
 #include "wire/Messages.h"
 
 #include <QString>
@@ -95,7 +96,7 @@ private:
     void fillList(int list);
     void choosePlaylist(int playlist);
     void chooseMode(int mode, bool store);
-    void sendCommand(std::int32_t target, std::int32_t argument, int command);
+    home::MusicCommands music() const;
     void sendTrackAdd(const QTableWidget *from);
     void showPlaying(bool playing);
     void leave();

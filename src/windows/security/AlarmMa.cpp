@@ -6,10 +6,11 @@
 #include "MyPushButton.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "commands/Security.h"
 #include "language/FontKeys.h"
 #include "link/Client.h"
 #include "main/ArmPictures.h"
-#include "wire/Messages.h"
+#include "wire/Records.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -350,7 +351,7 @@ void CAlarmMa::boxClicked(const BoxName &box, int value)
 
 void CAlarmMa::sendGroupCommand(int group, bool arm)
 {
-    m_link.Send(wire::makeNotice(wire::NoticeCode::GroupArming, wire::groupArmingValue(group, arm)));
+    home::SecurityCommands(m_link).armGroup(group, arm);
     // The group command settles those zones; earlier box clicks are not sent
     // unless another box is clicked.
     m_changed = false;
@@ -359,6 +360,6 @@ void CAlarmMa::sendGroupCommand(int group, bool arm)
 void CAlarmMa::sendAndClose()
 {
     if (m_changed)
-        m_link.Send(wire::makeZoneArmMap(m_pending));
+        home::SecurityCommands(m_link).armZones(m_pending);
     close();
 }

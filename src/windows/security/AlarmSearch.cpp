@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "commands/Security.h"
 #include "link/AlarmSnapshots.h"
 #include "link/Client.h"
 #include "link/PictureName.h"
@@ -58,7 +59,7 @@ CAlarmSearch::CAlarmSearch(QWidget *parent, CClient &link)
     connect(&house, &home::House::snapshotArrived, this, &CAlarmSearch::PictureArrived);
 
     // Every record the server keeps.
-    m_link.Send(wire::makeRequest(wire::RequestCode::AlarmRecords, -1));
+    home::SecurityCommands(m_link).loadAlarmRecords();
 }
 
 void CAlarmSearch::setTexts()

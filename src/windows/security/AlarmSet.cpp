@@ -7,11 +7,12 @@
 #include "Palette.h"
 #include "Pictures.h"
 #include "PlayWidget.h"
+#include "commands/Security.h"
 #include "config/CameraPreview.h"
 #include "link/Client.h"
 #include "security/AlarmBind.h"
 #include "settings/AppSettings.h"
-#include "wire/Messages.h"
+#include "wire/Records.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ CAlarmSet::CAlarmSet(QWidget *parent, CClient &link)
     setTexts();
     makeZoneButtons();
     registerCommands();
-    link.Send(wire::makeNotice(wire::NoticeCode::ConfigWindow, wire::kConfigWindowOpened));
+    home::SecurityCommands(link).beginSetup();
     fillChoices();
     m_camera.setCameras(home::ui::ipCameraKeys(link.mirror().terminals));
     drawZonePage();
@@ -70,7 +71,7 @@ CAlarmSet::CAlarmSet(QWidget *parent, CClient &link)
     connect(&house, &home::House::zoneRemoved, this, &CAlarmSet::ZoneDeleted);
     // Codes below the remote buttons' numbers are the detectors'.
     connect(&house, &home::House::codeLearned, this, [this](int remote, const QString &code) {
-        if (remote < wire::kRemoteButtonBase)
+        if (home::SecurityCommands::remoteButtonOf(remote) < 0)
             LearnedCode(code);
     });
 }
@@ -316,9 +317,7 @@ void CAlarmSet::save()
         wire::writeText(m_zone.name, name);
     m_zone.deviceType = type;
     m_zone.zoneClass = zoneClass;
-    const wire::MessageType message =
-        m_link->mirror().zones.find(m_zoneId) ? wire::MessageType::ZoneModify : wire::MessageType::ZoneAdd;
-    m_link->Send(wire::makeZoneMessage(message, m_zone, m_zoneId));
+    home::SecurityCommands(*m_link).saveZone(m_zoneId, m_zone);
 
     m_changed = false;
     m_loadedName = wire::readText(m_zone.name);
@@ -335,7 +334,7 @@ void CAlarmSet::leave()
 {
     save();
     if (m_link)
-        m_link->Send(wire::makeNotice(wire::NoticeCode::ConfigWindow, wire::kConfigWindowLeft));
+        home::SecurityCommands(*m_link).endSetup();
     close();
 }
 
@@ -343,7 +342,7 @@ void CAlarmSet::deleteZone()
 {
     // The button changes when the server confirms the deletion (ZoneDeleted).
     if (m_link)
-        m_link->Send(wire::makeZoneDelete(m_zoneId));
+        home::SecurityCommands(*m_link).deleteZone(m_zoneId);
     // Edits not saved go with the zone: selecting another zone must not
     // bring it back.
     m_changed = false;
@@ -369,7 +368,7 @@ void CAlarmSet::learnCode()
     m_code->clear();
     m_zone.wirelessCode = 0;
     if (m_link)
-        m_link->Send(wire::makeNotice(wire::NoticeCode::LearnCode, m_zoneId));
+        home::SecurityCommands(*m_link).learnZoneCode(m_zoneId);
 }
 
 void CAlarmSet::LearnedCode(const QString &code)

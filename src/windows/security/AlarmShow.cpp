@@ -6,6 +6,7 @@
 #include "Palette.h"
 #include "Pictures.h"
 #include "PlayWidget.h"
+#include "commands/Security.h"
 #include "link/AlarmSnapshots.h"
 #include "link/Client.h"
 #include "login/LoginDlg.h"
@@ -418,7 +419,11 @@ bool CAlarmShow::confirmOperator()
 
 void CAlarmShow::sendDisarm(int zone)
 {
-    m_link.Send(wire::makeNotice(wire::NoticeCode::AlarmCleared, zone));
+    home::SecurityCommands security(m_link);
+    if (zone == wire::kAllZones)
+        security.disarmAll();
+    else
+        security.disarmZone(zone);
     m_link.WriteLog(QString::fromLatin1(kDisarmLogText), kDisarmLogKind);
 }
 

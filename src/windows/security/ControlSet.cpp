@@ -2,8 +2,8 @@
 
 #include "Fonts.h"
 #include "Palette.h"
+#include "commands/Security.h"
 #include "link/Client.h"
-#include "wire/Messages.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -32,13 +32,13 @@ CControlSet::CControlSet(QWidget *parent, CClient &link)
     takeCells();
     setTexts();
     registerCommands();
-    m_link.Send(wire::makeNotice(wire::NoticeCode::ConfigWindow, wire::kConfigWindowOpened));
+    home::SecurityCommands(m_link).beginSetup();
     showStoredCodes();
 
     // Only the remote buttons' codes; the detectors' belong to the zones.
     connect(&m_link.house(), &home::House::codeLearned, this, [this](int remote, const QString &code) {
-        if (remote >= wire::kRemoteButtonBase)
-            LearnedCode(remote - wire::kRemoteButtonBase, code);
+        if (const int button = home::SecurityCommands::remoteButtonOf(remote); button >= 0)
+            LearnedCode(button, code);
     });
 }
 
@@ -146,7 +146,7 @@ void CControlSet::showStoredCodes()
 {
     const home::Mirror &mirror = m_link.mirror();
     for (int cell = 0; cell < CellCount; ++cell) {
-        const wire::ZoneRecord *button = mirror.zones.find(wire::kRemoteButtonBase + cell);
+        const auto *button = mirror.zones.find(home::SecurityCommands::remoteButtonZone(cell));
         if (button && m_cells.at(cell))
             m_cells.at(cell)->setText(codeText(button->wirelessCode));
     }
@@ -187,7 +187,7 @@ void CControlSet::learn()
 {
     if (m_selected < 0)
         return;
-    m_link.Send(wire::makeNotice(wire::NoticeCode::LearnCode, wire::kRemoteButtonBase + m_selected));
+    home::SecurityCommands(m_link).learnRemoteCode(m_selected);
 }
 
 void CControlSet::deleteCode()
@@ -195,11 +195,11 @@ void CControlSet::deleteCode()
     if (m_selected < 0)
         return;
     m_cells.at(m_selected)->clear();
-    m_link.Send(wire::makeZoneDelete(wire::kRemoteButtonBase + m_selected));
+    home::SecurityCommands(m_link).forgetRemoteCode(m_selected);
 }
 
 void CControlSet::leave()
 {
-    m_link.Send(wire::makeNotice(wire::NoticeCode::ConfigWindow, wire::kConfigWindowLeft));
+    home::SecurityCommands(m_link).endSetup();
     close();
 }
