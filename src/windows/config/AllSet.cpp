@@ -7,6 +7,7 @@
 #include "MyEdit.h"
 #include "MyPushButton.h"
 #include "Palette.h"
+#include "commands/Configuration.h"
 #include "link/Client.h"
 #include "login/RemoteDomainLookup.h"
 #include "secret/Passwords.h"
@@ -79,10 +80,10 @@ CAllSet::CAllSet(QWidget *parent, CClient &link, const home::PasswordProtector *
     ShowSettings(link.settingsCopy());
     showZonePage();
     followHouse();
-    link.Send(wire::makeNotice(wire::NoticeCode::ConfigWindow, wire::kConfigWindowOpened));
+    home::ConfigurationCommands(link).beginSettings();
     SetRefreshPeriod(kDiscoveryTicks);
     link.BroadcastDiscovery();
-    link.Send(wire::makeRequest(wire::RequestCode::ServerVersion, -1));
+    home::ConfigurationCommands(link).askServerVersion();
 }
 
 void CAllSet::followHouse()
@@ -349,7 +350,11 @@ void CAllSet::confirmAndSend(const QString &action, const QString &question, boo
 {
     if (!home::ui::confirmAction(this, tr("warning"), question, action, tr("Cancel")) || !m_link)
         return;
-    m_link->Send(backup ? wire::makeDataBackup() : wire::makeDataRestore());
+    home::ConfigurationCommands commands(*m_link);
+    if (backup)
+        commands.backUpData();
+    else
+        commands.restoreData();
 }
 
 // ---- saving -------------------------------------------------------------------------
@@ -394,9 +399,8 @@ void CAllSet::sendClock()
     int numbers[6] = {};
     for (int i = 0; i < 6 && i < parts.size(); ++i)
         numbers[i] = parts.at(i).toInt();
-    const QString text = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", numbers[0], numbers[1], numbers[2],
-                                           numbers[3], numbers[4], numbers[5]);
-    m_link->Send(wire::makeNotice(wire::NoticeCode::ServerTime, 0, text));
+    home::ConfigurationCommands(*m_link).setServerClock(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
+                                                        numbers[5]);
 }
 
 void CAllSet::save()
@@ -430,9 +434,9 @@ void CAllSet::save()
 
     // Everything for the server goes out before the link may move to
     // another address.
-    link.Send(settings);
+    home::ConfigurationCommands(link).saveSettings(settings);
     sendClock();
-    link.Send(wire::makeNotice(wire::NoticeCode::ConfigWindow, wire::kConfigWindowLeft));
+    home::ConfigurationCommands(link).endSettings();
 
     // A new address (not the one shown, and not emptied) makes the link
     // reconnect there.

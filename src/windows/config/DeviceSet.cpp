@@ -7,10 +7,11 @@
 #include "Palette.h"
 #include "Pictures.h"
 #include "PlayWidget.h"
+#include "commands/Configuration.h"
 #include "config/CameraPreview.h"
 #include "config/HouseKeys.h"
 #include "link/Client.h"
-#include "wire/Messages.h"
+#include "wire/Records.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -171,7 +172,7 @@ void CDeviceSet::makeTransceivers()
         return;
     std::vector<QString> keys;
     for (const auto &[key, terminal] : m_link->mirror().terminals) {
-        if (terminal.kind == static_cast<int>(wire::TerminalKind::Transceiver))
+        if (terminal.kind == home::ConfigurationCommands::Transceiver)
             keys.push_back(key);
     }
     const auto *heading = findChild<QLabel *>(QStringLiteral("label3"));
@@ -428,19 +429,13 @@ void CDeviceSet::save()
     if (camera == roomCamera(roomId))
         camera.clear();
 
-    // Every text is cut to its field at a character boundary.
-    wire::DeviceRecord record{};
-    record.category = m_category;
-    wire::writeText(record.room, QString::number(roomId));
-    record.slot = m_slotByte;
-    record.kind = kind;
-    wire::writeText(record.name, m_nameEdit->text());
-    wire::writeText(record.transceiver, m_selectedTransceiver);
-    wire::writeText(record.camera, camera);
-    const int key = selectedKey();
-    const wire::MessageType type =
-        m_link->mirror().devices.contains(key) ? wire::MessageType::DeviceModify : wire::MessageType::DeviceAdd;
-    m_link->Send(wire::makeDeviceMessage(type, record, key));
+    home::ConfigurationCommands(*m_link).saveDevice(selectedKey(), {.category = m_category,
+                                                                    .room = roomId,
+                                                                    .slot = m_slotByte,
+                                                                    .kind = kind,
+                                                                    .name = m_nameEdit->text(),
+                                                                    .transceiver = m_selectedTransceiver,
+                                                                    .camera = camera});
 
     m_selectedSlotButton->SetEnable(true);
     m_selectedSlotButton->SetImageIndex(MyPushButton::PressedPicture);
@@ -451,7 +446,7 @@ void CDeviceSet::deleteDevice()
     // The number shows free at once; the server's news removes the record.
     m_selectedSlotButton->SetEnable(false);
     if (m_link)
-        m_link->Send(wire::makeDeviceDelete(selectedKey()));
+        home::ConfigurationCommands(*m_link).deleteDevice(selectedKey());
 }
 
 void CDeviceSet::test(bool on)
@@ -459,6 +454,5 @@ void CDeviceSet::test(bool on)
     const int key = selectedKey();
     if (!m_link || !m_link->mirror().devices.contains(key))
         return;
-    m_link->Send(wire::makeDeviceCommand(on ? wire::DeviceAction::SwitchOn : wire::DeviceAction::SwitchOff, key,
-                                         m_selectedTransceiver));
+    home::ConfigurationCommands(*m_link).testDevice(key, on, m_selectedTransceiver);
 }

@@ -6,6 +6,7 @@
 #include "Palette.h"
 #include "RowList.h"
 #include "ThemedControls.h"
+#include "commands/Configuration.h"
 #include "link/Client.h"
 
 #include <QDateTime>
@@ -146,7 +147,7 @@ void CLog::requestPage(int page)
 {
     // Dropped by the link while it is not connected; the loading then ends
     // here, since only a new end-of-page record asks again.
-    m_link.Send(wire::makeRequest(wire::RequestCode::LogPage, page));
+    home::ConfigurationCommands(m_link).loadLogPage(page);
     m_nextPage = page + 1;
     m_moreWanted = false;
 }

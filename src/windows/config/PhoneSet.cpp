@@ -6,6 +6,7 @@
 #include "MyPushButton.h"
 #include "Palette.h"
 #include "ThemedControls.h"
+#include "commands/Configuration.h"
 #include "link/Client.h"
 #include "settings/AppSettings.h"
 #include "settings/CountryList.h"
@@ -88,7 +89,7 @@ CPhoneSet::CPhoneSet(QWidget *parent, CClient &link)
     m_number->setFocus();
     m_settingsLoaded = false;
     connect(&m_link.house(), &home::House::phoneSettingsReceived, this, &CPhoneSet::ShowPhoneSettings);
-    m_link.Send(wire::makeRequest(wire::RequestCode::PhoneNumbers, -1));
+    home::ConfigurationCommands(m_link).loadPhoneNumbers();
     restoreCountry();
 }
 
@@ -300,7 +301,7 @@ void CPhoneSet::sendTestMessage()
     }
     const QString text = QLatin1String(kTestText)
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    m_link.Send(wire::makeSmsTest(text, *code + QLatin1Char('-') + m_number->text()));
+    home::ConfigurationCommands(m_link).sendTestSms(text, *code + QLatin1Char('-') + m_number->text());
 }
 
 void CPhoneSet::saveAndClose()
@@ -310,15 +311,8 @@ void CPhoneSet::saveAndClose()
     settings.setCountrySelect(m_country->findText(country));
     settings.setCountry(country);
     if (m_settingsLoaded) {
-        auto message = wire::makeMessage<wire::PhoneSettings>();
-        for (int g = 0; g < GroupCount; ++g) {
-            const QStringList &numbers = m_groups[g];
-            for (int n = 0; n < LabelsPerGroup && n < numbers.size(); ++n)
-                wire::writeText(message.numbers[g][n], numbers.at(n));
-        }
-        wire::writeText(message.question, m_question->text());
-        wire::writeText(message.answer, m_answer->text());
-        m_link.Send(message);
+        home::ConfigurationCommands(m_link).savePhoneNumbers(
+            {.groups = m_groups, .question = m_question->text(), .answer = m_answer->text()});
     }
     close();
 }

@@ -6,10 +6,11 @@
 #include "Palette.h"
 #include "Pictures.h"
 #include "PlayWidget.h"
+#include "commands/Configuration.h"
 #include "config/CameraPreview.h"
 #include "config/HouseKeys.h"
 #include "link/Client.h"
-#include "wire/Messages.h"
+#include "wire/Records.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -244,9 +245,7 @@ bool CRoomMa::save()
     // The name field keeps 29 bytes and its zero: a longer name is cut at a
     // character boundary, and it is the cut name that must differ from the
     // other rooms' names.
-    wire::RoomRecord record{};
-    wire::writeText(record.name, typed);
-    const QString stored = wire::readText(record.name);
+    const QString stored = home::ConfigurationCommands::roomNameAsStored(typed);
     if (m_link) {
         for (const auto &[id, room] : m_link->mirror().rooms) {
             if (id != m_roomId && home::config::isRoomId(id) && wire::readText(room.name) == stored) {
@@ -255,11 +254,10 @@ bool CRoomMa::save()
             }
         }
     }
-    wire::writeText(record.camera, m_camera.chosenKey());
     // An id outside the room ids stands for no room of the server: nothing
     // is sent for it.
     if (m_link && home::config::isRoomId(m_roomId))
-        m_link->Send(wire::makeRoomSave(record, m_roomId));
+        home::ConfigurationCommands(*m_link).saveRoom(m_roomId, typed, m_camera.chosenKey());
     return true;
 }
 

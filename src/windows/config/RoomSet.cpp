@@ -4,10 +4,11 @@
 #include "ModalWindow.h"
 #include "MyPushButton.h"
 #include "Palette.h"
+#include "commands/Configuration.h"
 #include "config/HouseKeys.h"
 #include "config/RoomMa.h"
 #include "link/Client.h"
-#include "wire/Messages.h"
+#include "wire/Records.h"
 
 #include <algorithm>
 
@@ -173,7 +174,7 @@ void CRoomSet::deleteRoom()
     if (home::ui::confirmAction(this, tr("Note!"),
                                 tr("Deleting room will also delete the devices in the room, are you sure to delete?"),
                                 tr("Delete"), tr("Cancel")))
-        m_link.Send(wire::makeRoomDelete(roomId));
+        home::ConfigurationCommands(m_link).deleteRoom(roomId);
 }
 
 void CRoomSet::openEditor(int roomId)

@@ -9,9 +9,8 @@
 #include "Pictures.h"
 #include "RowList.h"
 #include "ThemedControls.h"
+#include "commands/Configuration.h"
 #include "link/Client.h"
-#include "wire/Messages.h"
-#include "wire/Records.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -375,12 +374,9 @@ void CSysDevice::AddTerminal()
         ShowMessage(tr("Please enter a port from 1 to 65535"));
         return;
     }
-    const wire::TerminalState state =
-        wire::makeTerminalState(key, static_cast<std::uint16_t>(port), static_cast<wire::TerminalKind>(kind), user,
-                                password, m_reverse->ImageIndex() == MyPushButton::PressedPicture);
     // The server keys the terminal by what fits the field, so that decides
     // whether this replaces a terminal it has.
-    const QString sentKey = wire::readText(state.key);
+    const QString sentKey = home::ConfigurationCommands::terminalKeyAsStored(key);
     if (m_link.mirror().terminals.contains(sentKey)) {
         // The question is about the terminal with that key, whatever row is
         // selected. Yes deletes the old one first; with No the server gets
@@ -390,7 +386,12 @@ void CSysDevice::AddTerminal()
         if (!deleted && isLocalDevice(sentKey))
             return;
     }
-    m_link.Send(state);
+    home::ConfigurationCommands(m_link).saveTerminal({.key = key,
+                                                      .port = static_cast<std::uint16_t>(port),
+                                                      .kind = kind,
+                                                      .user = user,
+                                                      .password = password,
+                                                      .reverse = m_reverse->ImageIndex() == MyPushButton::PressedPicture});
 }
 
 bool CSysDevice::DeleteTerminal(const QString &key)
@@ -408,14 +409,14 @@ bool CSysDevice::DeleteTerminal(const QString &key)
         kind = terminal->kind;
     else if (const int row = findRow(key); row >= 0)
         kind = m_list->item(row, AddressColumn)->data(kKindRole).toInt();
-    m_link.Send(wire::makeTerminalState(key, 0, static_cast<wire::TerminalKind>(kind), QString(), QString(), false));
+    home::ConfigurationCommands(m_link).deleteTerminal(key, kind);
     return true;
 }
 
 void CSysDevice::Leave()
 {
     // The server learns that the terminal editing is over, whatever was done.
-    m_link.Send(wire::makeNotice(wire::NoticeCode::TerminalWindowLeft, 0));
+    home::ConfigurationCommands(m_link).leaveTerminals();
     close();
 }
 
