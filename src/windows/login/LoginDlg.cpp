@@ -5,7 +5,7 @@
 #include "Palette.h"
 #include "link/Client.h"
 #include "settings/SettingsFile.h"
-#include "wire/Messages.h"
+#include "commands/Accounts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -107,8 +107,7 @@ void CLoginDlg::Confirm()
     if (!code.isEmpty() && m_name->text() == code) {
         m_status->setText(QStringLiteral(u"已关闭服务器!"));
         m_name->clear();
-        m_link.Send(wire::makeNotice(wire::NoticeCode::StopServer, 0));
-        m_link.MarkNotConnected();
+        home::AccountCommands(m_link).stopServer();
         return;
     }
     if (!m_link.isConnected()) {

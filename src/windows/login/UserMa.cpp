@@ -9,7 +9,7 @@
 #include "RowList.h"
 #include "ThemedControls.h"
 #include "link/Client.h"
-#include "wire/Messages.h"
+#include "commands/Accounts.h"
 #include "wire/Records.h"
 
 #include <QDateTime>
@@ -52,7 +52,7 @@ CUserMa::CUserMa(QWidget *parent, CClient &link)
     m_repass->setEchoMode(QLineEdit::Password);
     // The message holds 20 bytes of each text in the link's codec.
     for (QLineEdit *edit : {m_name, m_pass, m_repass})
-        home::ui::keepWithinField(edit, sizeof(wire::UserMessage::name));
+        home::ui::keepWithinField(edit, home::AccountCommands::TextBytes);
     m_enable = home::ui::controlOrStandIn<MyPushButton>(this, "4000");
     m_disable = home::ui::controlOrStandIn<MyPushButton>(this, "4001");
     m_admin = home::ui::controlOrStandIn<MyPushButton>(this, "4002");
@@ -325,11 +325,11 @@ bool CUserMa::Save()
             enabled = true;
             level = kProtectedAdmin;
         }
-        m_link.Send(wire::makeUserModify(m_selectedName, name, password, user ? user->creationDate : QString(),
-                                         enabled, level));
+        home::AccountCommands(m_link).changeUser(m_selectedName, name, password,
+                                                 user ? user->creationDate : QString(), enabled, level);
     } else {
-        m_link.Send(wire::makeUserAdd(name, password, QDateTime::currentDateTime().toString(QLatin1String(kDateFormat)),
-                                      enabled, level));
+        home::AccountCommands(m_link).addUser(
+            name, password, QDateTime::currentDateTime().toString(QLatin1String(kDateFormat)), enabled, level);
     }
     FillEditor(QString());
     m_editing = false;
@@ -374,7 +374,7 @@ void CUserMa::DeleteSelected()
     }
     if (!home::ui::confirm(nullptr, tr("are you sure to delete?")))
         return;
-    m_link.Send(wire::makeUserDelete(m_selectedName));
+    home::AccountCommands(m_link).deleteUser(m_selectedName);
     FillEditor(QString());
     m_editing = false;
     forgetSelection();

@@ -24,7 +24,7 @@
 #include "security/AlarmShow.h"
 #include "settings/AppSettings.h"
 #include "video/RealPlay.h"
-#include "wire/Messages.h"
+#include "commands/Security.h"
 
 #include <QCoreApplication>
 
@@ -235,7 +235,7 @@ void CMainDlg::SendArming(Group group, bool arm)
 {
     // Sent whatever the group's state; the pictures change only when the
     // server reports the new state.
-    m_link.Send(wire::makeNotice(wire::NoticeCode::GroupArming, wire::groupArmingValue(group, arm)));
+    home::SecurityCommands(m_link).armGroup(group, arm);
 }
 
 // ---- ticks ---------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-// The home-control and music commands, without any window: each operation
+// The home-control, music and account commands, without any window: each operation
 // sends exactly the message the server expects, through a real link to a
 // scripted server.
 #include "FakeServer.h"
@@ -6,6 +6,7 @@
 #include "MessageBytes.h"
 #include "QtPrinters.h"
 
+#include "commands/Accounts.h"
 #include "commands/HomeControl.h"
 #include "commands/Music.h"
 
@@ -122,6 +123,17 @@ const CommandCase kCases[] = {
      [] { return QList<QByteArray>{track(MessageType::TrackAdd, 1, "a.mp3")}; }},
     {"ImportFromTheRemovableMedium", [](CClient &l) { home::MusicCommands(l).importFile(QStringLiteral("b.mp3")); },
      [] { return QList<QByteArray>{track(MessageType::FileImport, 5, "b.mp3")}; }},
+    {"UserAdded",
+     [](CClient &l) {
+         home::AccountCommands(l).addUser(QStringLiteral("bob"), QStringLiteral("pw"), QStringLiteral("2024-01-01 00:00:00"),
+                                          true, 1);
+     },
+     [] {
+         return QList<QByteArray>{messageBytes(
+             wire::makeUserAdd(QStringLiteral("bob"), QStringLiteral("pw"), QStringLiteral("2024-01-01 00:00:00"), true, 1))};
+     }},
+    {"UserDeleted", [](CClient &l) { home::AccountCommands(l).deleteUser(QStringLiteral("bob")); },
+     [] { return QList<QByteArray>{messageBytes(wire::makeUserDelete(QStringLiteral("bob")))}; }},
     {"FileDeleted", [](CClient &l) { home::MusicCommands(l).deleteFile(6, QStringLiteral("c.mp3")); },
      [] { return QList<QByteArray>{track(MessageType::FileDelete, 6, "c.mp3")}; }},
 };
@@ -135,7 +147,7 @@ TEST_P(Commands, SendTheServersMessage)
     EXPECT_EQ(link.sentSince(int(expected.size())), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(HomeAndMusic, Commands, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(HomeMusicAccounts, Commands, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(HomeControlCommands, ARoomTheMessageCannotCarryIsNotSwitched)
@@ -161,6 +173,17 @@ TEST(MusicCommands, RefreshingForgetsTheFileListsAndAsks)
     EXPECT_FALSE(mirror.musicLists.contains(5));
     EXPECT_FALSE(mirror.musicLists.contains(6));
     EXPECT_TRUE(mirror.musicLists.contains(0));
+}
+
+TEST(AccountCommands, StoppingTheServerSendsNothingMoreAfterwards)
+{
+    ConnectedLink link;
+    home::AccountCommands(*link.f.link).stopServer();
+    EXPECT_EQ(link.sentSince(1), QList<QByteArray>{linktest::notice(wire::NoticeCode::StopServer, 0)});
+    EXPECT_FALSE(link.f.link->isConnected());
+    home::HomeControl(*link.f.link).startScene(1);
+    QTest::qWait(100);
+    EXPECT_EQ(link.server.received.size(), link.loginTraffic);
 }
 
 } // namespace
