@@ -24,11 +24,17 @@ CSceneMa::CSceneMa(QWidget *parent, CClient &link)
     m_slots.make(this, home::ui::cardSlotLayout(QLatin1String(kAddButtonName)));
     setTexts();
     registerCommands();
-    home::House &house = link.house();
+    subscribe();
+    RefreshPage();
+}
+
+void CSceneMa::subscribe()
+{
+    // The page follows the scene table, also under the windows opened over it.
+    home::House &house = m_link.house();
     for (auto changed : {&home::House::sceneAdded, &home::House::sceneChanged, &home::House::sceneRemoved})
         connect(&house, changed, this, &CSceneMa::RefreshPage);
     connect(&house, &home::House::scenesReset, this, &CSceneMa::RefreshPage);
-    RefreshPage();
 }
 
 void CSceneMa::setTexts()

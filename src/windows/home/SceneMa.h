@@ -39,6 +39,7 @@ public:
 
 private:
     void setTexts();
+    void subscribe();
     void registerCommands();
     // The scene shown in the selected slot, or -1 (with the notice shown)
     // when no scene is selected.
