@@ -34,7 +34,8 @@ public:
     explicit SecurityCommands(CClient &link);
 
     // ---- arming -------------------------------------------------------------------------
-    // Every zone of arming group `group` (1 indoor, 2 outdoor) armed or disarmed.
+    // Every zone of arming group `group` (Mirror::kIndoorGroup, kOutdoorGroup)
+    // armed or disarmed.
     void armGroup(int group, bool arm);
     // Each zone armed or disarmed as `states` says.
     void armZones(const ZoneArming &states);
