@@ -224,11 +224,11 @@ void CAllSet::registerCommands()
         pager, [this, &pager] { return pager.lastPageFor(static_cast<int>(m_zones.size())); },
         [this] { showZonePage(); });
     table.on("databack", [this] {
-        confirmAndSend(tr("Backup"),
+        confirmBackupOrRestore(tr("Backup"),
                        tr("Backup the settings will cover the before backup data, are you sure to backup?"), true);
     });
     table.on("sysrestore", [this] {
-        confirmAndSend(tr("Restore"),
+        confirmBackupOrRestore(tr("Restore"),
                        tr("Restore the backup will return to backed up data, are you sure to restore?"), false);
     });
     table.on("editip", [] {});
@@ -346,7 +346,7 @@ void CAllSet::setLock(bool on)
     m_noLock->SetImageIndex(on ? MyPushButton::NormalPicture : MyPushButton::PressedPicture);
 }
 
-void CAllSet::confirmAndSend(const QString &action, const QString &question, bool backup)
+void CAllSet::confirmBackupOrRestore(const QString &action, const QString &question, bool backup)
 {
     if (!home::ui::confirmAction(this, tr("warning"), question, action, tr("Cancel")) || !m_link)
         return;

@@ -82,7 +82,7 @@ private:
     // Shows the zone buttons of the pager's page.
     void showZonePage();
     void setLock(bool on);
-    void confirmAndSend(const QString &action, const QString &question, bool backup);
+    void confirmBackupOrRestore(const QString &action, const QString &question, bool backup);
 
     // "Back": the settings go to the server and the settings file, the
     // server's clock is set from the time edit, and the window closes.
