@@ -103,7 +103,7 @@ private:
     {
         QObject::connect(&house, signal, &house, [this, name](Args... args) {
             QStringList words{QString::fromLatin1(name)};
-            (words << ... << describe(args));
+            ((words << describe(args)), ...);
             m_seen << words.join(QLatin1Char(' '));
         });
     }
