@@ -49,18 +49,6 @@ QByteArray terminal(quint16 port)
                                            QStringLiteral("u"), QStringLiteral("p"), false));
 }
 
-QByteArray scene(MessageType type)
-{
-    return messageBytes(wire::makeSceneMessage(type, wire::SceneRecord{}, 2));
-}
-
-QByteArray room(MessageType type)
-{
-    auto m = wire::makeMessage<wire::RoomMessage>(type);
-    m.roomId = 4;
-    return messageBytes(m);
-}
-
 QByteArray track(MessageType type, int list, const char *name)
 {
     return messageBytes(wire::makeTrackMessage(type, list, QString::fromLatin1(name)));
