@@ -15,7 +15,7 @@
 #include "home/TimeAuto.h"
 #include "language/FontKeys.h"
 #include "link/Client.h"
-#include "main/ArmPictures.h"
+#include "ArmPictures.h"
 #include "main/IdleGuard.h"
 #include "main/SnapImage.h"
 #include "music/MusicPlay.h"
@@ -47,12 +47,6 @@ const char *const kZoneTypeNames[] = {
     QT_TRANSLATE_NOOP("CMainDlg", "glass broke"),
     QT_TRANSLATE_NOOP("CMainDlg", "Vibration detection"),
 };
-
-void setPictures(MyPushButton *button, const home::ButtonPictures &pictures)
-{
-    button->SetImage(MyPushButton::NormalPicture, home::ui::picture(pictures.normal));
-    button->SetImage(MyPushButton::PressedPicture, home::ui::picture(pictures.pressed));
-}
 
 } // namespace
 
@@ -260,16 +254,7 @@ void CMainDlg::OnTick(int kind)
 void CMainDlg::ShowArmState()
 {
     const home::Mirror &mirror = m_link.mirror();
-    const auto indoor = home::armPicturesFor(mirror.indoorArmState);
     // A report with an indoor state out of range is not used at all.
-    if (!indoor)
-        return;
-    setPictures(m_inOn, indoor->arm);
-    setPictures(m_inOff, indoor->disarm);
-
-    const auto outdoor = home::armPicturesFor(mirror.outdoorArmState);
-    if (!outdoor)
-        return;
-    setPictures(m_outOn, outdoor->arm);
-    setPictures(m_outOff, outdoor->disarm);
+    if (home::ui::showArmPictures(m_inOn, m_inOff, mirror.indoorArmState))
+        home::ui::showArmPictures(m_outOn, m_outOff, mirror.outdoorArmState);
 }

@@ -9,7 +9,7 @@
 #include "commands/Security.h"
 #include "language/FontKeys.h"
 #include "link/Client.h"
-#include "main/ArmPictures.h"
+#include "ArmPictures.h"
 #include "wire/Records.h"
 
 #include <QEvent>
@@ -63,12 +63,6 @@ void fitTogether(const Labels &labels)
     }
     for (QLabel *label : labels)
         label->setFont(font);
-}
-
-void setPictures(MyPushButton *button, const home::ButtonPictures &pictures)
-{
-    button->SetImage(MyPushButton::NormalPicture, home::ui::picture(pictures.normal));
-    button->SetImage(MyPushButton::PressedPicture, home::ui::picture(pictures.pressed));
 }
 
 } // namespace
@@ -236,14 +230,9 @@ void CAlarmMa::RefreshZones()
 void CAlarmMa::UpdateGroupPictures()
 {
     const home::Mirror &mirror = m_link.mirror();
-    if (const auto indoor = home::armPicturesFor(mirror.indoorArmState)) {
-        setPictures(m_inOn, indoor->arm);
-        setPictures(m_inOff, indoor->disarm);
-    }
-    if (const auto outdoor = home::armPicturesFor(mirror.outdoorArmState)) {
-        setPictures(m_outOn, outdoor->arm);
-        setPictures(m_outOff, outdoor->disarm);
-    }
+    // Each group on its own: a state out of range leaves its buttons alone.
+    home::ui::showArmPictures(m_inOn, m_inOff, mirror.indoorArmState);
+    home::ui::showArmPictures(m_outOn, m_outOff, mirror.outdoorArmState);
 }
 
 // ---- drawing -----------------------------------------------------------------------

@@ -7,7 +7,9 @@
 
 #include <optional>
 
-namespace home {
+class MyPushButton;
+
+namespace home::ui {
 
 struct ButtonPictures
 {
@@ -24,4 +26,8 @@ struct ArmPictures
 // Picture file names under "./image/"; nothing for a state outside 0 to 4.
 std::optional<ArmPictures> armPicturesFor(int state);
 
-} // namespace home
+// Gives a group's arm and disarm buttons the pictures of `state`; false (the
+// buttons left as they are) for a state outside 0 to 4.
+bool showArmPictures(MyPushButton *arm, MyPushButton *disarm, int state);
+
+} // namespace home::ui

@@ -1,6 +1,9 @@
-#include "main/ArmPictures.h"
+#include "ArmPictures.h"
 
-namespace home {
+#include "MyPushButton.h"
+#include "Pictures.h"
+
+namespace home::ui {
 
 namespace {
 
@@ -28,4 +31,24 @@ std::optional<ArmPictures> armPicturesFor(int state)
     }
 }
 
-} // namespace home
+namespace {
+
+void setPictures(MyPushButton *button, const ButtonPictures &pictures)
+{
+    button->SetImage(MyPushButton::NormalPicture, picture(pictures.normal));
+    button->SetImage(MyPushButton::PressedPicture, picture(pictures.pressed));
+}
+
+} // namespace
+
+bool showArmPictures(MyPushButton *arm, MyPushButton *disarm, int state)
+{
+    const std::optional<ArmPictures> pictures = armPicturesFor(state);
+    if (!pictures)
+        return false;
+    setPictures(arm, pictures->arm);
+    setPictures(disarm, pictures->disarm);
+    return true;
+}
+
+} // namespace home::ui
