@@ -109,9 +109,8 @@ void CClient::SetMainWindow(home::MainWindowHooks *hooks)
 
 // ---- sending --------------------------------------------------------------------------
 
-int CClient::Send(const char *bytes, int length, int flag)
+int CClient::Send(const char *bytes, int length)
 {
-    Q_UNUSED(flag);
     return m_session.send(bytes, length);
 }
 
@@ -211,10 +210,19 @@ void CClient::ReloadTables()
 void CClient::PrepareLogin()
 {
     // The pictures fetched during the last login go.
+    EmptyDownloadedPictures();
+    TieSocket();
+}
+
+void CClient::EmptyDownloadedPictures()
+{
     QDir downloads(m_programDirectory + QLatin1String(home::kDownloadedPictureFolder));
     for (const QString &file : downloads.entryList(QDir::Files | QDir::Hidden | QDir::System))
         downloads.remove(file);
+}
 
+void CClient::TieSocket()
+{
     // The socket reaches the session through the link's slots.
     QTcpSocket *socket = m_session.socket();
     connect(socket, &QTcpSocket::readyRead, this, &CClient::readFortunee, Qt::UniqueConnection);

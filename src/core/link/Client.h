@@ -63,13 +63,12 @@ public:
     // ---- sending ---------------------------------------------------------------------
     // Sends `length` bytes of a built message (`length` <= 0: up to the first
     // zero byte). 0 when not connected; `length` without sending while sends
-    // are held back; otherwise what the socket's write returns. `flag` has no
-    // effect.
-    int Send(const char *bytes, int length, int flag = 1);
+    // are held back; otherwise what the socket's write returns.
+    int Send(const char *bytes, int length);
     template<wire::MessageLayout M>
     int Send(const M &message)
     {
-        return Send(wire::bytesOf(message), wire::lengthOf(message), 1);
+        return Send(wire::bytesOf(message), wire::lengthOf(message));
     }
 
     // Each empties its table of the mirror, then asks the server for it again
@@ -92,8 +91,12 @@ public:
     void ReloadTables();
 
     // Before a connection attempt: empties the downloaded pictures folder and
-    // ties the socket's signals to the link (once, however often it is called).
+    // ties the socket's signals to the link.
     void PrepareLogin();
+    // The pictures fetched from the server (the "clientalarm" folder) go.
+    void EmptyDownloadedPictures();
+    // Ties the socket's signals to the link (once, however often it is called).
+    void TieSocket();
     // The login window drops the connection before a new login.
     void DropConnection() { m_session.drop(); }
     // After telling the server to stop: nothing more is sent and the heartbeat

@@ -260,7 +260,7 @@ void CAlarmSearch::exportSelected()
 void CAlarmSearch::leave()
 {
     // Downloaded snapshots are kept only while the browser is open.
-    m_link.PrepareLogin();
+    m_link.EmptyDownloadedPictures();
     m_link.CancelPictureDownloads();
     close();
 }

@@ -350,7 +350,7 @@ void CAlarmShow::RemoveAlarm(int zoneId)
     if (m_alarms.empty()) {
         m_shownZone = NoZone;
         stopCamera();
-        m_link.PrepareLogin();
+        m_link.EmptyDownloadedPictures();
         hideAlarmWindow();
         showCount();
         return;

@@ -70,7 +70,7 @@ TEST_F(ConnectedLink, SendReturnsWhatTheSocketTookWhileConnected)
     const auto request = wire::makeRequest(wire::RequestCode::PlayerStatus);
     EXPECT_EQ(link().Send(request), 16);
     // A length of 0 means: up to the first zero byte.
-    EXPECT_EQ(link().Send("abc", 0, 1), 3);
+    EXPECT_EQ(link().Send("abc", 0), 3);
 }
 
 TEST_F(ConnectedLink, LogEntryCarriesTheOperatorAndLeavesTheTimeToTheServer)
