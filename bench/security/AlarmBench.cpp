@@ -27,28 +27,21 @@
 
 namespace {
 
-// The alarm window as the dispatch sees it, noting when the dispatch first
-// turns to it for an alarm and when the last snapshot of an alarm completes.
-class TimedAlarmWindow : public home::AlarmWindowView
+// When the house announces an alarm, and when the last snapshot of an alarm
+// completes. Connected before the alarm window is made, so it hears the news
+// just before the window does.
+struct AlarmTimes
 {
-public:
-    bool IsAlarmShown() const override
+    void listenTo(home::House &house)
     {
-        // The first thing the dispatch asks when an alarm comes in.
-        if (!alarmReached)
-            alarmReached = clock.nsecsElapsed();
-        return window->IsAlarmShown();
-    }
-    void ShowAlarmWindow() override { window->ShowAlarmWindow(); }
-    void StoreAlarm(int zoneId, const QString &alarmTime) override { window->StoreAlarm(zoneId, alarmTime); }
-    bool HoldsAlarm(int zoneId) const override { return window->HoldsAlarm(zoneId); }
-    void Rebuild(int page, const QRect &geometry) override { window->Rebuild(page, geometry); }
-    void RemoveAlarm(int zoneId) override { window->RemoveAlarm(zoneId); }
-    void PictureArrived(const QString &relativePath) override
-    {
-        if (relativePath.endsWith(QLatin1String("_3.jpg")))
-            lastSnapshotReached = clock.nsecsElapsed();
-        window->PictureArrived(relativePath);
+        QObject::connect(&house, &home::House::alarmRaised, &house, [this] {
+            if (!alarmReached)
+                alarmReached = clock.nsecsElapsed();
+        });
+        QObject::connect(&house, &home::House::snapshotArrived, &house, [this](const QString &path) {
+            if (path.endsWith(QLatin1String("_3.jpg")))
+                lastSnapshotReached = clock.nsecsElapsed();
+        });
     }
 
     void reset()
@@ -57,17 +50,9 @@ public:
         lastSnapshotReached.reset();
     }
 
-    CAlarmShow *window = nullptr;
     QElapsedTimer clock;
-    mutable std::optional<qint64> alarmReached;
+    std::optional<qint64> alarmReached;
     std::optional<qint64> lastSnapshotReached;
-};
-
-class TimedHooks : public home::SkinnedWindowHooks
-{
-public:
-    home::AlarmWindowView *AlarmWindow() override { return &timed; }
-    TimedAlarmWindow timed;
 };
 
 // The moment a control starts painting once `ready` holds.
@@ -100,7 +85,8 @@ struct House
     QProcess homesim;
     std::unique_ptr<MyWidget> main;
     std::unique_ptr<CAlarmShow> alarm;
-    TimedHooks hooks;
+    home::SkinnedWindowHooks hooks;
+    AlarmTimes timed;
     CClient *link = nullptr;
 
     bool start()
@@ -134,9 +120,9 @@ struct House
         link = CClient::Instance();
         main = std::make_unique<MyWidget>(nullptr, QStringLiteral("maindlg"));
         main->show();
+        timed.listenTo(link->house());
         alarm = std::make_unique<CAlarmShow>(main.get(), *link);
-        hooks.timed.window = alarm.get();
-        hooks.timed.clock.start();
+        timed.clock.start();
         link->SetMainWindow(&hooks);
         link->mirror().zoneTypeNames = {QStringLiteral("Infrared sensor")};
 
@@ -162,7 +148,7 @@ struct House
 
     void raise(int zone)
     {
-        hooks.timed.reset();
+        timed.reset();
         homesim.write(QStringLiteral("alarm %1\n").arg(zone).toUtf8());
     }
 };
@@ -179,7 +165,7 @@ int zoneFor(std::int64_t iteration)
 void AlarmToWindow(benchmark::State &state)
 {
     House &house = *g_house;
-    TimedAlarmWindow &timed = house.hooks.timed;
+    AlarmTimes &timed = house.timed;
     std::int64_t n = 0;
     for (auto _ : state) {
         auto *timeLabel = house.alarm->findChild<QLabel *>(QStringLiteral("labeltime"));
@@ -200,7 +186,7 @@ void AlarmToWindow(benchmark::State &state)
 void SnapshotToThumbnail(benchmark::State &state)
 {
     House &house = *g_house;
-    TimedAlarmWindow &timed = house.hooks.timed;
+    AlarmTimes &timed = house.timed;
     QLabel *thumbnail = house.alarm->snapshots().thumbnail(3);
     std::int64_t n = 0;
     for (auto _ : state) {

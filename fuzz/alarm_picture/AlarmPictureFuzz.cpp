@@ -1,8 +1,8 @@
 // Drives the alarm snapshot download with arbitrary server bytes: the stream
 // is cut into messages by the link's framer and handed to the link's inbound
 // dispatch, which stores delivered chunks in "clientalarm/" and asks for the
-// next one. The alarm records window is on top and the alarm window shown, so
-// a finished transfer reaches both.
+// next one. A finished transfer is announced by the house, as the alarm
+// windows hear of it.
 //
 // The program folder is a scratch folder holding a picture the server pushed
 // earlier ("alarm/pushed.jpg") and an earlier download ("clientalarm/kept.jpg").
@@ -16,7 +16,6 @@
 #include "../support/FuzzInput.h"
 
 #include "link/Client.h"
-#include "link/WindowOperations.h"
 #include "wire/Framer.h"
 
 #include <QCoreApplication>
@@ -40,37 +39,9 @@ void requireDownloadName(const QString &relative)
     require(fuzzinput::isInside(g_program + QLatin1Char('/') + relative, g_program + QStringLiteral("/clientalarm")));
 }
 
-class RecordsWindow : public QObject, public home::AlarmRecordsView
-{
-public:
-    RecordsWindow() { setObjectName(QLatin1String(home::windowname::kAlarmRecords)); }
-    void AddRecord(const wire::AlarmRecordReply &) override {}
-    void PictureArrived(const QString &relativePath) override { requireDownloadName(relativePath); }
-};
+// Every finished picture, as the windows following the house hear of it.
+QObject *g_listener = nullptr;
 
-class SnapshotAlarmWindow : public home::AlarmWindowView
-{
-public:
-    bool IsAlarmShown() const override { return true; }
-    void ShowAlarmWindow() override {}
-    void StoreAlarm(int, const QString &) override {}
-    bool HoldsAlarm(int) const override { return false; }
-    void Rebuild(int, const QRect &) override {}
-    void RemoveAlarm(int) override {}
-    void PictureArrived(const QString &relativePath) override { requireDownloadName(relativePath); }
-};
-
-class Windows : public home::MainWindowHooks
-{
-public:
-    QObject *TopmostWindow() const override { return const_cast<RecordsWindow *>(&records); }
-    home::AlarmWindowView *AlarmWindow() override { return &alarm; }
-
-    RecordsWindow records;
-    SnapshotAlarmWindow alarm;
-};
-
-Windows *g_windows = nullptr;
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -99,8 +70,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     config.pictureUdpPort = 0;
     config.replyAddress = QHostAddress(QHostAddress::LocalHost);
     CClient::SetInstanceConfig(config);
-    g_windows = new Windows;
-    CClient::Instance()->SetMainWindow(g_windows);
+    g_listener = new QObject;
+    QObject::connect(&CClient::Instance()->house(), &home::House::snapshotArrived, g_listener, requireDownloadName);
     return 0;
 }
 

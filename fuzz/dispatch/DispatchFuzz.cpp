@@ -1,7 +1,8 @@
 // The whole inbound path with the program's windows open, offscreen: the
 // server's byte stream is cut into messages by the link's framer and applied
-// by the link's dispatch to the mirror, the main window, its alarm window and
-// the window on top, which is one of the windows the dispatch talks to.
+// by the link's dispatch to the house, which the main window, its alarm
+// window and the window on top (one of the windows that show server data)
+// follow.
 // Queued work (repaints, warning boxes) runs after the stream; a box that
 // opens is closed again at once.
 //
@@ -15,7 +16,7 @@
 #include "../support/FuzzInput.h"
 
 #include "ClickSound.h"
-#include "MainWindowLayer.h"
+#include "SkinnedWindowHooks.h"
 #include "MyWidget.h"
 #include "config/AllSet.h"
 #include "config/Log.h"
@@ -77,7 +78,7 @@ struct Program
     QString folder;
     SilentPlayer player;
     std::unique_ptr<CMainDlg> mainWindow;
-    std::unique_ptr<home::MainWindowLayer> layer;
+    std::unique_ptr<home::SkinnedWindowHooks> layer;
     std::vector<Opener> windows;
     QTimer boxCloser;
 };
@@ -143,7 +144,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     CClient &link = *CClient::Instance();
     p.mainWindow = std::make_unique<CMainDlg>(link);
     p.mainWindow->tickTimer()->stop();
-    p.layer = std::make_unique<home::MainWindowLayer>(*p.mainWindow);
+    p.layer = std::make_unique<home::SkinnedWindowHooks>();
     link.SetMainWindow(p.layer.get());
     p.mainWindow->show();
     // The first paint loads the fonts; done here, it is not counted to an input.
