@@ -39,6 +39,9 @@ public:
         ++m_page;
         return true;
     }
+    // One page on without a bound: a list that arrives from the server page
+    // by page, for as long as it sends more.
+    void next() { ++m_page; }
     void reset() { m_page = 0; }
     // Shows page `page` (a negative page counts as the first).
     void turnTo(int page) { m_page = page > 0 ? page : 0; }
@@ -46,6 +49,9 @@ public:
     // The last page that holds any of `itemCount` items (0 for none). A list
     // that ends with an add slot passes its item count plus one.
     int lastPageFor(int itemCount) const { return itemCount <= 0 ? 0 : (itemCount - 1) / m_slots; }
+    // The pages that hold any of `itemCount` items (none for none): the page
+    // marks a list shows.
+    int pagesFor(int itemCount) const { return itemCount <= 0 ? 0 : lastPageFor(itemCount) + 1; }
 
     // The entries of an ordered table (a MirrorTable walks in ascending key
     // order) on the page shown: the table's entries skipping first(), at most

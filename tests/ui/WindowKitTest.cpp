@@ -201,6 +201,48 @@ INSTANTIATE_TEST_SUITE_P(Pages, CommandTablePaging,
                                            PagingCase{"ForwardWithOnePage", 0, 0, "rightpage", 0, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct PageCountCase
+{
+    const char *name;
+    int slotsPerPage;
+    int itemCount;
+    int lastPage;
+    int pages;
+};
+
+class PagerCounts : public ::testing::TestWithParam<PageCountCase>
+{
+};
+
+TEST_P(PagerCounts, TheLastPageAndThePagesHoldEveryItem)
+{
+    const PageCountCase &c = GetParam();
+    const Pager pager(c.slotsPerPage);
+    EXPECT_EQ(pager.lastPageFor(c.itemCount), c.lastPage);
+    EXPECT_EQ(pager.pagesFor(c.itemCount), c.pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PagerCounts,
+                         ::testing::Values(PageCountCase{"NoItems", 6, 0, 0, 0},
+                                           PageCountCase{"OneItem", 6, 1, 0, 1},
+                                           PageCountCase{"AFullPage", 6, 6, 0, 1},
+                                           PageCountCase{"OneOverAPage", 6, 7, 1, 2},
+                                           PageCountCase{"TwoFullPages", 6, 12, 1, 2},
+                                           PageCountCase{"OneSlotAPage", 1, 3, 2, 3}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Pager, NextGoesOnWithoutABoundAndMovesTheSlots)
+{
+    Pager pager(4);
+    for (int i = 0; i < 3; ++i)
+        pager.next();
+    EXPECT_EQ(pager.page(), 3);
+    EXPECT_EQ(pager.first(), 12);
+    EXPECT_EQ(pager.indexOf(2), 14);
+    EXPECT_TRUE(pager.back());
+    EXPECT_EQ(pager.page(), 2);
+}
+
 // ---- slot pages -------------------------------------------------------------------------
 
 class SlotPages : public WindowKit

@@ -76,7 +76,7 @@ CDeviceSet::CDeviceSet(QWidget *parent, CClient &link, int category)
     registerCommands();
     m_camera.setCameras(home::ui::ipCameraKeys(link.mirror().terminals));
     makeSlots();
-    showDevicePage(0);
+    showDevicePage();
 }
 
 CDeviceSet::~CDeviceSet()
@@ -244,17 +244,9 @@ void CDeviceSet::registerCommands()
         return false;
     });
     m_camera.registerCommands(table, "left", "right");
-    table.on("leftpage", [this] {
-        if (m_page > 0) {
-            m_camera.release();
-            showDevicePage(m_page - 1);
-        }
-    });
-    table.on("rightpage", [this] {
-        if (m_page < PageCount - 1) {
-            m_camera.release();
-            showDevicePage(m_page + 1);
-        }
+    table.onPaging(m_pager, [] { return PageCount - 1; }, [this] {
+        m_camera.release();
+        showDevicePage();
     });
     table.on("reback", [this] { close(); });
     table.on("on", [this] { test(true); });
@@ -274,20 +266,19 @@ void CDeviceSet::registerCommands()
 
 int CDeviceSet::selectedKey() const
 {
-    return home::config::deviceKey(m_category, SlotCount * m_page + m_selectedSlot);
+    return home::config::deviceKey(m_category, m_pager.indexOf(m_selectedSlot));
 }
 
 // ---- device pages -----------------------------------------------------------------
 
-void CDeviceSet::showDevicePage(int page)
+void CDeviceSet::showDevicePage()
 {
     static const char *const categoryNames[] = {QT_TR_NOOP("Light"), QT_TR_NOOP("Curtain-base"),
                                                 QT_TR_NOOP("Electrical")};
-    m_page = page;
     const QString categoryName = tr(categoryNames[m_category]);
     const QFont font = home::ui::Fonts::buttonAtAppSize();
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const int number = SlotCount * page + slot;
+        const int number = m_pager.indexOf(slot);
         MyPushButton *button = m_slots[slot];
         // A long category name takes a smaller size rather than losing its ends.
         button->setFont(home::ui::Fonts::fittingWidth(font, categoryName, button->width() - kSlotTextMargin));

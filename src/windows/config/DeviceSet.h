@@ -10,6 +10,7 @@
 // device table itself: the server's news does.
 #include "CameraChoice.h"
 #include "MyWidget.h"
+#include "Pager.h"
 
 #include <QPointer>
 #include <QString>
@@ -44,7 +45,7 @@ public:
     void OnComboxChange(QComboBox *combo, int index) override;
 
     int category() const { return m_category; }
-    int page() const { return m_page; }
+    int page() const { return m_pager.page(); }
     int selectedSlot() const { return m_selectedSlot; }
     // The device key of the selected number.
     int selectedKey() const;
@@ -78,7 +79,7 @@ private:
     void makeSlots();
     void registerCommands();
 
-    void showDevicePage(int page);
+    void showDevicePage();
     void pickSlot(int slot);
     void loadDevice(int key);
     void markTransceiver();
@@ -92,7 +93,7 @@ private:
 
     QPointer<CClient> m_link;
     const int m_category;
-    int m_page = 0;
+    home::ui::Pager m_pager{SlotCount};
     int m_selectedSlot = 0;
     int m_lastRoomId = -1;
     std::uint8_t m_slotByte = 0;

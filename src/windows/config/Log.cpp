@@ -65,7 +65,7 @@ CLog::CLog(QWidget *parent, CClient &link)
 
     chooseFilter(AllKinds);
     connect(&m_link.house(), &home::House::logRecordReceived, this, &CLog::AddLogRecord);
-    requestPage(0);
+    requestPage();
 }
 
 void CLog::setTexts()
@@ -143,20 +143,21 @@ void CLog::changeEvent(QEvent *event)
 
 // ---- paging ----------------------------------------------------------------------------
 
-void CLog::requestPage(int page)
+void CLog::requestPage()
 {
     // Dropped by the link while it is not connected; the loading then ends
     // here, since only a new end-of-page record asks again.
-    home::ConfigurationCommands(m_link).loadLogPage(page);
-    m_nextPage = page + 1;
+    home::ConfigurationCommands(m_link).loadLogPage(m_pages.page());
     m_moreWanted = false;
 }
 
 void CLog::OnTick(int)
 {
     // Every kind of tick pages; the notice line is left alone.
-    if (m_moreWanted)
-        requestPage(m_nextPage);
+    if (m_moreWanted) {
+        m_pages.next();
+        requestPage();
+    }
 }
 
 // ---- records ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 // A record of a kind this client does not know is kept and shown under
 // "Show all" only.
 #include "MyWidget.h"
+#include "Pager.h"
 #include "wire/Messages.h"
 
 #include <vector>
@@ -42,7 +43,7 @@ public:
     QTableWidget *list() const { return m_list; }
     int filter() const { return m_filter; }
     bool moreWanted() const { return m_moreWanted; }
-    int nextPage() const { return m_nextPage; }
+    int nextPage() const { return m_pages.page() + 1; }
     const std::vector<wire::LogRecord> &records() const { return m_records; }
 
 public slots:
@@ -57,7 +58,8 @@ private:
     void registerCommands();
     void setUpList();
     void setColumnHeadings();
-    void requestPage(int page);
+    // Asks the server for the page m_pages is on.
+    void requestPage();
     void chooseFilter(int kind);
     void rebuild();
     bool passesFilter(const wire::LogRecord &record) const;
@@ -71,6 +73,8 @@ private:
     QTableWidget *m_list = nullptr;
     int m_filter = AllKinds;
     bool m_moreWanted = false;
-    int m_nextPage = 0;
+    // The server's page last asked for; how many records one holds is the
+    // server's choice.
+    home::ui::Pager m_pages{1};
     std::vector<wire::LogRecord> m_records; // arrival order, end-of-page records included
 };

@@ -58,7 +58,7 @@ CRoomMa::CRoomMa(QWidget *parent, CClient &link, int roomId)
     registerCommands();
     m_camera.setCameras(home::ui::ipCameraKeys(link.mirror().terminals));
     makePageMarks();
-    showDevicePage(0);
+    showDevicePage();
     loadRoom();
 }
 
@@ -147,14 +147,8 @@ void CRoomMa::registerCommands()
     home::ui::CommandTable &table = commands();
     for (int c = 0; c < CategoryCount; ++c)
         table.on(kCategoryNames[c], [this, c] { selectCategory(c); });
-    table.on("leftdevice", [this] {
-        if (m_devicePage >= 1)
-            showDevicePage(m_devicePage - 1);
-    });
-    table.on("rightdevice", [this] {
-        if (m_devicePage < devicePageCount() - 1)
-            showDevicePage(m_devicePage + 1);
-    });
+    table.onPaging(m_devicePager, [this] { return m_devicePager.lastPageFor(deviceCount()); },
+                   [this] { showDevicePage(); }, "leftdevice", "rightdevice");
     table.on("reback", [this] { leave(); });
     m_camera.registerCommands(table, "leftpage", "rightpage");
 }
@@ -183,17 +177,16 @@ void CRoomMa::loadRoom()
 
 // ---- devices ------------------------------------------------------------------------
 
-int CRoomMa::devicePageCount() const
+int CRoomMa::deviceCount() const
 {
-    const int count = static_cast<int>(m_devices[m_category].size());
-    return (count + DevicesPerPage - 1) / DevicesPerPage;
+    return static_cast<int>(m_devices[m_category].size());
 }
 
-void CRoomMa::showDevicePage(int page)
+void CRoomMa::showDevicePage()
 {
-    m_devicePage = page;
+    const int page = m_devicePager.page();
     const std::vector<int> &keys = m_devices[m_category];
-    const int pages = devicePageCount();
+    const int pages = m_devicePager.pagesFor(deviceCount());
     m_leftDevice->SetEnable(page != 0);
     m_rightDevice->SetEnable(page < pages - 1);
     for (int i = 0; i < PageMarkCount; ++i) {
@@ -202,7 +195,7 @@ void CRoomMa::showDevicePage(int page)
     }
     for (int j = 0; j < DevicesPerPage; ++j) {
         MyPushButton *button = m_deviceButtons[j];
-        const std::size_t k = static_cast<std::size_t>(DevicesPerPage * page + j);
+        const std::size_t k = static_cast<std::size_t>(m_devicePager.indexOf(j));
         const wire::DeviceRecord *device = k < keys.size() && m_link ? m_link->mirror().devices.find(keys[k]) : nullptr;
         if (!device) {
             button->hide();
@@ -230,7 +223,8 @@ void CRoomMa::selectCategory(int category)
     previous->SetImageIndex(MyPushButton::NormalPicture);
     previous->SetTextColor(kEditorCaption);
     m_category = category;
-    showDevicePage(0);
+    m_devicePager.reset();
+    showDevicePage();
 }
 
 // ---- saving -------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // with the same name leaves without saving.
 #include "CameraChoice.h"
 #include "MyWidget.h"
+#include "Pager.h"
 
 #include <QPointer>
 #include <QString>
@@ -36,7 +37,7 @@ public:
 
     int roomId() const { return m_roomId; }
     int category() const { return m_category; }
-    int devicePage() const { return m_devicePage; }
+    int devicePage() const { return m_devicePager.page(); }
     // Device keys of the room in one category, in key order.
     const std::vector<int> &deviceKeys(int category) const { return m_devices.at(category); }
     MyPushButton *deviceButton(int i) const { return m_deviceButtons.at(i); }
@@ -55,8 +56,9 @@ private:
     void loadRoom();
 
     void selectCategory(int category);
-    int devicePageCount() const;
-    void showDevicePage(int page);
+    // The devices of the chosen category.
+    int deviceCount() const;
+    void showDevicePage();
 
     // "Back": saves and closes, or refuses and warns before leaving unsaved.
     void leave();
@@ -67,7 +69,7 @@ private:
     QPointer<CClient> m_link;
     const int m_roomId;
     int m_category = Lights;
-    int m_devicePage = 0;
+    home::ui::Pager m_devicePager{DevicesPerPage};
     // The last name that could not be saved, and whether "Back" has warned
     // that pressing it again leaves.
     QString m_refusedName;

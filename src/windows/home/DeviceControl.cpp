@@ -61,10 +61,6 @@ constexpr int kRoomMargins = 49;
 // Room left free on either side of a device's name on its tile.
 constexpr int kNameMargin = 8;
 
-// Rooms on a room page: page 0 shows five, later pages four after the left
-// arrow.
-constexpr int kRoomsPerLaterPage = 4;
-
 // The curtain keys that get the curtain pad.
 constexpr int kFirstCurtainPadKey = 1000;
 constexpr int kLastCurtainPadKey = 1998;
@@ -222,30 +218,11 @@ void CDeviceControl::registerCommands()
 {
     home::ui::CommandTable &table = commands();
     table.on("reback", [this] { close(); });
-    table.on("leftroom", [this] {
-        if (m_roomPage >= 1) {
-            --m_roomPage;
-            showRoomPage();
-        }
-    });
-    table.on("rightroom", [this] {
-        if (static_cast<int>(m_roomDevices.size()) >= kRoomsPerLaterPage * m_roomPage + 5) {
-            ++m_roomPage;
-            showRoomPage();
-        }
-    });
-    table.on("leftdevice", [this] {
-        if (m_devicePage > 0) {
-            --m_devicePage;
-            showDevicePage();
-        }
-    });
-    table.on("rightdevice", [this] {
-        if (static_cast<int>(m_currentDevices.size()) >= DevicesPerPage * m_devicePage + DevicesPerPage) {
-            ++m_devicePage;
-            showDevicePage();
-        }
-    });
+    table.onPaging(m_roomPager, [this] { return lastRoomPage(); }, [this] { showRoomPage(); }, "leftroom",
+                   "rightroom");
+    table.onPaging(
+        m_devicePager, [this] { return m_devicePager.lastPageFor(static_cast<int>(m_currentDevices.size())); },
+        [this] { showDevicePage(); }, "leftdevice", "rightdevice");
     table.on("allon", [this] { switchRoom(true); });
     table.on("alloff", [this] { switchRoom(false); });
     table.on("control", [this] { openRemotePad(); });
@@ -323,25 +300,36 @@ int CDeviceControl::remoteKindOf(const DeviceEntry &entry)
 
 // ---- room page --------------------------------------------------------------------
 
+int CDeviceControl::lastRoomPage() const
+{
+    // A later page starts with the room of the tab the right arrow took on
+    // the page before it; the arrow turns while the rooms reach that tab.
+    const int roomCount = static_cast<int>(m_roomDevices.size());
+    const int lastTab = RoomButtonCount - 1;
+    return roomCount < lastTab ? 0 : (roomCount - lastTab) / RoomsPerLaterPage + 1;
+}
+
 void CDeviceControl::showRoomPage()
 {
+    // Tab i shows room indexOf(i) on every page; on a later page tab 0 is the
+    // left arrow instead.
     const int roomCount = static_cast<int>(m_roomDevices.size());
-    const int first = m_roomPage == 0 ? 0 : kRoomsPerLaterPage * m_roomPage + 1;
-    int next = first;
+    const bool laterPage = m_roomPager.page() >= 1;
+    const int first = m_roomPager.indexOf(laterPage ? 1 : 0);
     for (int i = 0; i < RoomButtonCount; ++i) {
-        if (i == 0 && m_roomPage >= 1) {
+        if (i == 0 && laterPage) {
             makeArrow(i, "leftroom", "roompageleft.png", "roompageleft2.png");
             m_rooms.button(i)->show();
             continue;
         }
-        if (next >= roomCount) {
+        const int room = m_roomPager.indexOf(i);
+        if (room >= roomCount) {
             m_rooms.button(i)->hide();
             continue;
         }
-        showRoomButton(i, next, next == first);
-        ++next;
-        const int shownBefore = kRoomsPerLaterPage * m_roomPage + 4 + (m_roomPage == 0 ? 1 : 0);
-        if (i == RoomButtonCount - 1 && shownBefore < roomCount)
+        showRoomButton(i, room, room == first);
+        // The room of the last tab opens the next page: the tab is its arrow.
+        if (i == RoomButtonCount - 1)
             makeArrow(i, "rightroom", "roompageright.png", "roompageright2.png");
     }
     selectRoom(first);
@@ -392,7 +380,7 @@ void CDeviceControl::selectRoom(int roomIndex)
     m_currentDevices.clear();
     if (roomIndex >= 0 && roomIndex < static_cast<int>(m_roomDevices.size()))
         m_currentDevices = std::next(m_roomDevices.begin(), roomIndex)->second;
-    m_devicePage = 0;
+    m_devicePager.reset();
     showDevicePage();
 }
 
@@ -400,18 +388,19 @@ void CDeviceControl::selectRoom(int roomIndex)
 
 int CDeviceControl::devicePageCount() const
 {
-    return (static_cast<int>(m_currentDevices.size()) + DevicesPerPage - 1) / DevicesPerPage;
+    return m_devicePager.pagesFor(static_cast<int>(m_currentDevices.size()));
 }
 
 void CDeviceControl::showDevicePage()
 {
     m_remotePad->hide();
     const int pages = devicePageCount();
-    m_leftDevice->SetEnable(m_devicePage > 0);
-    m_rightDevice->SetEnable(m_devicePage < pages - 1);
+    const int page = m_devicePager.page();
+    m_leftDevice->SetEnable(page > 0);
+    m_rightDevice->SetEnable(page < pages - 1);
     for (int j = 0; j < PageMarkCount; ++j) {
         m_pageMarks[j]->setVisible(j < pages && m_hasPageMark[j]);
-        m_pageMarks[j]->SetImageIndex(j == m_devicePage ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
+        m_pageMarks[j]->SetImageIndex(j == page ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
     }
 
     // Without a device on the page nothing is selected.
@@ -419,7 +408,7 @@ void CDeviceControl::showDevicePage()
     const int count = static_cast<int>(m_currentDevices.size());
     for (int i = 0; i < DevicesPerPage; ++i) {
         SlotControls &slot = m_slots[i];
-        const int k = DevicesPerPage * m_devicePage + i;
+        const int k = m_devicePager.indexOf(i);
         if (k >= count) {
             slot.device->hide();
             slot.switcher->hide();
@@ -459,7 +448,7 @@ const CDeviceControl::DeviceEntry *CDeviceControl::entryInSlot(int n) const
 {
     if (n < 0 || n >= DevicesPerPage)
         return nullptr;
-    const std::size_t k = static_cast<std::size_t>(DevicesPerPage * m_devicePage + n);
+    const std::size_t k = static_cast<std::size_t>(m_devicePager.indexOf(n));
     return k < m_currentDevices.size() ? &m_currentDevices[k] : nullptr;
 }
 
@@ -513,7 +502,7 @@ void CDeviceControl::pressRoom(int n)
         previous->SetTextColor(kOnDark);
     }
     m_selectedRoom = n;
-    selectRoom(n + kRoomsPerLaterPage * m_roomPage);
+    selectRoom(m_roomPager.indexOf(n));
 }
 
 void CDeviceControl::pressDimmer(int n)

@@ -32,6 +32,9 @@ class CDeviceControl : public MyWidget
 public:
     enum Category { Lights = 0, Curtains = 1, Appliances = 2 };
     static constexpr int RoomButtonCount = 6;
+    // Rooms on a room page: page 0 shows five, later pages four after the
+    // left arrow.
+    static constexpr int RoomsPerLaterPage = 4;
     static constexpr int DevicesPerPage = 6;
     static constexpr int PageMarkCount = 5;
     // Remote kind of a device without an infrared pad.
@@ -65,8 +68,8 @@ public:
     // Room numbers in tab order, and the devices of the room shown.
     std::vector<int> roomNumbers() const;
     const std::vector<DeviceEntry> &currentDevices() const { return m_currentDevices; }
-    int roomPage() const { return m_roomPage; }
-    int devicePage() const { return m_devicePage; }
+    int roomPage() const { return m_roomPager.page(); }
+    int devicePage() const { return m_devicePager.page(); }
     int selectedRoomButton() const { return m_selectedRoom; }
     int selectedDevice() const { return m_selectedDevice; }
     int remoteKind() const { return m_remoteKind; }
@@ -104,6 +107,8 @@ private:
     void registerCommands();
     void readDevices();
 
+    // The last room page the right arrow turns to.
+    int lastRoomPage() const;
     void showRoomPage();
     void showRoomButton(int i, int roomIndex, bool first);
     void makeArrow(int i, const char *name, const char *normal, const char *pressed);
@@ -146,8 +151,8 @@ private:
 
     QString m_currentCamera;
     int m_remoteKind = NoRemote;
-    int m_roomPage = 0;
-    int m_devicePage = 0;
+    home::ui::Pager m_roomPager{RoomsPerLaterPage};
+    home::ui::Pager m_devicePager{DevicesPerPage};
     int m_selectedRoom = -1;
     int m_selectedDevice = -1;
 

@@ -113,7 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
         RoomPagingCase{"BackToTheFirstPage", 6, {"rightroom", "leftroom"}, 0, {"R0", "R1", "R2", "R3", "R4", ">"}},
         RoomPagingCase{"NineRoomsEndOnTheSecondPage", 9, {"rightroom"}, 1, {"<", "R5", "R6", "R7", "R8", "-"}},
         RoomPagingCase{"TenRoomsGoOnToAThirdPage", 10, {"rightroom"}, 1, {"<", "R5", "R6", "R7", "R8", ">"}},
-        RoomPagingCase{"TenRoomsThirdPage", 10, {"rightroom", "rightroom"}, 2, {"<", "R9", "-", "-", "-", "-"}}),
+        RoomPagingCase{"TenRoomsThirdPage", 10, {"rightroom", "rightroom"}, 2, {"<", "R9", "-", "-", "-", "-"}},
+        RoomPagingCase{"FourteenRoomsThirdPage", 14, {"rightroom", "rightroom"}, 2,
+                       {"<", "R9", "R10", "R11", "R12", ">"}},
+        RoomPagingCase{"FourteenRoomsLastPage", 14, {"rightroom", "rightroom", "rightroom"}, 3,
+                       {"<", "R13", "-", "-", "-", "-"}},
+        RoomPagingCase{"BackFromTheThirdPage", 14, {"rightroom", "rightroom", "leftroom"}, 1,
+                       {"<", "R5", "R6", "R7", "R8", ">"}}),
     CaseName());
 
 TEST_F(RoomWindow, ARoomTabSelectsItsRoomOnTheRoomPageShown)
@@ -195,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
         DevicePagingCase{"RightStopsAtTheLastPage", 7, {"rightdevice", "rightdevice"}, 1,
                          {"D6", "-", "-", "-", "-", "-"}, true, false, 2},
         DevicePagingCase{"LeftGoesBack", 13, {"rightdevice", "rightdevice", "leftdevice"}, 1,
-                         {"D6", "D7", "D8", "D9", "D10", "D11"}, true, true, 3}),
+                         {"D6", "D7", "D8", "D9", "D10", "D11"}, true, true, 3},
+        DevicePagingCase{"TwelveEndOnTheSecondPage", 12, {"rightdevice", "rightdevice"}, 1,
+                         {"D6", "D7", "D8", "D9", "D10", "D11"}, true, false, 2},
+        DevicePagingCase{"NoDevicesNoMarks", 0, {}, 0, {"-", "-", "-", "-", "-", "-"}, false, false, 0}),
     CaseName());
 
 // ---- what the device buttons send -----------------------------------------------
