@@ -113,11 +113,12 @@ public:
     {
         setObjectName(QLatin1String(Name));
         combo->installEventFilter(this);
+        // A list filled item by item is measured once, when the filling is done.
         QAbstractItemModel *items = combo->model();
-        connect(items, &QAbstractItemModel::rowsInserted, this, &ComboFit::fit);
-        connect(items, &QAbstractItemModel::rowsRemoved, this, &ComboFit::fit);
-        connect(items, &QAbstractItemModel::dataChanged, this, &ComboFit::fit);
-        connect(items, &QAbstractItemModel::modelReset, this, &ComboFit::fit);
+        connect(items, &QAbstractItemModel::rowsInserted, this, &ComboFit::schedule);
+        connect(items, &QAbstractItemModel::rowsRemoved, this, &ComboFit::schedule);
+        connect(items, &QAbstractItemModel::dataChanged, this, &ComboFit::schedule);
+        connect(items, &QAbstractItemModel::modelReset, this, &ComboFit::schedule);
     }
 
 protected:
@@ -128,14 +129,23 @@ protected:
                 m_wanted = m_combo->font();
             if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize
                 || event->type() == QEvent::Show)
-                QMetaObject::invokeMethod(this, &ComboFit::fit, Qt::QueuedConnection);
+                schedule();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void schedule()
+    {
+        if (!m_scheduled) {
+            m_scheduled = true;
+            QMetaObject::invokeMethod(this, &ComboFit::fit, Qt::QueuedConnection);
+        }
+    }
+
     void fit()
     {
+        m_scheduled = false;
         if (m_fitting)
             return;
         QString widest;
@@ -158,6 +168,7 @@ private:
     QComboBox *m_combo;
     QFont m_wanted;
     bool m_fitting = false;
+    bool m_scheduled = false;
 };
 
 // Keeps a table's headings whole: the header's font shrinks until every
@@ -382,6 +393,9 @@ public:
         }
         height = qMin(height, space);
         QHeaderView *header = m_table->verticalHeader();
+        // Setting the same height again would lay every row out anew.
+        if (header->defaultSectionSize() == height)
+            return;
         header->setMinimumSectionSize(qMin(header->minimumSectionSize(), height));
         header->setDefaultSectionSize(height);
     }
