@@ -229,6 +229,9 @@ private:
             const QString heading = model->headerData(section, m_header->orientation()).toString();
             font = Fonts::fittingWidth(font, heading, m_header->sectionSize(section) - kSectionChrome);
         }
+        // Headings that fit as they are need nothing (a sheet costs a polish).
+        if (font.pointSize() == m_wanted.pointSize() && m_header->styleSheet().isEmpty())
+            return;
         // Set through the header's own sheet: under an application style
         // sheet the sections are drawn in the sheet's font, not the header's.
         const QString sheet = QStringLiteral("QHeaderView::section{font-family:\"%1\";font-size:%2pt;}")
