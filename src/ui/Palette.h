@@ -2,6 +2,7 @@
 // The text colours of the client's windows, by what they are used for, so a
 // window names the role of a colour rather than repeating its value.
 #include <QColor>
+#include <QString>
 
 namespace home::ui::palette {
 
@@ -19,10 +20,44 @@ inline const QColor kRoomTab{255, 250, 250};
 // Category tabs that are not selected and commands of the configuration
 // editors.
 inline const QColor kEditorCaption{250, 250, 250};
-// Texts on dark pictures (slot cards, category buttons).
+// Texts on dark pictures and backgrounds (slot cards, category buttons, the
+// phone numbers, the host address, the scene editor's rows).
 inline const QColor kOnDark{Qt::white};
-// Texts on bright pictures (the scene window's start button).
+// Texts on bright pictures and fields (the scene window's start button, the
+// timer editor's target fields, the device editor's hint).
 inline const QColor kOnBright{Qt::black};
+// Labels on the dark backgrounds of the editors and the player: the phone
+// number places, the transceivers, the linkage rows, the playing time.
+inline const QColor kLabel{0xe0, 0xe0, 0xe0};
+
+} // namespace home::ui::palette
+
+// The fields the windows colour themselves.
+namespace home::ui::palette {
+
+// The phone number picked for editing.
+inline const QColor kPickedField{0x20, 0xff, 0xff};
+// The timer editor's target and its place, under dark text.
+inline const QColor kTargetField{0xdd, 0xff, 0xdd};
+// A zone's learned code.
+inline const QColor kCodeField{0x4c, 0xa4, 0xff};
+// The music player's sliders: the track, the part played, and the knob,
+// lit at its top left.
+inline const QColor kSliderGroove{0x1b, 0x2c, 0x4a};
+inline const QColor kSliderFill{0x5b, 0x9d, 0xff};
+inline const QColor kSliderKnobLight{Qt::white};
+inline const QColor kSliderKnob{0xaa, 0xc4, 0xee};
+
+// A colour as a style sheet writes it, "#rrggbb".
+inline QString sheetColour(const QColor &colour)
+{
+    return colour.name(QColor::HexRgb);
+}
+// The style sheet of a text in `colour`: "color:#rrggbb;".
+inline QString textSheet(const QColor &colour)
+{
+    return QStringLiteral("color:%1;").arg(sheetColour(colour));
+}
 
 } // namespace home::ui::palette
 

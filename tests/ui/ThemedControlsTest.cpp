@@ -333,4 +333,33 @@ TEST(FittedHeadings, ShowWholeUnderTheApplicationsStyleSheet)
     qApp->setStyleSheet(QString());
 }
 
+// ---- colours in style sheets --------------------------------------------------------
+
+struct SheetColourCase
+{
+    const char *name;
+    QColor colour;
+    const char *colourText;
+    const char *textSheet;
+};
+
+class SheetColours : public ::testing::TestWithParam<SheetColourCase>
+{
+};
+
+TEST_P(SheetColours, AreWrittenAsSixLowerCaseDigits)
+{
+    const SheetColourCase &c = GetParam();
+    EXPECT_EQ(home::ui::palette::sheetColour(c.colour), QLatin1String(c.colourText));
+    EXPECT_EQ(home::ui::palette::textSheet(c.colour), QLatin1String(c.textSheet));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, SheetColours,
+    ::testing::Values(SheetColourCase{"White", QColor(Qt::white), "#ffffff", "color:#ffffff;"},
+                      SheetColourCase{"SmallComponentsKeepTheirZeros", QColor(1, 2, 3), "#010203", "color:#010203;"},
+                      SheetColourCase{"LettersInLowerCase", QColor(0x4c, 0xa4, 0xff), "#4ca4ff", "color:#4ca4ff;"},
+                      SheetColourCase{"AlphaIsLeftOut", QColor(0xe0, 0xe0, 0xe0, 0x80), "#e0e0e0", "color:#e0e0e0;"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

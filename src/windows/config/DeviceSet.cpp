@@ -51,7 +51,8 @@ constexpr int kTransceiverLabelOffset = 45;
 constexpr int kTransceiverColumns = 2;
 constexpr int kTransceiverBottom = 472;
 const QRect kTransceiverFallback(562, 142, 224, 22);
-const char kTransceiverStyle[] = "color:#E0E0E0;font:Arial 9pt";
+// The transceivers' labels and the hint take a small font of their own.
+const char kSmallFont[] = "font:Arial 9pt";
 const char kTransceiverPrefix[] = "driver";
 
 // Where the notice line of this window shows.
@@ -131,7 +132,7 @@ void CDeviceSet::takeControls()
     m_nameEdit = controlOrStandIn<QLineEdit>(this, "type");
     m_dimmable = findChild<MyPushButton *>(QStringLiteral("incset"));
     if (auto *hint = findChild<QLabel *>(QStringLiteral("label25")))
-        hint->setStyleSheet(QStringLiteral("color:#000000;font:Arial 9pt"));
+        hint->setStyleSheet(home::ui::palette::textSheet(home::ui::palette::kOnBright) + QLatin1String(kSmallFont));
     noticeLabel()->setGeometry(kNoticePlace);
 
     // The video plays over the skin's place for it while a camera is chosen.
@@ -206,7 +207,7 @@ void CDeviceSet::makeTransceivers()
         auto *label = new QLabel(this);
         label->setGeometry(left + kTransceiverLabelOffset, y, columnWidth - kTransceiverLabelOffset,
                            kCheckSize);
-        label->setStyleSheet(QLatin1String(kTransceiverStyle));
+        label->setStyleSheet(home::ui::palette::textSheet(home::ui::palette::kLabel) + QLatin1String(kSmallFont));
         label->setFont(font);
         const QString shown = key.toLower();
         label->setText(shown.contains(QLatin1String("com")) ? tr("Local device") : shown);

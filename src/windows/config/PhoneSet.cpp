@@ -38,9 +38,11 @@ constexpr char kCountryBoxName[] = "countrybox";
 // Space between a number place's edge and its number.
 constexpr int kLabelIndent = 6;
 
-const QString kLabelStyle = QStringLiteral("color:#E0E0E0;");
-const QString kUnselectedStyle = QStringLiteral("color:#ffffff;");
-const QString kSelectedStyle = QStringLiteral("background-color:#20ffff;color:#ffffff;");
+const QString kLabelStyle = home::ui::palette::textSheet(home::ui::palette::kLabel);
+const QString kUnselectedStyle = home::ui::palette::textSheet(home::ui::palette::kOnDark);
+const QString kSelectedStyle = QStringLiteral("background-color:%1;%2")
+                                   .arg(home::ui::palette::sheetColour(home::ui::palette::kPickedField),
+                                        kUnselectedStyle);
 
 // The text of the test message, followed by the local date and time.
 constexpr char kTestText[] = "this is a SMS note! ";

@@ -246,7 +246,7 @@ void CSysDevice::showLocalServer()
 
 void CSysDevice::showHostAddress()
 {
-    m_hostAddress->setStyleSheet(QStringLiteral("color:#ffffff;"));
+    m_hostAddress->setStyleSheet(home::ui::palette::textSheet(home::ui::palette::kOnDark));
     // A name lookup may wait on the network: it answers on the event loop,
     // and not at all once the window is gone.
     QHostInfo::lookupHost(QHostInfo::localHostName(), this, [this](const QHostInfo &info) {

@@ -55,7 +55,9 @@ const QColor kCellFrame{0, 240, 20};
 // The hour and minute show dark digits on their light faces.
 const QColor kDigits{1, 1, 1};
 // The target's name and place: dark text on a pale green field.
-const QString kTargetFieldStyle = QStringLiteral("background-color:#DDFFDD;color:#000000;");
+const QString kTargetFieldStyle = QStringLiteral("background-color:%1;%2")
+                                      .arg(home::ui::palette::sheetColour(home::ui::palette::kTargetField),
+                                           home::ui::palette::textSheet(home::ui::palette::kOnBright));
 
 // What an empty slot shows, and a slot whose time cannot be read.
 const QString kEmptyTime = QStringLiteral("  :");

@@ -98,7 +98,7 @@ void CSceneSet::makeRows()
 {
     home::ui::StateRowLayout layout;
     layout.labelFont = home::ui::Fonts::make("buttonfont", kRowLabelPointSize);
-    layout.labelStyle = QStringLiteral("color:#ffffff;");
+    layout.labelStyle = home::ui::palette::textSheet(home::ui::palette::kOnDark);
     for (int c = Lights; c <= Zones; ++c) {
         const int lastPage = c == Zones ? LastZonePage : LastDevicePage;
         layout.nameSamples << rowName(c, (lastPage + 1) * home::ui::StateRowGrid::kRows - 1);

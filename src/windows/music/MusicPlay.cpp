@@ -129,11 +129,14 @@ void CMusicPlay::setUpControls()
         m_pause = makePauseButton();
 
     // Plain sliders: the skin's pictures are drawn around them.
-    const QString sliderStyle = QStringLiteral(
-        "QSlider::groove:horizontal{height:6px;border-radius:3px;background:#1b2c4a;}"
-        "QSlider::sub-page:horizontal{height:6px;border-radius:3px;background:#5b9dff;}"
-        "QSlider::handle:horizontal{width:16px;margin:-6px 0;border-radius:8px;"
-        "background:qradialgradient(cx:0.4,cy:0.4,radius:0.7,stop:0 #ffffff,stop:1 #aac4ee);}");
+    using home::ui::palette::sheetColour;
+    const QString sliderStyle =
+        QStringLiteral("QSlider::groove:horizontal{height:6px;border-radius:3px;background:%1;}"
+                       "QSlider::sub-page:horizontal{height:6px;border-radius:3px;background:%2;}"
+                       "QSlider::handle:horizontal{width:16px;margin:-6px 0;border-radius:8px;"
+                       "background:qradialgradient(cx:0.4,cy:0.4,radius:0.7,stop:0 %3,stop:1 %4);}")
+            .arg(sheetColour(home::ui::palette::kSliderGroove), sheetColour(home::ui::palette::kSliderFill),
+                 sheetColour(home::ui::palette::kSliderKnobLight), sheetColour(home::ui::palette::kSliderKnob));
     m_position = new QSlider(Qt::Horizontal, this);
     m_position->setObjectName(QStringLiteral("position"));
     m_position->setRange(0, PositionSteps);
@@ -154,7 +157,7 @@ void CMusicPlay::setUpControls()
     m_time = new QLabel(this);
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setGeometry(QRect(QPoint(630, 332), QPoint(799, 346)));
-    m_time->setStyleSheet(QStringLiteral("color:#E0E0E0;"));
+    m_time->setStyleSheet(home::ui::palette::textSheet(home::ui::palette::kLabel));
     m_time->setFont(home::ui::Fonts::make("buttonfont", 9));
     m_time->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 

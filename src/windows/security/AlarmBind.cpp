@@ -15,7 +15,6 @@ const char *const kCategoryButtons[] = {"light", "curtain", "ele"};
 // The second column of rows lies 370 pixels right of the first.
 constexpr int kFirstColumnLeft = 45;
 constexpr int kColumnStep = 370;
-const char kRowStyle[] = "color:#E0E0E0;";
 
 constexpr int kTitlePointSize = 14;
 
@@ -85,7 +84,7 @@ void CAlarmBind::makeRows()
     layout.firstColumnLeft = kFirstColumnLeft;
     layout.columnStep = kColumnStep;
     layout.labelFont = home::ui::Fonts::make("appfont", "appfontsize");
-    layout.labelStyle = QLatin1String(kRowStyle);
+    layout.labelStyle = home::ui::palette::textSheet(home::ui::palette::kLabel);
     for (int c = Lights; c < CategoryCount; ++c)
         layout.nameSamples << rowName(c, (LastPage + 1) * home::ui::StateRowGrid::kRows - 1);
     m_rows = std::make_unique<home::ui::StateRowGrid>(this, layout);

@@ -44,8 +44,6 @@ constexpr std::uint16_t kAllFlags = wire::NotifySiren | wire::NotifyPhoneCall | 
 // The language whose users can send MMS; the switch is hidden elsewhere.
 constexpr int kMmsLanguage = 1;
 
-const char kCodeStyle[] = "background-color:#4CA4FF;";
-
 const char kCameraPrefix[] = "video";
 
 // A learned code as the server reports it: up to eight hexadecimal digits.
@@ -108,7 +106,8 @@ void CAlarmSet::takeControls()
     // The code's caption is long: it takes two lines rather than a tiny size.
     controlOrStandIn<QLabel>(this, "label1")->setWordWrap(true);
     m_code = controlOrStandIn<QLabel>(this, "addr");
-    m_code->setStyleSheet(QLatin1String(kCodeStyle));
+    m_code->setStyleSheet(
+        QStringLiteral("background-color:%1;").arg(home::ui::palette::sheetColour(home::ui::palette::kCodeField)));
     m_code->setAlignment(Qt::AlignCenter);
     m_all = controlOrStandIn<MyPushButton>(this, "all");
     for (std::size_t i = 0; i < m_flagButtons.size(); ++i)
