@@ -19,6 +19,10 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace home::ui {
 
 namespace {
@@ -98,21 +102,80 @@ constexpr int kComboChrome = 2 + 8 + 6 + 26;
 // is cut rather than shrunk further.
 constexpr int kComboReadablePointSize = 8;
 
+// What keeps a control fitted as it changes: the fitting is done once the
+// event loop is back, however many changes came meanwhile (a list filled
+// item by item, a layout that resizes several times), after the control
+// handled them itself. The subclass names the control's events that call
+// for it; `watchedEvent` sees every event of the control first.
+class Refit : public QObject
+{
+public:
+    Refit(QWidget *control, const char *name, std::initializer_list<QEvent::Type> triggers)
+        : QObject(control)
+        , m_control(control)
+        , m_triggers(triggers)
+    {
+        setObjectName(QLatin1String(name));
+        control->installEventFilter(this);
+    }
+
+    void schedule()
+    {
+        if (m_scheduled)
+            return;
+        m_scheduled = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_scheduled = false;
+                fit();
+            },
+            Qt::QueuedConnection);
+    }
+
+    virtual void fit() = 0;
+
+protected:
+    virtual void watchedEvent(QEvent *) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_control) {
+            watchedEvent(event);
+            if (std::find(m_triggers.begin(), m_triggers.end(), event->type()) != m_triggers.end())
+                schedule();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_control;
+    std::vector<QEvent::Type> m_triggers;
+    bool m_scheduled = false;
+};
+
+// The one fitter of kind T a control has, made on first use.
+template<class T, class Control, class... Args>
+T *fitterOf(Control *control, Args &&...args)
+{
+    if (QObject *found = control->template findChild<QObject *>(QLatin1String(T::Name), Qt::FindDirectChildrenOnly))
+        return static_cast<T *>(found);
+    return new T(control, std::forward<Args>(args)...);
+}
+
 // Keeps a drop-down field's font small enough for its widest item to show
 // whole in the field: the window's font is the largest it takes, and it
 // follows the items, the field's width and the window's font as they change.
-class ComboFit : public QObject
+class ComboFit : public Refit
 {
 public:
     static constexpr char Name[] = "combofit";
 
     explicit ComboFit(QComboBox *combo)
-        : QObject(combo)
+        : Refit(combo, Name, {QEvent::FontChange, QEvent::Resize, QEvent::Show})
         , m_combo(combo)
         , m_wanted(combo->font())
     {
-        setObjectName(QLatin1String(Name));
-        combo->installEventFilter(this);
         // A list filled item by item is measured once, when the filling is done.
         QAbstractItemModel *items = combo->model();
         connect(items, &QAbstractItemModel::rowsInserted, this, &ComboFit::schedule);
@@ -121,31 +184,8 @@ public:
         connect(items, &QAbstractItemModel::modelReset, this, &ComboFit::schedule);
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void fit() override
     {
-        if (watched == m_combo) {
-            if (event->type() == QEvent::FontChange && !m_fitting)
-                m_wanted = m_combo->font();
-            if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize
-                || event->type() == QEvent::Show)
-                schedule();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void schedule()
-    {
-        if (!m_scheduled) {
-            m_scheduled = true;
-            QMetaObject::invokeMethod(this, &ComboFit::fit, Qt::QueuedConnection);
-        }
-    }
-
-    void fit()
-    {
-        m_scheduled = false;
         if (m_fitting)
             return;
         QString widest;
@@ -165,16 +205,23 @@ private:
         m_fitting = false;
     }
 
+protected:
+    void watchedEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange && !m_fitting)
+            m_wanted = m_combo->font();
+    }
+
+private:
     QComboBox *m_combo;
     QFont m_wanted;
     bool m_fitting = false;
-    bool m_scheduled = false;
 };
 
 // Keeps a table's headings whole: the header's font shrinks until every
 // heading fits its column, as the columns, the headings and the language
 // change. The header's own font is the largest it takes.
-class HeaderFit : public QObject
+class HeaderFit : public Refit
 {
 public:
     static constexpr char Name[] = "headerfit";
@@ -182,42 +229,17 @@ public:
     static constexpr int kSectionChrome = 4 + 4 + 2 + 4;
 
     explicit HeaderFit(QHeaderView *header)
-        : QObject(header)
+        : Refit(header, Name, {QEvent::FontChange, QEvent::Show, QEvent::Polish, QEvent::LanguageChange})
         , m_header(header)
         , m_wanted(header->font())
     {
-        setObjectName(QLatin1String(Name));
-        header->installEventFilter(this);
         connect(header, &QHeaderView::sectionResized, this, &HeaderFit::schedule);
         connect(header, &QHeaderView::geometriesChanged, this, &HeaderFit::schedule);
         connect(header, &QHeaderView::sectionCountChanged, this, &HeaderFit::schedule);
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void fit() override
     {
-        if (watched == m_header) {
-            if (event->type() == QEvent::FontChange && !m_fitting)
-                m_wanted = m_header->font();
-            if (event->type() == QEvent::FontChange || event->type() == QEvent::Show
-                || event->type() == QEvent::Polish || event->type() == QEvent::LanguageChange)
-                schedule();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void schedule()
-    {
-        if (!m_scheduled) {
-            m_scheduled = true;
-            QMetaObject::invokeMethod(this, &HeaderFit::fit, Qt::QueuedConnection);
-        }
-    }
-
-    void fit()
-    {
-        m_scheduled = false;
         QAbstractItemModel *model = m_header->model();
         if (!model || m_header->isHidden())
             return;
@@ -244,10 +266,17 @@ private:
         m_fitting = false;
     }
 
+protected:
+    void watchedEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange && !m_fitting)
+            m_wanted = m_header->font();
+    }
+
+private:
     QHeaderView *m_header;
     QFont m_wanted;
     bool m_fitting = false;
-    bool m_scheduled = false;
 };
 
 } // namespace
@@ -257,9 +286,7 @@ void themeItemView(QAbstractItemView *view)
     view->setStyleSheet(withColours(QLatin1String(kItemView) + QLatin1String(kScrollBars)));
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (auto *table = qobject_cast<QTableView *>(view)) {
-        QHeaderView *header = table->horizontalHeader();
-        if (!header->findChild<QObject *>(QLatin1String(HeaderFit::Name), Qt::FindDirectChildrenOnly))
-            new HeaderFit(header);
+        fitterOf<HeaderFit>(table->horizontalHeader());
     }
 }
 
@@ -268,8 +295,7 @@ void themeComboBox(QComboBox *combo)
     // The toolkit's menu-like drop-down ignores the rows' sizes in the style
     // sheet; a plain item delegate takes them.
     combo->setItemDelegate(new QStyledItemDelegate(combo));
-    if (!combo->findChild<QObject *>(QLatin1String(ComboFit::Name), Qt::FindDirectChildrenOnly))
-        new ComboFit(combo);
+    fitterOf<ComboFit>(combo);
     combo->setStyleSheet(
         withColours(QLatin1String(kComboBox) + QLatin1String(kScrollBars))
             .arg(kTouchHeight)
@@ -351,18 +377,18 @@ namespace {
 // Keeps the rows of a table as near a preferred height as lets a whole
 // number of them fill the space below the header, as the table and its
 // header change size.
-class RowFit : public QObject
+class RowFit : public Refit
 {
 public:
     static constexpr char Name[] = "rowfit";
 
+    // The viewport follows the table's own resize, after the events are
+    // seen here: the fitting waits for it.
     RowFit(QTableView *table, int preferred)
-        : QObject(table)
+        : Refit(table, Name, {QEvent::Resize, QEvent::Show})
         , m_table(table)
         , m_preferred(preferred)
     {
-        setObjectName(QLatin1String(Name));
-        table->installEventFilter(this);
         connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, this, &RowFit::schedule);
     }
 
@@ -372,9 +398,8 @@ public:
         fit();
     }
 
-    void fit()
+    void fit() override
     {
-        m_scheduled = false;
         // Once laid out, the viewport is the space the rows have; before,
         // it is worked out from the frame and the header.
         int space = m_table->height() - 2 * m_table->frameWidth();
@@ -403,37 +428,16 @@ public:
         header->setDefaultSectionSize(height);
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // The viewport follows the table after this filter: fit once it has.
-        if (watched == m_table && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-            schedule();
-        return QObject::eventFilter(watched, event);
-    }
-
 private:
-    void schedule()
-    {
-        if (!m_scheduled) {
-            m_scheduled = true;
-            QMetaObject::invokeMethod(this, &RowFit::fit, Qt::QueuedConnection);
-        }
-    }
-
     QTableView *m_table;
     int m_preferred;
-    bool m_scheduled = false;
 };
 
 } // namespace
 
 void fitRowHeights(QTableView *table, int preferred)
 {
-    // One fitter a table, found again by its name.
-    QObject *found = table->findChild<QObject *>(QLatin1String(RowFit::Name), Qt::FindDirectChildrenOnly);
-    auto *fit = found ? static_cast<RowFit *>(found) : new RowFit(table, preferred);
-    fit->setPreferred(preferred);
+    fitterOf<RowFit>(table, preferred)->setPreferred(preferred);
 }
 
 void fitColumnsToContents(QTableView *table, std::initializer_list<int> fitted)
