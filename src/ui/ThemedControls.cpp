@@ -440,13 +440,56 @@ void fitRowHeights(QTableView *table, int preferred)
     fitterOf<RowFit>(table, preferred)->setPreferred(preferred);
 }
 
+namespace {
+
+// Gives the fitted columns of a table the width of their header and widest
+// cell, and the others what is left. Measured once the rows have come (a
+// column that measured itself at every added row would make filling a long
+// list take the square of its length).
+class ColumnFit : public Refit
+{
+public:
+    static constexpr char Name[] = "columnfit";
+
+    ColumnFit(QTableView *table, std::initializer_list<int> fitted)
+        : Refit(table, Name, {QEvent::Show, QEvent::FontChange, QEvent::LanguageChange})
+        , m_table(table)
+        , m_fitted(fitted)
+    {
+        QAbstractItemModel *rows = table->model();
+        connect(rows, &QAbstractItemModel::rowsInserted, this, &ColumnFit::schedule);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, &ColumnFit::schedule);
+        connect(rows, &QAbstractItemModel::dataChanged, this, &ColumnFit::schedule);
+        connect(rows, &QAbstractItemModel::modelReset, this, &ColumnFit::schedule);
+        connect(rows, &QAbstractItemModel::headerDataChanged, this, &ColumnFit::schedule);
+        connect(table->horizontalHeader(), &QHeaderView::sectionCountChanged, this, &ColumnFit::schedule);
+    }
+
+    void fit() override
+    {
+        QHeaderView *header = m_table->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            const bool fitted = std::find(m_fitted.begin(), m_fitted.end(), column) != m_fitted.end();
+            header->setSectionResizeMode(column, fitted ? QHeaderView::Fixed : QHeaderView::Stretch);
+            if (fitted)
+                header->resizeSection(column,
+                                      std::max(static_cast<QAbstractItemView *>(m_table)->sizeHintForColumn(column),
+                                               header->sectionSizeHint(column)));
+        }
+    }
+
+private:
+    QTableView *m_table;
+    std::vector<int> m_fitted;
+};
+
+} // namespace
+
 void fitColumnsToContents(QTableView *table, std::initializer_list<int> fitted)
 {
-    QHeaderView *header = table->horizontalHeader();
-    for (int column = 0; column < header->count(); ++column)
-        header->setSectionResizeMode(column, QHeaderView::Stretch);
-    for (const int column : fitted)
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    ColumnFit *fit = fitterOf<ColumnFit>(table, fitted);
+    // At once for what the table holds now, and again as it changes.
+    fit->fit();
 }
 
 } // namespace home::ui
