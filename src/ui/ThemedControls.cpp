@@ -180,20 +180,35 @@ public:
         QAbstractItemModel *items = combo->model();
         connect(items, &QAbstractItemModel::rowsInserted, this, &ComboFit::schedule);
         connect(items, &QAbstractItemModel::rowsRemoved, this, &ComboFit::schedule);
-        connect(items, &QAbstractItemModel::dataChanged, this, &ComboFit::schedule);
-        connect(items, &QAbstractItemModel::modelReset, this, &ComboFit::schedule);
+        connect(items, &QAbstractItemModel::dataChanged, this, &ComboFit::remeasure);
+        connect(items, &QAbstractItemModel::modelReset, this, &ComboFit::remeasure);
+    }
+
+    // The items' texts changed: measured anew even at the same count.
+    void remeasure()
+    {
+        m_measured = {};
+        schedule();
     }
 
     void fit() override
     {
         if (m_fitting)
             return;
+        // Nothing to do again for the same items, width and font.
+        const Measure now{m_combo->count(), m_combo->width(), m_wanted};
+        if (now == m_measured)
+            return;
+        m_measured = now;
         QString widest;
+        int widestAdvance = -1;
         const QFontMetrics metrics(m_wanted);
         for (int i = 0; i < m_combo->count(); ++i) {
             const QString item = m_combo->itemText(i);
-            if (metrics.horizontalAdvance(item) > metrics.horizontalAdvance(widest))
+            if (const int advance = metrics.horizontalAdvance(item); advance > widestAdvance) {
                 widest = item;
+                widestAdvance = advance;
+            }
         }
         QFont font = Fonts::fittingWidth(m_wanted, widest, m_combo->width() - kComboChrome);
         if (font.pointSize() < kComboReadablePointSize && m_wanted.pointSize() >= kComboReadablePointSize)
@@ -213,8 +228,17 @@ protected:
     }
 
 private:
+    struct Measure
+    {
+        int count = -1;
+        int width = -1;
+        QFont font;
+        bool operator==(const Measure &) const = default;
+    };
+
     QComboBox *m_combo;
     QFont m_wanted;
+    Measure m_measured;
     bool m_fitting = false;
 };
 
