@@ -3,12 +3,11 @@
 // and the pieces the program puts together keep their words apart in every
 // language.
 #include "QtPrinters.h"
+#include "SourceMessages.h"
 
 #include <QChar>
 #include <QDir>
-#include <QFile>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,49 +28,15 @@ std::unique_ptr<QTranslator> compiled(const char *language)
     return translator;
 }
 
-struct SourceMessage
-{
-    QString file;
-    QString context;
-    QString source;
-    QString translation;
-    QString type; // "unfinished", "vanished", ... or empty
-};
-
-std::vector<SourceMessage> sourceMessages(const QString &language)
-{
-    std::vector<SourceMessage> messages;
-    const QDir folder(QStringLiteral(HOME_SOURCE_DIR "/language"));
-    for (const QString &name : folder.entryList({QStringLiteral("*_") + language + QStringLiteral(".ts")})) {
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QXmlStreamReader xml(&file);
-        QString context;
-        SourceMessage message;
-        while (!xml.atEnd()) {
-            if (!xml.readNextStartElement())
-                continue;
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (xml.name() == QLatin1String("source")) {
-                message = SourceMessage{name, context, xml.readElementText(), {}, {}};
-            } else if (xml.name() == QLatin1String("translation")) {
-                message.type = xml.attributes().value(QLatin1String("type")).toString();
-                message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                messages.push_back(message);
-            }
-        }
-    }
-    return messages;
-}
+using testcases::SourceMessage;
+using testcases::sourceMessages;
 
 TEST(EnglishTexts, EverySourceTextHasItsEnglish)
 {
     const std::vector<SourceMessage> messages = sourceMessages(QStringLiteral("english"));
     ASSERT_FALSE(messages.empty());
     for (const SourceMessage &m : messages) {
-        if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
+        if (!m.isLive())
             continue;
         EXPECT_FALSE(m.translation.isEmpty()) << (m.file + QLatin1Char(' ') + m.context + QStringLiteral(": ") + m.source).toStdString();
         EXPECT_NE(m.type, QStringLiteral("unfinished")) << (m.file + QLatin1Char(' ') + m.context + QStringLiteral(": ") + m.source).toStdString();

@@ -2,14 +2,13 @@
 // a taken wireless code, translated through the program's translation
 // sources as the program merges them (all language/*_<language>.ts).
 #include "QtPrinters.h"
+#include "SourceMessages.h"
 
 #include "link/InboundDispatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,9 +25,10 @@ class SourceTranslator : public QTranslator
 public:
     explicit SourceTranslator(const QString &language)
     {
-        const QDir folder(QStringLiteral(HOME_SOURCE_DIR "/language"));
-        for (const QString &name : folder.entryList({QStringLiteral("*_") + language + QStringLiteral(".ts")}))
-            read(folder.filePath(name));
+        for (const testcases::SourceMessage &m : testcases::sourceMessages(language)) {
+            if (!m.translation.isEmpty() && m.isLive())
+                m_table[{m.context, m.source}] = m.translation;
+        }
     }
 
     int count() const { return static_cast<int>(m_table.size()); }
@@ -41,30 +41,6 @@ public:
     bool isEmpty() const override { return m_table.empty(); }
 
 private:
-    void read(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QXmlStreamReader xml(&file);
-        QString context;
-        QString source;
-        while (!xml.atEnd()) {
-            if (!xml.readNextStartElement())
-                continue;
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                const QString type = xml.attributes().value(QLatin1String("type")).toString();
-                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                if (!text.isEmpty() && type != QLatin1String("vanished") && type != QLatin1String("obsolete"))
-                    m_table[{context, source}] = text;
-            }
-        }
-    }
-
     std::map<std::pair<QString, QString>, QString> m_table;
 };
 
