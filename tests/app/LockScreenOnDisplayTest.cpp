@@ -70,10 +70,11 @@ protected:
         const QDir built(QStringLiteral(HOME_PROGRAM_DIR));
         const QDir folder(m_folder.path());
         for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (entry == QLatin1String("zemra"))
+            if (entry == QLatin1String("zemra")) {
                 ASSERT_TRUE(QFile::copy(built.filePath(entry), folder.filePath(entry)));
-            else if (entry != QLatin1String("set.txt"))
+            } else if (entry != QLatin1String("set.txt")) {
                 ASSERT_TRUE(QFile::link(built.filePath(entry), folder.filePath(entry))) << entry.toStdString();
+            }
         }
         QFile settings(folder.filePath(QStringLiteral("set.txt")));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
@@ -177,7 +178,20 @@ protected:
         click(kOperatorOk);
     }
 
+    // Starts the program, signs in and waits until the lock screen covers
+    // the home screen; both pictures are kept for comparing.
+    void signInAndWaitForTheLock()
+    {
+        startProgram();
+        m_home = signIn();
+        ASSERT_FALSE(m_home.isNull()) << "not signed in";
+        ASSERT_TRUE(waitForTiles(m_home, false, &m_locked)) << "the lock screen did not come";
+        m_locked = settled();
+    }
+
     XDisplay m_display;
+    QImage m_home;
+    QImage m_locked;
     HomesimProcess m_server;
     QTemporaryDir m_folder;
     QProcess m_program;
@@ -185,13 +199,9 @@ protected:
 
 TEST_P(LockScreenOnDisplay, ATapAndAUserOfTheHouseUnlock)
 {
-    startProgram();
-    const QImage home = signIn();
-    ASSERT_FALSE(home.isNull()) << "not signed in";
-
-    QImage locked;
-    ASSERT_TRUE(waitForTiles(home, false, &locked)) << "the lock screen did not come";
-    locked = settled();
+    ASSERT_NO_FATAL_FAILURE(signInAndWaitForTheLock());
+    const QImage &home = m_home;
+    const QImage &locked = m_locked;
 
     // The lock takes the tap: nothing is armed, the operator login comes up.
     click(kIndoorArm);
@@ -209,12 +219,9 @@ TEST_P(LockScreenOnDisplay, ATapAndAUserOfTheHouseUnlock)
 
 TEST_P(LockScreenOnDisplay, AnAlarmOverTheLockScreenIsDisarmedThroughItsOperatorLogin)
 {
-    startProgram();
-    const QImage home = signIn();
-    ASSERT_FALSE(home.isNull()) << "not signed in";
-    QImage locked;
-    ASSERT_TRUE(waitForTiles(home, false, &locked)) << "the lock screen did not come";
-    locked = settled();
+    ASSERT_NO_FATAL_FAILURE(signInAndWaitForTheLock());
+    const QImage &home = m_home;
+    const QImage &locked = m_locked;
 
     ASSERT_TRUE(m_server.command(QStringLiteral("alarm 0")).startsWith(QStringLiteral("ok")));
     ASSERT_TRUE(waitForTiles(locked, false)) << "the alarm window did not come up";
