@@ -7,7 +7,6 @@
 #include "Pictures.h"
 #include "commands/HomeControl.h"
 #include "link/Client.h"
-#include "wire/Messages.h"
 
 #include <QMouseEvent>
 #include <QPainter>

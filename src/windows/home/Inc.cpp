@@ -4,8 +4,8 @@
 #include "Fonts.h"
 #include "MySpliter.h"
 #include "Palette.h"
+#include "commands/HomeControl.h"
 #include "link/Client.h"
-#include "wire/Messages.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -50,8 +50,14 @@ CInclight::CInclight(QWidget *parent, CClient &link)
     styleLabel(m_name);
     styleLabel(m_level);
 
-    commands().on("add", [this] { send([this](home::HomeControl &home) { home.brighten(m_key); }); });
-    commands().on("sub", [this] { send([this](home::HomeControl &home) { home.darken(m_key); }); });
+    commands().on("add", [this] {
+        if (hasLight())
+            home::HomeControl(*m_link).brighten(m_key);
+    });
+    commands().on("sub", [this] {
+        if (hasLight())
+            home::HomeControl(*m_link).darken(m_key);
+    });
 }
 
 void CInclight::SetDevice(int key, const QString &name)
@@ -63,7 +69,8 @@ void CInclight::SetDevice(int key, const QString &name)
 void CInclight::spliterChange(int iPos)
 {
     const int level = iPos == 0 ? 1 : iPos;
-    send([this, level](home::HomeControl &home) { home.dim(m_key, level); });
+    if (hasLight())
+        home::HomeControl(*m_link).dim(m_key, level);
     m_level->setText(QStringLiteral("%1%2%").arg(QString(), QString::number(level)));
 }
 
@@ -72,11 +79,8 @@ void CInclight::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void CInclight::send(const std::function<void(home::HomeControl &)> &command)
+bool CInclight::hasLight() const
 {
     // Nothing to dim before the room window has named a light.
-    if (m_link && m_key >= 0) {
-        home::HomeControl home(*m_link);
-        command(home);
-    }
+    return m_link && m_key >= 0;
 }

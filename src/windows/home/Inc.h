@@ -5,11 +5,9 @@
 // it which light it works on and shows it; a press on the room window's
 // surface puts it away.
 #include "MyWidget.h"
-#include "commands/HomeControl.h"
 
 #include <QPointer>
 
-#include <functional>
 
 class CClient;
 class MySpliter;
@@ -45,7 +43,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void send(const std::function<void(home::HomeControl &)> &command);
+    bool hasLight() const;
 
     QPointer<CClient> m_link;
     int m_key = -1;
