@@ -16,7 +16,7 @@ std::vector<QString> ipCameraKeys(const Mirror::TerminalTable &terminals)
 {
     std::vector<QString> keys;
     for (const auto &[key, terminal] : terminals) {
-        if (terminal.kind == TerminalRecord::kIpCamera)
+        if (terminal.isIpCamera())
             keys.push_back(key);
     }
     return keys;

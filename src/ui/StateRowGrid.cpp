@@ -21,9 +21,6 @@ constexpr int kUnchecked = 0;
 constexpr int kChecked = 1;
 constexpr int kDisabled = 3;
 
-constexpr char kOn = '1';
-constexpr char kOff = '0';
-constexpr char kCleared = 'n';
 
 QLabel *makeLabel(MyWidget *window, const QString &name, const QRect &geometry, const StateRowLayout &layout)
 {
@@ -89,13 +86,13 @@ void StateRowGrid::showRow(int row, const Row &content)
     }
     if (!content.settable)
         return;
-    c.on->SetImageIndex(content.state == kOn ? kChecked : kUnchecked);
-    c.off->SetImageIndex(content.state == kOff ? kChecked : kUnchecked);
+    c.on->SetImageIndex(content.state == DeviceState::On ? kChecked : kUnchecked);
+    c.off->SetImageIndex(content.state == DeviceState::Off ? kChecked : kUnchecked);
 }
 
 std::optional<StateRowGrid::BoxName> StateRowGrid::parseBoxName(const QString &name)
 {
-    if (name.size() < 2 || (name.front() != QLatin1Char(kOn) && name.front() != QLatin1Char(kOff)))
+    if (name.size() < 2 || (name.front() != QLatin1Char('1') && name.front() != QLatin1Char('0')))
         return std::nullopt;
     const QStringView digits = QStringView(name).mid(1);
     // Only the names the grid gives: no sign, no leading zero before a second digit.
@@ -105,7 +102,7 @@ std::optional<StateRowGrid::BoxName> StateRowGrid::parseBoxName(const QString &n
     const int row = digits.toInt(&ok);
     if (!ok || row < 0 || row >= kRows || !digits.front().isDigit())
         return std::nullopt;
-    return BoxName{row, name.front() == QLatin1Char(kOn)};
+    return BoxName{row, name.front() == QLatin1Char('1')};
 }
 
 std::optional<StateRowGrid::Change> StateRowGrid::click(const QString &name, int value)
@@ -122,7 +119,7 @@ std::optional<StateRowGrid::Change> StateRowGrid::click(const QString &name, int
     const bool checked = value != 0;
     partner->SetImageIndex(kUnchecked);
     clicked->SetImageIndex(checked ? kChecked : kUnchecked);
-    const char state = checked ? (box->on ? kOn : kOff) : kCleared;
+    const DeviceState state = checked ? (box->on ? DeviceState::On : DeviceState::Off) : DeviceState::Cleared;
     return Change{box->row, state};
 }
 

@@ -6,8 +6,10 @@
 // pictures "checkno.png" (0), "checkok.png" (1) and "checknull.png" (3, a row
 // without a device).
 //
-// The grid only draws and reads rows; the window owns the state string and
-// the paging, and passes box clicks from its command handler to click().
+// The grid only draws and reads rows; StateRowEditor pages it over a
+// record's state rows.
+#include "mirror/HouseRecords.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -53,22 +55,23 @@ public:
         QString name;
         QString position;
         bool settable = false;
-        char state = '\0'; // '1' on box checked, '0' off box checked, else neither
+        // On: the on box checked; Off: the off box; anything else neither.
+        DeviceState state = DeviceState::None;
 
-        // Takes the state of `number` from a state string whose last byte
-        // ends it: a number without a place before that byte cannot be set.
-        void takeState(std::span<const char> states, int number)
+        // Takes the state of `number` from a state row: a number without a
+        // place in the row cannot be set.
+        void takeState(const ConstStateRow &states, int number)
         {
-            settable = number >= 0 && number + 1 < static_cast<int>(states.size());
-            state = settable ? states[static_cast<std::size_t>(number)] : '\0';
+            settable = number >= 0 && number < states.size();
+            state = states.at(number);
         }
     };
 
-    // A box click that changes a state: the row and the character to store.
+    // A box click that changes a state: the row and the state to store.
     struct Change
     {
         int row = 0;
-        char state = '\0';
+        DeviceState state = DeviceState::None;
     };
 
     StateRowGrid(MyWidget *window, const StateRowLayout &layout);
@@ -76,8 +79,8 @@ public:
     void showRow(int row, const Row &content);
 
     // Handles the command `name` with the value a box emitted (its new
-    // checked state). The on box stores '1' when it becomes checked, the off
-    // box '0'; a box that is cleared stores 'n'. The partner box of the row is
+    // checked state). The on box stores On when it becomes checked, the off
+    // box Off; a box that is cleared stores Cleared. The partner box of the row is
     // unchecked. Empty when `name` is no box of the grid or its row is not
     // settable.
     std::optional<Change> click(const QString &name, int value);

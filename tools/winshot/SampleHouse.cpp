@@ -48,9 +48,9 @@ void addSampleTerminal(const char *key, int kind)
 void setSampleRoomCamera(int room, const char *camera)
 {
     home::Mirror &mirror = CClient::Instance()->mirror();
-    if (const wire::RoomRecord *found = mirror.rooms.find(room)) {
-        wire::RoomRecord record = *found;
-        wire::writeText(record.camera, QString::fromLatin1(camera));
+    if (const home::Room *found = mirror.rooms.find(room)) {
+        home::Room record = *found;
+        record.setCameraKey(QString::fromLatin1(camera));
         mirror.rooms.insertOrReplace(room, record);
     }
 }

@@ -28,7 +28,7 @@ void fillSampleHouse()
     }
     const char *const scenes[] = {"Welcome home", "Good night", "Movie time", "Away", "", "Dinner"};
     for (int id = 0; id < 6; ++id) {
-        wire::SceneRecord scene = CSceneSet::newScene();
+        wire::SceneRecord scene = CSceneSet::newScene().wireRecord();
         wire::writeText(scene.name, QString::fromUtf8(scenes[id]));
         scene.lights[0] = '1';
         scene.lights[1] = '0';

@@ -18,7 +18,7 @@ namespace {
 // and the weekdays, stored under `timerId`.
 void addSampleTimer(int timerId, std::initializer_list<const char *> times, const char *actions, const char *weekdays)
 {
-    wire::TimerRecord timer = CAutoSet::emptyTimer();
+    wire::TimerRecord timer = CAutoSet::emptyTimer().wireRecord();
     int slot = 0;
     for (const char *time : times)
         wire::writeText(timer.times[slot++], QString::fromLatin1(time));
@@ -39,7 +39,7 @@ void fillSampleHouse()
     const char *const scenes[] = {"Welcome home", "Good night", "Movie time", "Away", "Dinner"};
     home::Mirror &mirror = CClient::Instance()->mirror();
     for (int id = 0; id < 5; ++id) {
-        wire::SceneRecord scene = CSceneSet::newScene();
+        wire::SceneRecord scene = CSceneSet::newScene().wireRecord();
         wire::writeText(scene.name, QString::fromLatin1(scenes[id]));
         mirror.scenes.insertOrReplace(id, scene);
     }

@@ -24,7 +24,7 @@ struct SampleZone
 
 wire::ZoneRecord makeZone(const SampleZone &sample)
 {
-    wire::ZoneRecord zone = CAlarmSet::newZone(sample.number);
+    wire::ZoneRecord zone = CAlarmSet::newZone(sample.number).wireRecord();
     wire::writeText(zone.name, QString::fromLatin1(sample.name));
     zone.zoneClass = sample.zoneClass;
     zone.deviceType = sample.deviceType;
@@ -59,10 +59,11 @@ void fillSampleHouse()
     for (const SampleZone &zone : zones)
         mirror.zones.insertOrReplace(zone.number, makeZone(zone));
     // The hall door's linkage: the hall lights on, the bedside lamp off.
-    wire::ZoneRecord door = mirror.zones.value(2);
-    door.lightLinkage[7] = wire::kStateOff;
-    door.lightLinkage[8] = wire::kStateOn;
-    door.lightLinkage[9] = wire::kStateOn;
+    home::Zone door = mirror.zones.value(2);
+    const home::StateRow lights = door.linkage(home::DeviceCategory::Light);
+    lights.set(7, home::DeviceState::Off);
+    lights.set(8, home::DeviceState::On);
+    lights.set(9, home::DeviceState::On);
     mirror.zones.insertOrReplace(2, door);
 }
 
@@ -82,7 +83,7 @@ MyWidget *zoneLinkage(MyWidget *opener, const ShotRequest &)
     fillSampleHouse();
     // The editor changes the zone configuration's working copy, which lives
     // as long as the shot.
-    static wire::ZoneRecord zone;
+    static home::Zone zone;
     zone = CClient::Instance()->mirror().zones.value(2);
     return new CAlarmBind(opener, *CClient::Instance(), zone);
 }

@@ -33,9 +33,9 @@ void ConfigurationCommands::askServerVersion()
     m_link.Send(wire::makeRequest(wire::RequestCode::ServerVersion, -1));
 }
 
-void ConfigurationCommands::saveSettings(const wire::SystemSettings &settings)
+void ConfigurationCommands::saveSettings(const ServerSettings &settings)
 {
-    m_link.Send(settings);
+    m_link.Send(settings.wireMessage());
 }
 
 void ConfigurationCommands::setServerClock(int year, int month, int day, int hour, int minute, int second)

@@ -65,7 +65,7 @@ public:
     void beginSettings();
     void endSettings();
     void askServerVersion();
-    void saveSettings(const wire::SystemSettings &settings);
+    void saveSettings(const ServerSettings &settings);
     // The server's clock to the given date and time (sent as written, unchecked).
     void setServerClock(int year, int month, int day, int hour, int minute, int second);
     // The server copies its data to its backup, or back from it.

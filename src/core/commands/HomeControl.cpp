@@ -57,10 +57,10 @@ void HomeControl::startScene(int sceneId)
     m_link.Send(wire::makeNotice(wire::NoticeCode::StartScene, wire::startSceneValue(sceneId)));
 }
 
-void HomeControl::saveScene(int sceneId, const wire::SceneRecord &scene, bool isNew)
+void HomeControl::saveScene(int sceneId, const Scene &scene, bool isNew)
 {
-    m_link.Send(wire::makeSceneMessage(isNew ? wire::MessageType::SceneAdd : wire::MessageType::SceneModify, scene,
-                                       sceneId));
+    m_link.Send(wire::makeSceneMessage(isNew ? wire::MessageType::SceneAdd : wire::MessageType::SceneModify,
+                                       scene.wireRecord(), sceneId));
 }
 
 void HomeControl::deleteScene(int sceneId)
@@ -68,9 +68,9 @@ void HomeControl::deleteScene(int sceneId)
     m_link.Send(wire::makeSceneDelete(sceneId));
 }
 
-void HomeControl::saveTimer(int timerId, const wire::TimerRecord &timer)
+void HomeControl::saveTimer(int timerId, const Timer &timer)
 {
-    m_link.Send(wire::makeTimerSave(timer, timerId));
+    m_link.Send(wire::makeTimerSave(timer.wireRecord(), timerId));
 }
 
 void HomeControl::leaveTimerEditor()

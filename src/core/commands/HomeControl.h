@@ -34,10 +34,10 @@ public:
 
     void startScene(int sceneId);
     // A new scene (`isNew`) or changes to one, as the editor holds it.
-    void saveScene(int sceneId, const wire::SceneRecord &scene, bool isNew);
+    void saveScene(int sceneId, const Scene &scene, bool isNew);
     void deleteScene(int sceneId);
 
-    void saveTimer(int timerId, const wire::TimerRecord &timer);
+    void saveTimer(int timerId, const Timer &timer);
     // The timer editor was left: the server reloads its timers.
     void leaveTimerEditor();
 

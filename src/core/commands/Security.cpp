@@ -50,11 +50,11 @@ void SecurityCommands::endSetup()
     m_link.Send(wire::makeNotice(wire::NoticeCode::ConfigWindow, wire::kConfigWindowLeft));
 }
 
-void SecurityCommands::saveZone(int zoneId, const wire::ZoneRecord &zone)
+void SecurityCommands::saveZone(int zoneId, const Zone &zone)
 {
     const wire::MessageType type =
         m_link.mirror().zones.find(zoneId) ? wire::MessageType::ZoneModify : wire::MessageType::ZoneAdd;
-    m_link.Send(wire::makeZoneMessage(type, zone, zoneId));
+    m_link.Send(wire::makeZoneMessage(type, zone.wireRecord(), zoneId));
 }
 
 void SecurityCommands::deleteZone(int zoneId)

@@ -23,12 +23,12 @@ public:
     // The server keeps the key fob buttons' codes as zones of their own,
     // numbered after the defence zones; a button is numbered from 0 (the
     // first cell of the fob grid).
-    static constexpr int remoteButtonZone(int button) { return wire::kRemoteButtonBase + button; }
+    static constexpr int remoteButtonZone(int button) { return kRemoteButtonBase + button; }
     // The key fob button a learned code was reported for, or -1 when it was
     // a detector's.
     static constexpr int remoteButtonOf(int learnedFor)
     {
-        return learnedFor >= wire::kRemoteButtonBase ? learnedFor - wire::kRemoteButtonBase : -1;
+        return learnedFor >= kRemoteButtonBase ? learnedFor - kRemoteButtonBase : -1;
     }
 
     explicit SecurityCommands(CClient &link);
@@ -54,7 +54,7 @@ public:
     void endSetup();
     // The zone as the editor holds it: added when the mirror does not know
     // the zone yet, changed otherwise.
-    void saveZone(int zoneId, const wire::ZoneRecord &zone);
+    void saveZone(int zoneId, const Zone &zone);
     void deleteZone(int zoneId);
     // The server listens for the next wireless code and reports it for the
     // zone's detector, or for key fob button `button`.

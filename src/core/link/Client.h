@@ -169,15 +169,12 @@ public:
     const QString &programDirectory() const { return m_programDirectory; }
     home::MediaPlayerPort *player() const { return m_alarmSound.player(); }
 
-    // The last SystemSettings message, whole; its lock-screen fields are the
-    // client's own values.
-    const wire::SystemSettings &settingsCopy() const { return m_settings.message(); }
+    // The server's last system settings; their lock-screen values are the
+    // client's own.
+    const home::ServerSettings &settingsCopy() const { return m_settings.settings(); }
     void SetLockScreen(bool on, int seconds) { m_settings.setLockScreen(on, seconds); }
     int idleHomeSeconds() const { return m_settings.idleHomeSeconds(); }
     void SetIdleHome(int seconds) { m_settings.setIdleHomeSeconds(seconds); }
-    // The two server texts of the last SystemSettings message.
-    const QString &settingsText1() const { return m_settings.text1(); }
-    const QString &settingsText2() const { return m_settings.text2(); }
     // Where the dispatch stores the server's SystemSettings messages.
     home::SettingsCopy &systemSettings() { return m_settings; }
 

@@ -252,8 +252,8 @@ void InboundDispatch::alarmRaised(int zoneId, const QString &alarmTime)
     // First what must make way (the camera view), then the alarm window.
     emit m_link.house().alarmRaising(zoneId);
     emit m_link.house().alarmRaised(zoneId, alarmTime);
-    const wire::ZoneRecord *zone = m_link.mirror().zones.find(zoneId);
-    if (zone && (zone->notificationFlags & wire::NotifySiren))
+    const Zone *zone = m_link.mirror().zones.find(zoneId);
+    if (zone && zone->notifies(ZoneNotification::Siren))
         m_link.PlayAlarmSound(QString::fromLatin1(kAlarmSound));
 }
 

@@ -4,18 +4,14 @@ namespace home {
 
 void SettingsCopy::setLockScreen(bool on, int seconds)
 {
-    m_message.lockScreen = on ? 1 : 0;
-    m_message.lockScreenTime = seconds;
+    m_settings.setLockScreen(on, seconds);
 }
 
-void SettingsCopy::store(const wire::SystemSettings &message)
+void SettingsCopy::store(const ServerSettings &settings)
 {
-    wire::SystemSettings incoming = message;
-    incoming.lockScreen = m_message.lockScreen;
-    incoming.lockScreenTime = m_message.lockScreenTime;
-    m_text1 = wire::readText(incoming.serverText1);
-    m_text2 = wire::readText(incoming.serverText2);
-    m_message = incoming;
+    ServerSettings incoming = settings;
+    incoming.keepLockScreenOf(m_settings);
+    m_settings = incoming;
 }
 
 } // namespace home

@@ -10,7 +10,6 @@
 // them again or loses the server. Consumers read the tables through
 // `tables()` and act through the link's commands.
 #include "mirror/Mirror.h"
-#include "wire/Messages.h"
 
 #include <QObject>
 #include <QString>
@@ -100,20 +99,20 @@ signals:
     void noticeText(const QString &text);
     // The alarm of a zone is over.
     void alarmEnded(int zoneId);
-    // Zones were disarmed: one zone, or wire::kAllZones.
+    // Zones were disarmed: one zone, or every zone (kAllZones).
     void alarmsDisarmed(int zoneId);
     // A zone triggered while the system settings are being edited.
     void zoneTriggered(int zoneId);
-    void alarmRecordReceived(const wire::AlarmRecordReply &record);
+    void alarmRecordReceived(const home::AlarmRecord &record);
     // An alarm snapshot finished downloading, as "clientalarm/<file>".
     void snapshotArrived(const QString &relativePath);
-    void phoneSettingsReceived(const wire::PhoneSettings &settings);
-    void logRecordReceived(const wire::LogRecord &record);
+    void phoneSettingsReceived(const home::AlarmPhones &phones);
+    void logRecordReceived(const home::LogEntry &entry);
     void serverVersionReceived(const QString &version);
     // A home server answered the discovery.
     void hostFound(const QString &host);
     void playerVolumeChanged(int volume);
-    void playerStatusChanged(const wire::PlayerStatus &status, const QString &track);
+    void playerStatusChanged(const home::PlayerState &status, const QString &track);
 
 private:
     Mirror m_tables;

@@ -2,9 +2,9 @@
 
 namespace home {
 
-void Mirror::storeTimer(int timerId, const wire::TimerRecord &record)
+void Mirror::storeTimer(int timerId, const Timer &timer)
 {
-    timers.insertOrReplace(timerId, record);
+    timers.insertOrReplace(timerId, timer);
 }
 
 void Mirror::appendTrack(int list, const QString &name)
@@ -23,30 +23,30 @@ void Mirror::removeTrack(int list, const QString &name)
 
 bool Mirror::setArmed(int zoneId, std::uint8_t armed)
 {
-    wire::ZoneRecord *zone = zones.findForUpdate(zoneId);
+    Zone *zone = zones.findForUpdate(zoneId);
     if (!zone)
         return false;
-    zone->armed = armed;
+    zone->setArmedState(armed);
     return true;
 }
 
 void Mirror::SetGroupArmed(int group, int state)
 {
-    zones.forEachForUpdate([group, state](int id, wire::ZoneRecord &zone) {
-        if (id < kDefenceZoneCount && zone.zoneClass == group)
-            zone.armed = static_cast<std::uint8_t>(state);
+    zones.forEachForUpdate([group, state](int id, Zone &zone) {
+        if (id < kDefenceZoneCount && static_cast<int>(zone.zoneClass()) == group)
+            zone.setArmedState(static_cast<std::uint8_t>(state));
     });
 }
 
 void Mirror::applyZoneArmMap(const std::array<std::uint8_t, kDefenceZoneCount> &states)
 {
-    zones.forEachForUpdate([&states](int id, wire::ZoneRecord &zone) {
+    zones.forEachForUpdate([&states](int id, Zone &zone) {
         // Only ids that have a byte in the map; a negative id from the server
         // has none.
         if (id < 0 || id >= kDefenceZoneCount)
             return;
-        if (zone.armed != states[static_cast<std::size_t>(id)])
-            zone.armed = zone.armed ? 0 : 1;
+        if (zone.armedState() != states[static_cast<std::size_t>(id)])
+            zone.setArmedState(zone.armedState() ? 0 : 1);
     });
 }
 
@@ -74,14 +74,12 @@ void Mirror::clearOnConnectionLoss()
 
 std::optional<QString> Mirror::devicePlace(int deviceKey) const
 {
-    const wire::DeviceRecord *device = devices.find(deviceKey);
+    const Device *device = devices.find(deviceKey);
     if (!device)
         return std::nullopt;
-    bool isNumber = false;
-    const int roomId = wire::readText(device->room).toInt(&isNumber);
-    const wire::RoomRecord *room = isNumber ? rooms.find(roomId) : nullptr;
-    const QString roomName = room ? wire::readText(room->name) : QString();
-    const QString name = wire::readText(device->name);
+    const Room *room = device->roomNumber() ? rooms.find(*device->roomNumber()) : nullptr;
+    const QString roomName = room ? room->name() : QString();
+    const QString &name = device->name();
     return roomName.isEmpty() ? name : roomName + QLatin1Char('\n') + name;
 }
 

@@ -4,11 +4,11 @@
 // dispatch applies to the server's news and the link applies when it asks for
 // a table again or loses the connection. Windows read it and never write it.
 //
-// Device, scene, timer, room and zone records stay in their wire form, so a
-// window can put one back into a message unchanged.
+// Device, scene, timer, room and zone records keep every byte the server
+// sent beside what they decode, so a changed record goes back unchanged
+// otherwise.
+#include "mirror/HouseRecords.h"
 #include "mirror/MirrorTable.h"
-#include "wire/Messages.h"
-#include "wire/Records.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +30,7 @@ struct TerminalRecord
     std::uint8_t reverse = 0; // not 0: the camera is mounted upside down
 
     static constexpr int kIpCamera = 2;
+    bool isIpCamera() const { return kind == kIpCamera; }
     bool operator==(const TerminalRecord &) const = default;
 };
 
@@ -56,11 +57,11 @@ public:
 
     using TerminalTable = MirrorTable<QString, TerminalRecord>;
     using UserTable = MirrorTable<QString, UserRecord>;
-    using DeviceTable = MirrorTable<int, wire::DeviceRecord>;
-    using SceneTable = MirrorTable<int, wire::SceneRecord>;
-    using TimerTable = MirrorTable<int, wire::TimerRecord>;
-    using RoomTable = MirrorTable<int, wire::RoomRecord>;
-    using ZoneTable = MirrorTable<int, wire::ZoneRecord>;
+    using DeviceTable = MirrorTable<int, Device>;
+    using SceneTable = MirrorTable<int, Scene>;
+    using TimerTable = MirrorTable<int, Timer>;
+    using RoomTable = MirrorTable<int, Room>;
+    using ZoneTable = MirrorTable<int, Zone>;
     using MusicTable = MirrorTable<int, QStringList>;
 
     TerminalTable terminals;
@@ -74,8 +75,8 @@ public:
 
     // ---- operations of the dispatch -------------------------------------------
 
-    // Creates the timer if absent, then overwrites its 76 bytes.
-    void storeTimer(int timerId, const wire::TimerRecord &record);
+    // Creates the timer if absent, then overwrites it.
+    void storeTimer(int timerId, const Timer &timer);
 
     // Appends `name` to the list (creating it); duplicates are appended again.
     void appendTrack(int list, const QString &name);

@@ -12,7 +12,6 @@
 #include "login/RemoteDomainLookup.h"
 #include "secret/Passwords.h"
 #include "settings/AppSettings.h"
-#include "wire/Messages.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -209,7 +208,7 @@ void CAllSet::makeZoneButtons()
     for (const auto &[zone, record] : mirror.zones) {
         if (zone < 0 || zone >= ZoneCount)
             continue;
-        if (record.armed != 0 || record.reserved61 != 0 || record.notificationFlags != 0)
+        if (record.isWatched())
             m_zones.push_back(zone);
     }
 }
@@ -291,14 +290,14 @@ void CAllSet::OnAlarmTime()
 
 // ---- what the server sends ----------------------------------------------------------
 
-void CAllSet::ShowSettings(const wire::SystemSettings &settings)
+void CAllSet::ShowSettings(const home::ServerSettings &settings)
 {
-    m_repeat->setText(QString::number(settings.repeatAlarmTime));
-    m_indoor->setText(QString::number(settings.indoorAlarmDelay));
-    m_outdoor->setText(QString::number(settings.outdoorAlarmDelay));
-    m_preAlarm->setText(QString::number(settings.preAlarmTime));
-    setLock(settings.lockScreen != 0);
-    m_lockTime->setText(QString::number(settings.lockScreenTime / kSecondsPerMinute));
+    m_repeat->setText(QString::number(settings.repeatAlarmTime()));
+    m_indoor->setText(QString::number(settings.indoorAlarmDelay()));
+    m_outdoor->setText(QString::number(settings.outdoorAlarmDelay()));
+    m_preAlarm->setText(QString::number(settings.preAlarmTime()));
+    setLock(settings.locksScreen());
+    m_lockTime->setText(QString::number(settings.lockScreenSeconds() / kSecondsPerMinute));
 }
 
 void CAllSet::ShowServerVersion(const QString &version)
@@ -359,20 +358,17 @@ void CAllSet::confirmBackupOrRestore(const QString &action, const QString &quest
 
 // ---- saving -------------------------------------------------------------------------
 
-wire::SystemSettings CAllSet::settingsFromControls() const
+home::ServerSettings CAllSet::settingsFromControls() const
 {
-    // The server's two texts travel back as the last settings brought them,
-    // but always ended by a zero inside their fields: a text that filled its
-    // field to the end is shortened by a character rather than sent unended.
-    wire::SystemSettings settings = m_link->settingsCopy();
-    wire::writeText(settings.serverText1, m_link->systemSettings().text1());
-    wire::writeText(settings.serverText2, m_link->systemSettings().text2());
-    settings.preAlarmTime = numberIn(m_preAlarm);
-    settings.repeatAlarmTime = std::max(numberIn(m_repeat), MinimumRepeatTime);
-    settings.lockScreen = m_lock->ImageIndex() == MyPushButton::PressedPicture ? 1 : 0;
-    settings.outdoorAlarmDelay = numberIn(m_outdoor);
-    settings.indoorAlarmDelay = numberIn(m_indoor);
-    settings.lockScreenTime = numberIn(m_lockTime) * kSecondsPerMinute;
+    // Everything the window does not show travels back as the last settings
+    // brought it.
+    home::ServerSettings settings = m_link->settingsCopy();
+    settings.setPreAlarmTime(numberIn(m_preAlarm));
+    settings.setRepeatAlarmTime(std::max(numberIn(m_repeat), MinimumRepeatTime));
+    settings.setLockScreen(m_lock->ImageIndex() == MyPushButton::PressedPicture,
+                           numberIn(m_lockTime) * kSecondsPerMinute);
+    settings.setOutdoorAlarmDelay(numberIn(m_outdoor));
+    settings.setIndoorAlarmDelay(numberIn(m_indoor));
     return settings;
 }
 
@@ -410,8 +406,8 @@ void CAllSet::save()
         return;
     }
     CClient &link = *m_link;
-    const wire::SystemSettings settings = settingsFromControls();
-    link.SetLockScreen(settings.lockScreen != 0, settings.lockScreenTime);
+    const home::ServerSettings settings = settingsFromControls();
+    link.SetLockScreen(settings.locksScreen(), settings.lockScreenSeconds());
     link.systemSettings().store(settings);
 
     const bool credentialsChanged = m_user->text() != link.userName() || m_password->text() != link.password();
@@ -428,8 +424,8 @@ void CAllSet::save()
     link.SetIdleHome(idleHome);
 
     home::AppSettings file;
-    file.setLockScreen(settings.lockScreen != 0);
-    file.setLockScreenTime(settings.lockScreenTime);
+    file.setLockScreen(settings.locksScreen());
+    file.setLockScreenTime(settings.lockScreenSeconds());
     file.setIdleHome(idleHome);
 
     // Everything for the server goes out before the link may move to

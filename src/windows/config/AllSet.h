@@ -6,8 +6,8 @@
 // defence zones whose buttons light up while the server reports them
 // triggered. "Back" saves everything and closes the window.
 #include "MyWidget.h"
+#include "mirror/HouseRecords.h"
 #include "SlotPage.h"
-#include "wire/Messages.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -58,7 +58,7 @@ public:
 public slots:
     // ---- what the server tells while the window is open -----------------------------
     // The server's settings, when it sends them.
-    void ShowSettings(const wire::SystemSettings &settings);
+    void ShowSettings(const home::ServerSettings &settings);
     void ShowServerVersion(const QString &version);
     // Lights the button of zone `zoneId` for three seconds, if it is on the page.
     void FlashZone(int zoneId);
@@ -87,7 +87,7 @@ private:
     // "Back": the settings go to the server and the settings file, the
     // server's clock is set from the time edit, and the window closes.
     void save();
-    wire::SystemSettings settingsFromControls() const;
+    home::ServerSettings settingsFromControls() const;
     void writeSettingsFile(bool credentialsChanged);
     void sendClock();
 

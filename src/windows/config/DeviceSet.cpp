@@ -9,9 +9,7 @@
 #include "PlayWidget.h"
 #include "commands/Configuration.h"
 #include "config/CameraPreview.h"
-#include "config/HouseKeys.h"
 #include "link/Client.h"
-#include "wire/Records.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -147,8 +145,8 @@ void CDeviceSet::fillRooms()
     if (!m_link)
         return;
     for (const auto &[id, room] : m_link->mirror().rooms) {
-        if (home::config::isRoomId(id))
-            m_rooms->addItem(wire::readText(room.name), id);
+        if (home::isRoomId(id))
+            m_rooms->addItem(room.name(), id);
     }
 }
 
@@ -267,7 +265,7 @@ void CDeviceSet::registerCommands()
 
 int CDeviceSet::selectedKey() const
 {
-    return home::config::deviceKey(m_category, m_pager.indexOf(m_selectedSlot));
+    return home::deviceKey(m_category, m_pager.indexOf(m_selectedSlot));
 }
 
 // ---- device pages -----------------------------------------------------------------
@@ -285,7 +283,7 @@ void CDeviceSet::showDevicePage()
         button->setFont(home::ui::Fonts::fittingWidth(font, categoryName, button->width() - kSlotTextMargin));
         button->SetText(categoryName + QStringLiteral("\r\n") + QString::number(number + 1));
         // A free number shows faint; it can still be chosen to add a device.
-        const bool configured = m_link && m_link->mirror().devices.contains(home::config::deviceKey(m_category, number));
+        const bool configured = m_link && m_link->mirror().devices.contains(home::deviceKey(m_category, number));
         button->SetEnable(configured);
     }
     m_selectedSlot = 0;
@@ -309,40 +307,40 @@ void CDeviceSet::pickSlot(int slot)
 
 QString CDeviceSet::roomCamera(int roomId) const
 {
-    const wire::RoomRecord *room = m_link ? m_link->mirror().rooms.find(roomId) : nullptr;
-    return room ? wire::readText(room->camera) : QString();
+    const home::Room *room = m_link ? m_link->mirror().rooms.find(roomId) : nullptr;
+    return room ? room->cameraKey() : QString();
 }
 
 void CDeviceSet::loadDevice(int key)
 {
-    const wire::DeviceRecord *device = m_link ? m_link->mirror().devices.find(key) : nullptr;
+    const home::Device *device = m_link ? m_link->mirror().devices.find(key) : nullptr;
     if (!device) {
         // A free number: a new device, driven by the server's own port. The
         // room and the camera stay as they are.
         m_existing = false;
         m_nameEdit->clear();
-        m_selectedTransceiver = QLatin1String(LocalTransceiver);
+        m_selectedTransceiver = QLatin1String(home::kServerTransceiverKey);
         m_slotByte = static_cast<std::uint8_t>(m_selectedSlot);
         markTransceiver();
         return;
     }
     m_loading = true;
-    const std::optional<int> room = home::config::roomOf(*device);
+    const std::optional<int> room = device->roomId();
     // A device of a room the room table lacks shows no room: saving it asks
     // for one rather than moving it into the room shown before.
     m_rooms->setCurrentIndex(room ? m_rooms->findData(*room) : -1);
-    const bool knownKind = device->kind >= 0 && device->kind < kTypeCount;
+    const bool knownKind = device->kind() >= 0 && device->kind() < kTypeCount;
     if (m_types)
-        m_types->setCurrentIndex(knownKind ? device->kind : 0);
-    m_nameEdit->setText(wire::readText(device->name));
+        m_types->setCurrentIndex(knownKind ? device->kind() : 0);
+    m_nameEdit->setText(device->name());
     m_existing = true;
-    m_slotByte = device->slot;
-    m_selectedTransceiver = wire::readText(device->transceiver);
+    m_slotByte = device->slot();
+    m_selectedTransceiver = device->transceiverKey();
     if (m_dimmable)
-        m_dimmable->SetImageIndex(device->kind != 0 ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
+        m_dimmable->SetImageIndex(device->kind() != 0 ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
 
     // The device's own camera, else its room's.
-    QString camera = wire::readText(device->camera);
+    QString camera = device->cameraKey();
     if (camera.isEmpty() && room)
         camera = roomCamera(*room);
     m_camera.choose(camera);

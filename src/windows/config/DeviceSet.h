@@ -33,8 +33,6 @@ public:
     enum Category { Lights = 0, Curtains = 1, Appliances = 2 };
     static constexpr int SlotCount = 8;
     static constexpr int PageCount = 16;
-    // The transceiver of a new device: the server's own port.
-    static constexpr char LocalTransceiver[] = "COM2:";
 
     // Made with the settings menu as parent and run modally; `category` is a
     // Category (any other value is taken as Lights). `link` is the server

@@ -39,14 +39,14 @@ struct FilterButton
 };
 constexpr FilterButton kFilters[] = {
     {"logall", CLog::AllKinds},
-    {"logalarm", static_cast<int>(wire::LogKind::Alarm)},
-    {"loguser", static_cast<int>(wire::LogKind::Login)},
-    {"logsystem", static_cast<int>(wire::LogKind::System)},
+    {"logalarm", static_cast<int>(home::LogEntry::Kind::Alarm)},
+    {"loguser", static_cast<int>(home::LogEntry::Kind::Login)},
+    {"logsystem", static_cast<int>(home::LogEntry::Kind::System)},
 };
 
-bool isEndOfPage(const wire::LogRecord &record)
+bool isEndOfPage(const home::LogEntry &record)
 {
-    return record.kind == static_cast<std::uint8_t>(wire::LogKind::EndOfPage);
+    return record.endsPage();
 }
 
 } // namespace
@@ -162,19 +162,19 @@ void CLog::OnTick(int)
 
 // ---- records ---------------------------------------------------------------------------
 
-void CLog::AddLogRecord(const wire::LogRecord &record)
+void CLog::AddLogRecord(const home::LogEntry &record)
 {
     m_records.push_back(record);
     if (passesFilter(record))
         addRow(record);
 }
 
-bool CLog::passesFilter(const wire::LogRecord &record) const
+bool CLog::passesFilter(const home::LogEntry &record) const
 {
     return m_filter == AllKinds || m_filter == static_cast<int>(record.kind);
 }
 
-void CLog::addRow(const wire::LogRecord &record)
+void CLog::addRow(const home::LogEntry &record)
 {
     // An end-of-page record is no row: the next tick asks for the next page.
     if (isEndOfPage(record)) {
@@ -186,13 +186,13 @@ void CLog::addRow(const wire::LogRecord &record)
     fillRow(row, record);
 }
 
-void CLog::fillRow(int row, const wire::LogRecord &record)
+void CLog::fillRow(int row, const home::LogEntry &record)
 {
     // A time that does not parse leaves both columns empty; the row is
     // still shown with its user and text. The server's text is read as a
     // plain date and clock time, without a time zone: a local-time reading
     // costs a zone lookup per row and loses the times a clock change skips.
-    const QString text = wire::readText(record.time);
+    const QString &text = record.time;
     const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
     const QTime time = QTime::fromString(text.mid(11), QStringLiteral("hh:mm:ss"));
     const bool valid = text.size() == int(sizeof kTimeFormat) - 1 && text.at(10) == QLatin1Char(' ')
@@ -201,8 +201,8 @@ void CLog::fillRow(int row, const wire::LogRecord &record)
                     new QTableWidgetItem(valid ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString()));
     m_list->setItem(row, TimeColumn,
                     new QTableWidgetItem(valid ? time.toString(QStringLiteral("hh:mm:ss")) : QString()));
-    m_list->setItem(row, UserColumn, new QTableWidgetItem(wire::readText(record.user)));
-    m_list->setItem(row, TextColumn, new QTableWidgetItem(wire::readText(record.text)));
+    m_list->setItem(row, UserColumn, new QTableWidgetItem(record.user));
+    m_list->setItem(row, TextColumn, new QTableWidgetItem(record.text));
 }
 
 // ---- filters ---------------------------------------------------------------------------
@@ -222,14 +222,14 @@ void CLog::rebuild()
     // The rows are counted first and the table sized once, so a long log is
     // rebuilt in one pass.
     int rows = 0;
-    for (const wire::LogRecord &record : m_records)
+    for (const home::LogEntry &record : m_records)
         rows += passesFilter(record) && !isEndOfPage(record) ? 1 : 0;
 
     m_list->setUpdatesEnabled(false);
     m_list->clearContents();
     m_list->setRowCount(rows);
     int row = 0;
-    for (const wire::LogRecord &record : m_records) {
+    for (const home::LogEntry &record : m_records) {
         if (!passesFilter(record))
             continue;
         // A kept end-of-page record asks for a page again, as when it came.

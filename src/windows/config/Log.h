@@ -16,7 +16,7 @@
 // "Show all" only.
 #include "MyWidget.h"
 #include "Pager.h"
-#include "wire/Messages.h"
+#include "mirror/HouseRecords.h"
 
 #include <vector>
 
@@ -44,11 +44,11 @@ public:
     int filter() const { return m_filter; }
     bool moreWanted() const { return m_moreWanted; }
     int nextPage() const { return m_pages.page() + 1; }
-    const std::vector<wire::LogRecord> &records() const { return m_records; }
+    const std::vector<home::LogEntry> &records() const { return m_records; }
 
 public slots:
     // One record of the server's log, as it arrives.
-    void AddLogRecord(const wire::LogRecord &record);
+    void AddLogRecord(const home::LogEntry &record);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -62,12 +62,12 @@ private:
     void requestPage();
     void chooseFilter(int kind);
     void rebuild();
-    bool passesFilter(const wire::LogRecord &record) const;
+    bool passesFilter(const home::LogEntry &record) const;
     // Appends the row of `record`; an end-of-page record adds nothing and
     // asks for the next page instead.
-    void addRow(const wire::LogRecord &record);
+    void addRow(const home::LogEntry &record);
     // Fills row `row` (the table already has it) with `record`.
-    void fillRow(int row, const wire::LogRecord &record);
+    void fillRow(int row, const home::LogEntry &record);
 
     CClient &m_link;
     QTableWidget *m_list = nullptr;
@@ -76,5 +76,5 @@ private:
     // The server's page last asked for; how many records one holds is the
     // server's choice.
     home::ui::Pager m_pages{1};
-    std::vector<wire::LogRecord> m_records; // arrival order, end-of-page records included
+    std::vector<home::LogEntry> m_records; // arrival order, end-of-page records included
 };

@@ -10,7 +10,6 @@
 #include "link/Client.h"
 #include "settings/AppSettings.h"
 #include "settings/CountryList.h"
-#include "wire/Messages.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -48,7 +47,7 @@ const QString kSelectedStyle = QStringLiteral("background-color:%1;%2")
 constexpr char kTestText[] = "this is a SMS note! ";
 
 // Bytes of one number field of the message.
-constexpr std::size_t kNumberField = sizeof(wire::PhoneSettings::numbers[0][0]);
+constexpr std::size_t kNumberField = home::AlarmPhones::kNumberCapacity;
 
 bool isValidGroup(int group)
 {
@@ -65,8 +64,8 @@ CPhoneSet::CPhoneSet(QWidget *parent, CClient &link)
     m_number = home::ui::controlOrStandIn<QLineEdit>(this, "number");
     m_question = home::ui::controlOrStandIn<QLineEdit>(this, "editque");
     m_answer = home::ui::controlOrStandIn<QLineEdit>(this, "editans");
-    home::ui::keepWithinField(m_question, sizeof(wire::PhoneSettings::question));
-    home::ui::keepWithinField(m_answer, sizeof(wire::PhoneSettings::answer));
+    home::ui::keepWithinField(m_question, home::AlarmPhones::kQuestionCapacity);
+    home::ui::keepWithinField(m_answer, home::AlarmPhones::kAnswerCapacity);
 
     // The country box takes the place of the skin's "countryedit" area.
     m_country = new QComboBox(this);
@@ -225,16 +224,16 @@ void CPhoneSet::ShowGroup(int group)
     }
 }
 
-void CPhoneSet::ShowPhoneSettings(const wire::PhoneSettings &settings)
+void CPhoneSet::ShowPhoneSettings(const home::AlarmPhones &phones)
 {
     m_settingsLoaded = true;
     for (int g = 0; g < GroupCount; ++g) {
         QStringList &numbers = m_groups[g];
         numbers.clear();
-        for (const auto &field : settings.numbers[g]) {
-            // Fields are read within their 20 bytes; one without its zero
-            // is cut to what a field can hold when it is sent back.
-            const QString number = home::ui::fittedToField(wire::readText(field), kNumberField);
+        for (int n = 0; n < home::AlarmPhones::kNumbersPerGroup; ++n) {
+            // A number that filled its field without an ending zero is cut
+            // to what a field can hold when it is sent back.
+            const QString number = home::ui::fittedToField(phones.number(g, n), kNumberField);
             // Numbers past what the group holds have no label to show or
             // delete them on and are left out.
             if (!number.isEmpty() && numbers.size() < groupLimit(g + 1))
@@ -242,10 +241,10 @@ void CPhoneSet::ShowPhoneSettings(const wire::PhoneSettings &settings)
         }
         ShowGroup(g + 1);
     }
-    if (const QString question = wire::readText(settings.question); !question.isEmpty())
-        m_question->setText(question);
-    if (const QString answer = wire::readText(settings.answer); !answer.isEmpty())
-        m_answer->setText(answer);
+    if (!phones.question().isEmpty())
+        m_question->setText(phones.question());
+    if (!phones.answer().isEmpty())
+        m_answer->setText(phones.answer());
 }
 
 std::optional<QString> CPhoneSet::countryCode()

@@ -10,7 +10,7 @@
 // server's numbers. The chosen country is
 // kept in ./set.txt. A test text message can be sent to the typed number.
 #include "MyWidget.h"
-#include "wire/Messages.h"
+#include "mirror/HouseRecords.h"
 
 #include <QList>
 #include <QString>
@@ -59,7 +59,7 @@ public:
 public slots:
     // Shows the server's set: the numbers of each group packed from its
     // first label on, the question and the answer.
-    void ShowPhoneSettings(const wire::PhoneSettings &settings);
+    void ShowPhoneSettings(const home::AlarmPhones &phones);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -8,9 +8,7 @@
 #include "PlayWidget.h"
 #include "commands/Configuration.h"
 #include "config/CameraPreview.h"
-#include "config/HouseKeys.h"
 #include "link/Client.h"
-#include "wire/Records.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -155,24 +153,24 @@ void CRoomMa::registerCommands()
 
 void CRoomMa::readDevices()
 {
-    if (!m_link || !home::config::isRoomId(m_roomId))
+    if (!m_link || !home::isRoomId(m_roomId))
         return;
     for (const auto &[key, device] : m_link->mirror().devices) {
-        if (!home::config::isDeviceKey(key) || home::config::roomOf(device) != m_roomId)
+        if (!home::isDeviceKey(key) || device.roomId() != m_roomId)
             continue;
-        m_devices[key / home::config::kKeysPerCategory].push_back(key);
+        m_devices[key / home::kKeysPerCategory].push_back(key);
     }
 }
 
 void CRoomMa::loadRoom()
 {
-    const wire::RoomRecord *room =
-        m_link && home::config::isRoomId(m_roomId) ? m_link->mirror().rooms.find(m_roomId) : nullptr;
+    const home::Room *room =
+        m_link && home::isRoomId(m_roomId) ? m_link->mirror().rooms.find(m_roomId) : nullptr;
     if (!room)
         return;
-    m_nameEdit->setText(wire::readText(room->name));
+    m_nameEdit->setText(room->name());
     // A camera that is no longer an IP camera of the home is not chosen.
-    m_camera.choose(wire::readText(room->camera));
+    m_camera.choose(room->cameraKey());
 }
 
 // ---- devices ------------------------------------------------------------------------
@@ -196,13 +194,13 @@ void CRoomMa::showDevicePage()
     for (int j = 0; j < DevicesPerPage; ++j) {
         MyPushButton *button = m_deviceButtons[j];
         const std::size_t k = static_cast<std::size_t>(m_devicePager.indexOf(j));
-        const wire::DeviceRecord *device = k < keys.size() && m_link ? m_link->mirror().devices.find(keys[k]) : nullptr;
+        const home::Device *device = k < keys.size() && m_link ? m_link->mirror().devices.find(keys[k]) : nullptr;
         if (!device) {
             button->hide();
             button->SetText(QString());
             continue;
         }
-        const QString name = wire::readText(device->name);
+        const QString name = device->name();
         // A long name takes a smaller size rather than losing its ends.
         button->setFont(home::ui::Fonts::fittingWidth(home::ui::Fonts::make("buttonfont", kPointSize), name,
                                                       button->width() - kNameMargin));
@@ -242,7 +240,7 @@ bool CRoomMa::save()
     const QString stored = home::ConfigurationCommands::roomNameAsStored(typed);
     if (m_link) {
         for (const auto &[id, room] : m_link->mirror().rooms) {
-            if (id != m_roomId && home::config::isRoomId(id) && wire::readText(room.name) == stored) {
+            if (id != m_roomId && home::isRoomId(id) && room.name() == stored) {
                 ShowMessage(tr("Room name cannot be same to others!"));
                 return false;
             }
@@ -250,7 +248,7 @@ bool CRoomMa::save()
     }
     // An id outside the room ids stands for no room of the server: nothing
     // is sent for it.
-    if (m_link && home::config::isRoomId(m_roomId))
+    if (m_link && home::isRoomId(m_roomId))
         home::ConfigurationCommands(*m_link).saveRoom(m_roomId, typed, m_camera.chosenKey());
     return true;
 }

@@ -5,10 +5,8 @@
 #include "MyPushButton.h"
 #include "Palette.h"
 #include "commands/Configuration.h"
-#include "config/HouseKeys.h"
 #include "config/RoomMa.h"
 #include "link/Client.h"
-#include "wire/Records.h"
 
 #include <algorithm>
 
@@ -72,16 +70,16 @@ void CRoomSet::registerCommands()
 
 std::optional<int> CRoomSet::nextRoomId(const home::Mirror::RoomTable &rooms)
 {
-    using home::config::isRoomId;
-    int largest = home::config::kFirstRoomId - 1;
+    using home::isRoomId;
+    int largest = home::kFirstRoomId - 1;
     for (const auto &[id, record] : rooms) {
         if (isRoomId(id))
             largest = std::max(largest, id);
     }
-    if (largest < home::config::kLastRoomId)
+    if (largest < home::kLastRoomId)
         return largest + 1;
     // The last id is taken: the first gap below it.
-    int candidate = home::config::kFirstRoomId;
+    int candidate = home::kFirstRoomId;
     for (const auto &[id, record] : rooms) {
         if (!isRoomId(id) || id < candidate)
             continue;
@@ -92,11 +90,11 @@ std::optional<int> CRoomSet::nextRoomId(const home::Mirror::RoomTable &rooms)
     return std::nullopt;
 }
 
-std::vector<std::pair<int, const wire::RoomRecord *>> CRoomSet::listedRooms() const
+std::vector<std::pair<int, const home::Room *>> CRoomSet::listedRooms() const
 {
-    std::vector<std::pair<int, const wire::RoomRecord *>> rooms;
+    std::vector<std::pair<int, const home::Room *>> rooms;
     for (const auto &[id, record] : m_link.mirror().rooms) {
-        if (home::config::isRoomId(id))
+        if (home::isRoomId(id))
             rooms.emplace_back(id, &record);
     }
     return rooms;
@@ -109,7 +107,7 @@ void CRoomSet::showPage()
     const int shown = std::clamp(static_cast<int>(rooms.size()) - first, 0, SlotCount);
     m_slots.showPage(shown, [&](int slot) {
         const auto &[roomId, room] = rooms.at(static_cast<std::size_t>(first + slot));
-        m_slots.showItem(slot, roomId, wire::readText(room->name));
+        m_slots.showItem(slot, roomId, room->name());
         m_slots.button(slot)->setObjectName(QStringLiteral("room%1").arg(roomId));
     });
     // A hidden slot keeps no room's name, so a click name always means the

@@ -46,7 +46,7 @@ private:
     void setTexts();
     void registerCommands();
     // The listed rooms (ids in range), in ascending id.
-    std::vector<std::pair<int, const wire::RoomRecord *>> listedRooms() const;
+    std::vector<std::pair<int, const home::Room *>> listedRooms() const;
     void showPage();
     void pickSlot(int slot);
     // The page turned: the selection stays on its button and is the room

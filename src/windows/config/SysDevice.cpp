@@ -424,7 +424,7 @@ void CSysDevice::Leave()
 
 bool CSysDevice::isLocalDevice(const QString &key)
 {
-    return key.contains(QLatin1String("COM"));
+    return home::isLocalTerminalKey(key);
 }
 
 QString CSysDevice::rowKey(int row) const

@@ -8,7 +8,6 @@
 #include "Pictures.h"
 #include "commands/HomeControl.h"
 #include "link/Client.h"
-#include "wire/Messages.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -68,58 +67,18 @@ constexpr const char *kStateNames[] = {"state1", "state2", "state3", "state4", "
 constexpr const char *kCellNumberNames[] = {"labeld0", "labeld1", "labeld2", "labeld3", "labeld4", "labeld5"};
 constexpr const char *kDayNames[] = {"day1", "day2", "day3", "day4", "day5", "day6", "day7"};
 
-constexpr char kOn = '1';
-constexpr char kOff = '0';
-
-// A time slot's "hhmm" read as an hour and a minute; nothing for an empty
-// slot and for anything that is not four digits of a time of day.
-struct TimeOfDay
-{
-    int hour = 0;
-    int minute = 0;
-};
-
-std::optional<TimeOfDay> readTime(const char (&slot)[10])
-{
-    const std::string_view text = wire::textBytes(slot);
-    if (text.size() != 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    const TimeOfDay time{(text[0] - '0') * 10 + (text[1] - '0'), (text[2] - '0') * 10 + (text[3] - '0')};
-    if (time.hour > 23 || time.minute > 59)
-        return std::nullopt;
-    return time;
-}
-
 QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-QString cellTimeText(const char (&slot)[10])
+QString cellTimeText(const home::Timer &timer, int slot)
 {
-    if (wire::textBytes(slot).empty())
+    if (!timer.hasTime(slot))
         return kEmptyTime;
-    if (const std::optional<TimeOfDay> time = readTime(slot))
+    if (const std::optional<home::Timer::ClockTime> time = timer.clockTime(slot))
         return twoDigits(time->hour) + QLatin1Char(':') + twoDigits(time->minute);
     return kUnreadableTime;
-}
-
-// Sets position `index` of a '1'/'0' string. The server reads the string up
-// to its first zero, so a short string is first filled up to `index` with
-// '0' (a character that reads as off, as it was shown) rather than leaving
-// the new character behind the zero. The field's last byte stays zero.
-template<std::size_t N>
-void setFlag(char (&field)[N], int index, char value)
-{
-    static_assert(N >= 2);
-    if (index < 0 || static_cast<std::size_t>(index) + 1 >= N)
-        return;
-    for (int i = 0; i < index; ++i) {
-        if (field[i] == '\0')
-            field[i] = kOff;
-    }
-    field[index] = value;
-    field[N - 1] = '\0';
 }
 
 } // namespace
@@ -145,12 +104,9 @@ CAutoSet::CAutoSet(QWidget *parent, CClient &link, int category)
     drawPage();
 }
 
-wire::TimerRecord CAutoSet::emptyTimer()
+home::Timer CAutoSet::emptyTimer()
 {
-    wire::TimerRecord timer{};
-    wire::fillStates(timer.weekdays, kOn);
-    wire::fillStates(timer.actions, kOff);
-    return timer;
+    return home::Timer::made();
 }
 
 QRect CAutoSet::cellRect(int cell)
@@ -433,17 +389,17 @@ void CAutoSet::loadTimer(std::optional<int> timerId)
 {
     m_timer = emptyTimer();
     if (timerId) {
-        if (const wire::TimerRecord *stored = m_link.mirror().timers.find(*timerId))
+        if (const home::Timer *stored = m_link.mirror().timers.find(*timerId))
             m_timer = *stored;
     }
     for (int n = 0; n < CellCount; ++n) {
-        m_timeLabels[n]->setText(cellTimeText(m_timer.times[n]));
-        m_stateLabels[n]->setText(stateText(m_timer.actions[n]));
+        m_timeLabels[n]->setText(cellTimeText(m_timer, n));
+        m_stateLabels[n]->setText(stateText(m_timer.switchesOn(n)));
     }
     m_hourButton->SetText(QString());
     m_minuteButton->SetText(QString());
     for (int d = 0; d < DayCount; ++d)
-        m_days[d]->SetImageIndex(m_timer.weekdays[d] == kOn ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
+        m_days[d]->SetImageIndex(m_timer.onWeekday(d) ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
     m_allDays->SetImageIndex(MyPushButton::NormalPicture);
     showTargetNames(timerId);
 }
@@ -454,30 +410,28 @@ void CAutoSet::showTargetNames(std::optional<int> timerId)
     QString position;
     const home::Mirror &mirror = m_link.mirror();
     if (timerId) {
-        if (const wire::DeviceRecord *device = mirror.devices.find(*timerId)) {
-            type = wire::readText(device->name);
-            bool isNumber = false;
-            const int roomId = wire::readText(device->room).toInt(&isNumber);
-            if (const wire::RoomRecord *room = isNumber ? mirror.rooms.find(roomId) : nullptr)
-                position = wire::readText(room->name);
+        if (const home::Device *device = mirror.devices.find(*timerId)) {
+            type = device->name();
+            if (const home::Room *room = device->roomNumber() ? mirror.rooms.find(*device->roomNumber()) : nullptr)
+                position = room->name();
         }
         if (m_category == Scenes) {
-            const wire::SceneRecord *scene = mirror.scenes.find(*timerId - ScenesTimerBase);
-            type = scene ? wire::readText(scene->name) : QString();
+            const home::Scene *scene = mirror.scenes.find(*timerId - ScenesTimerBase);
+            type = scene ? scene->name() : QString();
         }
     }
     m_typeLabel->setText(type);
     m_positionLabel->setText(position);
 }
 
-QString CAutoSet::stateText(char action) const
+QString CAutoSet::stateText(bool on) const
 {
     // A scene is only ever started.
     if (m_category == Scenes)
         return tr("Execute");
     if (m_category == Zones)
-        return action == kOn ? tr("Alarm") : tr("Disarm");
-    return action == kOn ? tr("Open", actionComment()) : tr("Close", actionComment());
+        return on ? tr("Alarm") : tr("Disarm");
+    return on ? tr("Open", actionComment()) : tr("Close", actionComment());
 }
 
 const char *CAutoSet::actionComment() const
@@ -492,13 +446,13 @@ const char *CAutoSet::actionComment() const
 
 void CAutoSet::showCell()
 {
-    const std::optional<TimeOfDay> time = readTime(m_timer.times[m_cell]);
+    const std::optional<home::Timer::ClockTime> time = m_timer.clockTime(m_cell);
     // An empty (or unreadable) slot starts from midnight.
     m_hour = time ? time->hour : 0;
     m_minute = time ? time->minute : 0;
     m_hourButton->SetText(time ? twoDigits(m_hour) : QString());
     m_minuteButton->SetText(time ? twoDigits(m_minute) : QString());
-    showOpenClose(m_timer.actions[m_cell] == kOn);
+    showOpenClose(m_timer.switchesOn(m_cell));
     update();
 }
 
@@ -519,7 +473,7 @@ void CAutoSet::adjust(int step)
         m_minute = ((m_minute + step) % 60 + 60) % 60;
     m_hourButton->SetText(twoDigits(m_hour));
     m_minuteButton->SetText(twoDigits(m_minute));
-    wire::writeText(m_timer.times[m_cell], twoDigits(m_hour) + twoDigits(m_minute));
+    m_timer.setTime(m_cell, m_hour, m_minute);
     m_timeLabels[m_cell]->setText(twoDigits(m_hour) + QLatin1Char(':') + twoDigits(m_minute));
 }
 
@@ -527,19 +481,18 @@ void CAutoSet::setAction(bool open)
 {
     m_changed = true;
     showOpenClose(open);
-    const char action = open ? kOn : kOff;
-    m_stateLabels[m_cell]->setText(stateText(action));
-    setFlag(m_timer.actions, m_cell, action);
+    m_stateLabels[m_cell]->setText(stateText(open));
+    m_timer.setSwitchesOn(m_cell, open);
 }
 
 void CAutoSet::clearCell()
 {
     m_changed = true;
-    std::fill(std::begin(m_timer.times[m_cell]), std::end(m_timer.times[m_cell]), '\0');
-    setFlag(m_timer.actions, m_cell, kOff);
+    m_timer.clearTime(m_cell);
+    m_timer.setSwitchesOn(m_cell, false);
     showCell();
     m_timeLabels[m_cell]->clear();
-    m_stateLabels[m_cell]->setText(stateText(kOff));
+    m_stateLabels[m_cell]->setText(stateText(false));
 }
 
 void CAutoSet::pickDay(const QString &name)
@@ -549,13 +502,13 @@ void CAutoSet::pickDay(const QString &name)
         const bool every = m_allDays->ImageIndex() == MyPushButton::PressedPicture;
         for (MyPushButton *day : m_days)
             day->SetImageIndex(every ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
-        wire::fillStates(m_timer.weekdays, every ? kOn : kOff);
+        m_timer.setEveryDay(every);
         return;
     }
     for (int d = 0; d < DayCount; ++d) {
         if (name == QLatin1String(kDayNames[d])) {
             const bool checked = m_days[d]->ImageIndex() == MyPushButton::PressedPicture;
-            setFlag(m_timer.weekdays, d, checked ? kOn : kOff);
+            m_timer.setOnWeekday(d, checked);
         }
     }
 }

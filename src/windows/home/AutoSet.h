@@ -14,7 +14,7 @@
 // selected target again after the server deletes a timer.
 #include "MyWidget.h"
 #include "Pager.h"
-#include "wire/Records.h"
+#include "mirror/HouseRecords.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -35,7 +35,7 @@ public:
     enum AdjustMode { AdjustHour, AdjustMinute };
 
     static constexpr int TargetsPerPage = 8;
-    static constexpr int CellCount = wire::TimerRecord::kSlots;
+    static constexpr int CellCount = home::Timer::kSlots;
     static constexpr int DayCount = 7;
     // Pages 0..15 hold the device numbers 0..127.
     static constexpr int LastDevicePage = 15;
@@ -57,7 +57,7 @@ public slots:
 public:
     // The record of a target without a timer: no times, every weekday,
     // every action off.
-    static wire::TimerRecord emptyTimer();
+    static home::Timer emptyTimer();
     // Where time cell `cell` (0..5) is painted.
     static QRect cellRect(int cell);
 
@@ -69,7 +69,7 @@ public:
     int minute() const { return m_minute; }
     AdjustMode adjustMode() const { return m_mode; }
     bool isChanged() const { return m_changed; }
-    const wire::TimerRecord &workingCopy() const { return m_timer; }
+    const home::Timer &workingCopy() const { return m_timer; }
     // The timer id of the selected target; none for a scene button without
     // a scene.
     std::optional<int> selectedTimerId() const;
@@ -108,7 +108,7 @@ private:
     void showTargetNames(std::optional<int> timerId);
     void showCell();
     void showOpenClose(bool open);
-    QString stateText(char action) const;
+    QString stateText(bool on) const;
     // The disambiguation of "Open" and "Close" for this category.
     const char *actionComment() const;
 
@@ -136,7 +136,7 @@ private:
     QPixmap m_cellPicture;
     QPixmap m_selectedCellPicture;
 
-    wire::TimerRecord m_timer;
+    home::Timer m_timer;
     int m_slot = 0;
     int m_cell = 0;
     int m_hour = 0;

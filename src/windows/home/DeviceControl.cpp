@@ -11,7 +11,6 @@
 #include "home/Inc.h"
 #include "commands/HomeControl.h"
 #include "link/Client.h"
-#include "wire/Messages.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -61,12 +60,6 @@ constexpr int kRoomMargins = 49;
 // Room left free on either side of a device's name on its tile.
 constexpr int kNameMargin = 8;
 
-// The curtain keys that get the curtain pad.
-constexpr int kFirstCurtainPadKey = 1000;
-constexpr int kLastCurtainPadKey = 1998;
-// Appliance kind without a pad.
-constexpr int kKindWithoutPad = 7;
-
 // The number after `prefix` in `name`, when the rest is a decimal number.
 std::optional<int> numberAfter(const QString &name, QLatin1String prefix)
 {
@@ -80,13 +73,6 @@ std::optional<int> numberAfter(const QString &name, QLatin1String prefix)
 }
 
 // The room number of a room text; a text that is not a number counts as 0.
-int roomNumberOf(const QString &text)
-{
-    bool ok = false;
-    const int room = text.toInt(&ok);
-    return ok ? room : 0;
-}
-
 // `name` is UTF-8 (the empty tab's picture has a Chinese name).
 void setPicture(MyPushButton *button, int index, const char *name)
 {
@@ -266,14 +252,15 @@ void CDeviceControl::readDevices()
         if (key > info.lastKey)
             break;
         DeviceEntry entry;
-        entry.kind = record.kind;
+        entry.kind = record.kind();
+        entry.dims = record.dims();
         entry.key = key;
-        entry.name = wire::readText(record.name);
-        entry.room = roomNumberOf(wire::readText(record.room));
-        entry.camera = wire::readText(record.camera);
+        entry.name = record.name();
+        entry.room = record.roomNumber().value_or(0);
+        entry.camera = record.cameraKey();
         if (entry.camera.isEmpty()) {
-            if (const wire::RoomRecord *room = mirror.rooms.find(entry.room))
-                entry.camera = wire::readText(room->camera);
+            if (const home::Room *room = mirror.rooms.find(entry.room))
+                entry.camera = room->cameraKey();
         }
         m_roomDevices[entry.room].push_back(entry);
     }
@@ -289,13 +276,7 @@ std::vector<int> CDeviceControl::roomNumbers() const
 
 int CDeviceControl::remoteKindOf(const DeviceEntry &entry)
 {
-    // A light's kind says whether it dims, not which pad it has: no light
-    // has a remote.
-    if (entry.key < kFirstCurtainPadKey)
-        return NoRemote;
-    if (entry.key <= kLastCurtainPadKey)
-        return CurtainRemote;
-    return entry.kind == kKindWithoutPad ? NoRemote : entry.kind;
+    return home::remotePadOf(entry.key, entry.kind).value_or(NoRemote);
 }
 
 // ---- room page --------------------------------------------------------------------
@@ -353,8 +334,8 @@ void CDeviceControl::showRoomButton(int i, int roomIndex, bool first)
     setPicture(button, MyPushButton::NormalPicture, "空.png");
     setPicture(button, MyPushButton::PressedPicture, "select.png");
     const int room = std::next(m_roomDevices.begin(), roomIndex)->first;
-    const wire::RoomRecord *record = m_link ? m_link->mirror().rooms.find(room) : nullptr;
-    const QString name = record ? wire::readText(record->name) : QString();
+    const home::Room *record = m_link ? m_link->mirror().rooms.find(room) : nullptr;
+    const QString name = record ? record->name() : QString();
     // A long room name takes a smaller size, then two lines, rather than
     // losing its ends.
     const home::ui::Fonts::FittedText fitted = home::ui::Fonts::fittedName(
@@ -425,7 +406,7 @@ void CDeviceControl::showDevicePage()
                                                            entry.name, slot.device->width() - kNameMargin));
         slot.device->SetText(entry.name);
         if (m_category == Lights)
-            slot.dimmer->setVisible(slot.hasDimmer && entry.kind != 0);
+            slot.dimmer->setVisible(slot.hasDimmer && entry.dims);
         slot.device->userText = entry.camera;
         if (i == 0) {
             m_selectedDevice = 0;
@@ -566,7 +547,7 @@ bool CDeviceControl::isPlayable(const QString &camera) const
     if (camera.isEmpty() || !m_link)
         return false;
     const home::TerminalRecord *terminal = m_link->mirror().terminals.find(camera);
-    return terminal && terminal->kind == home::TerminalRecord::kIpCamera;
+    return terminal && terminal->isIpCamera();
 }
 
 void CDeviceControl::showVideo(const QString &camera)

@@ -10,6 +10,7 @@
 // The window only sends commands; it shows no device state. The rooms and
 // their devices are read from the mirror once, when the window is made.
 #include "MyWidget.h"
+#include "mirror/HouseRecords.h"
 #include "SlotPage.h"
 
 #include <QPointer>
@@ -40,17 +41,18 @@ public:
     // Remote kind of a device without an infrared pad.
     static constexpr int NoRemote = -1;
     // Remote kind of the curtain pad.
-    static constexpr int CurtainRemote = 7;
+    static constexpr int CurtainRemote = home::kCurtainPad;
 
     // One device of the list.
     struct DeviceEntry
     {
         int kind = 0;   // the record's kind field
+        bool dims = false; // a light that dims
         int key = 0;    // category x 1000 + number
         QString name;
         // The device's camera, else its room's camera, else empty.
         QString camera;
-        int room = 0;   // the record's room text read as a number (0 when it is none)
+        int room = 0;   // the record's room number (0 when its room text is no number)
     };
 
     // Made with the main window as parent and run modally; `link` is the

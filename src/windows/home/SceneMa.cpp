@@ -86,7 +86,7 @@ void CSceneMa::RefreshPage()
     const auto entries = m_slots.pager().entriesOnPage(m_link.mirror().scenes);
     m_slots.showPage(static_cast<int>(entries.size()), [&](int slot) {
         const auto &[sceneId, scene] = entries.at(slot);
-        const QString name = wire::readText(scene->name);
+        const QString name = scene->name();
         m_slots.showItem(slot, sceneId,
                          name.isEmpty() ? tr("Scene") + QString::number(m_slots.indexOf(slot) + 1) : name);
     });

@@ -6,7 +6,6 @@
 #include "Palette.h"
 #include "commands/HomeControl.h"
 #include "link/Client.h"
-#include "wire/Messages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,27 +28,22 @@ CSceneSet::CSceneSet(QWidget *parent, CClient &link, int sceneId)
 {
     LoadSkin(QStringLiteral("./skin/sceneset.xml"));
     m_nameEdit = home::ui::controlOrStandIn<QLineEdit>(this, "name");
-    if (const wire::SceneRecord *stored = m_link.mirror().scenes.find(sceneId)) {
+    if (const home::Scene *stored = m_link.mirror().scenes.find(sceneId)) {
         m_scene = *stored;
         m_existing = true;
-        m_nameEdit->setText(wire::readText(m_scene.name));
+        m_nameEdit->setText(m_scene.name());
     }
     setTexts();
     makeRows();
     registerCommands();
-    drawPage();
+    m_rows->draw();
 }
 
 CSceneSet::~CSceneSet() = default;
 
-wire::SceneRecord CSceneSet::newScene()
+home::Scene CSceneSet::newScene()
 {
-    wire::SceneRecord scene{};
-    wire::fillStates(scene.lights, wire::kStateKeep);
-    wire::fillStates(scene.curtains, wire::kStateKeep);
-    wire::fillStates(scene.appliances, wire::kStateKeep);
-    wire::fillStates(scene.zones, wire::kStateKeep);
-    return scene;
+    return home::Scene::made();
 }
 
 void CSceneSet::setTexts()
@@ -73,7 +67,7 @@ void CSceneSet::setTexts()
         {.control = "label3", .text = QT_TR_NOOP("OFF-light"), .font = FontRole::ButtonAtAppSize, .alignment = head, .fitMargin = 0},
         {.control = "label4", .text = QT_TR_NOOP("ON-light"), .font = FontRole::ButtonAtAppSize, .alignment = head, .fitMargin = 0},
         {.control = "label5", .text = QT_TR_NOOP("OFF-light"), .font = FontRole::ButtonAtAppSize, .alignment = head, .fitMargin = 0},
-        // The title shows the current category's name (markCategory).
+        // The title shows the current category's name.
         {.control = "labelname", .pointSize = kTitlePointSize},
     });
 }
@@ -81,17 +75,8 @@ void CSceneSet::setTexts()
 void CSceneSet::registerCommands()
 {
     home::ui::CommandTable &table = commands();
-    for (int c = Lights; c <= Zones; ++c)
-        table.on(kCategoryButtons[c], [this, c] { selectCategory(c); });
+    m_rows->registerCommands(table);
     table.on("reback", [this] { sendAndClose(); });
-    table.onPaging(m_pager, [this] { return m_category == Zones ? LastZonePage : LastDevicePage; },
-                   [this] { drawPage(); });
-    table.onMatch([this](const QString &name, int value) {
-        const auto change = m_rows->click(name, value);
-        if (change)
-            storeClick(*change);
-        return change.has_value();
-    });
 }
 
 void CSceneSet::makeRows()
@@ -99,26 +84,12 @@ void CSceneSet::makeRows()
     home::ui::StateRowLayout layout;
     layout.labelFont = home::ui::Fonts::make("buttonfont", kRowLabelPointSize);
     layout.labelStyle = home::ui::palette::textSheet(home::ui::palette::kOnDark);
-    for (int c = Lights; c <= Zones; ++c) {
-        const int lastPage = c == Zones ? LastZonePage : LastDevicePage;
-        layout.nameSamples << rowName(c, (lastPage + 1) * home::ui::StateRowGrid::kRows - 1);
-    }
-    m_rows = std::make_unique<home::ui::StateRowGrid>(this, layout);
-}
-
-std::span<char> CSceneSet::states(int category)
-{
-    switch (category) {
-    case Lights: return m_scene.lights;
-    case Curtains: return m_scene.curtains;
-    case Appliances: return m_scene.appliances;
-    default: return m_scene.zones;
-    }
-}
-
-std::span<const char> CSceneSet::states(int category) const
-{
-    return const_cast<CSceneSet *>(this)->states(category);
+    home::ui::StateRowEditor::Setup setup;
+    setup.categoryButtons.assign(std::begin(kCategoryButtons), std::end(kCategoryButtons));
+    setup.lastPage = [](int category) { return category == Zones ? LastZonePage : LastDevicePage; };
+    setup.row = [this](int category, int number) { return rowFor(category, number); };
+    setup.states = [this](int category) { return m_scene.states(static_cast<home::Scene::Row>(category)); };
+    m_rows = std::make_unique<home::ui::StateRowEditor>(this, layout, std::move(setup));
 }
 
 QString CSceneSet::rowName(int category, int number)
@@ -128,72 +99,34 @@ QString CSceneSet::rowName(int category, int number)
     return tr(prefixes[category]) + QString::number(number + 1);
 }
 
-home::ui::StateRowGrid::Row CSceneSet::rowFor(int number) const
+home::ui::StateRowGrid::Row CSceneSet::rowFor(int category, int number) const
 {
     home::ui::StateRowGrid::Row row;
-    row.name = rowName(m_category, number);
+    row.name = rowName(category, number);
     row.position = tr("Disable");
 
     const home::Mirror &mirror = m_link.mirror();
-    if (m_category == Zones) {
-        const wire::ZoneRecord *zone = mirror.zones.find(number);
+    if (category == Zones) {
+        const home::Zone *zone = mirror.zones.find(number);
         if (!zone)
             return row;
-        row.position = wire::readText(zone->name);
+        row.position = zone->name();
     } else {
-        const std::optional<QString> place = mirror.devicePlace(m_category * 1000 + number);
+        const std::optional<QString> place = mirror.devicePlace(home::deviceKey(category, number));
         if (!place)
             return row;
         row.position = *place;
     }
-    // A number without a place in the state string (zone 63) cannot be set.
-    row.takeState(states(m_category), number);
+    // A number without a place in the state row (zone 63) cannot be set.
+    row.settable = true;
     return row;
-}
-
-void CSceneSet::drawPage()
-{
-    for (int r = 0; r < home::ui::StateRowGrid::kRows; ++r)
-        m_rows->showRow(r, rowFor(m_pager.indexOf(r)));
-    markCategory();
-}
-
-void CSceneSet::markCategory()
-{
-    // The current category's button keeps its selected look.
-    for (int c = Lights; c <= Zones; ++c) {
-        if (auto *button = findChild<MyPushButton *>(QLatin1String(kCategoryButtons[c])))
-            button->SetImageIndex(c == m_category ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
-    }
-    if (auto *title = findChild<QLabel *>(QStringLiteral("labelname"))) {
-        if (auto *button = findChild<MyPushButton *>(QLatin1String(kCategoryButtons[m_category])))
-            title->setText(button->Text());
-    }
-}
-
-void CSceneSet::selectCategory(int category)
-{
-    if (category != m_category) {
-        m_category = category;
-        m_pager.reset();
-        drawPage();
-    }
-    markCategory();
 }
 
 void CSceneSet::sendAndClose()
 {
     // The name field keeps 19 bytes and its zero: a longer name is cut at a
     // character boundary.
-    wire::writeText(m_scene.name, m_nameEdit->text());
+    m_scene.setName(m_nameEdit->text());
     home::HomeControl(m_link).saveScene(m_sceneId, m_scene, !m_existing);
     close();
-}
-
-void CSceneSet::storeClick(const home::ui::StateRowGrid::Change &change)
-{
-    const std::span<char> string = states(m_category);
-    const int position = m_pager.indexOf(change.row);
-    if (position + 1 < static_cast<int>(string.size()))
-        string[position] = change.state;
 }

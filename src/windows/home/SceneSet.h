@@ -5,12 +5,10 @@
 // scene to the server (SceneModify for a scene of the table, SceneAdd for a
 // new one); the scene window shows the change when the server confirms it.
 #include "MyWidget.h"
-#include "Pager.h"
-#include "StateRowGrid.h"
-#include "wire/Records.h"
+#include "StateRowEditor.h"
+#include "mirror/HouseRecords.h"
 
 #include <memory>
-#include <span>
 
 class CClient;
 class QLineEdit;
@@ -31,38 +29,29 @@ public:
 
     int sceneId() const { return m_sceneId; }
     bool isExisting() const { return m_existing; }
-    int category() const { return m_category; }
-    int page() const { return m_pager.page(); }
-    const wire::SceneRecord &workingCopy() const { return m_scene; }
+    int category() const { return m_rows->category(); }
+    int page() const { return m_rows->page(); }
+    const home::Scene &workingCopy() const { return m_scene; }
     QLineEdit *nameEdit() const { return m_nameEdit; }
-    home::ui::StateRowGrid &rows() { return *m_rows; }
+    home::ui::StateRowGrid &rows() { return m_rows->grid(); }
 
     // A new scene: empty name, every state 'A' ("leave alone") and a zero
     // byte at the end of each state string.
-    static wire::SceneRecord newScene();
+    static home::Scene newScene();
 
 private:
     void setTexts();
     void registerCommands();
     void makeRows();
-    void drawPage();
     // The name of the row of `number` in `category`: its kind and number + 1.
     static QString rowName(int category, int number);
-    home::ui::StateRowGrid::Row rowFor(int number) const;
-    // The state string of a category, its last byte included.
-    std::span<char> states(int category);
-    std::span<const char> states(int category) const;
-    void selectCategory(int category);
-    void markCategory();
+    home::ui::StateRowGrid::Row rowFor(int category, int number) const;
     void sendAndClose();
-    void storeClick(const home::ui::StateRowGrid::Change &change);
 
     CClient &m_link;
     int m_sceneId;
-    wire::SceneRecord m_scene;
+    home::Scene m_scene;
     bool m_existing = false;
-    int m_category = Lights;
-    home::ui::Pager m_pager{home::ui::StateRowGrid::kRows};
     QLineEdit *m_nameEdit = nullptr;
-    std::unique_ptr<home::ui::StateRowGrid> m_rows;
+    std::unique_ptr<home::ui::StateRowEditor> m_rows;
 };

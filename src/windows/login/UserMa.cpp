@@ -10,7 +10,6 @@
 #include "ThemedControls.h"
 #include "link/Client.h"
 #include "commands/Accounts.h"
-#include "wire/Records.h"
 
 #include <QDateTime>
 #include <QEvent>

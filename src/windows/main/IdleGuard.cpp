@@ -15,8 +15,8 @@ IdleGuard::IdleGuard(QWidget &homeScreen, CClient &link)
     , m_link(link)
     , m_lockScreen(new CLockScreen(link, &homeScreen))
     , m_lockWatch([&link] {
-        const wire::SystemSettings &settings = link.settingsCopy();
-        return settings.lockScreen != 0 && settings.lockScreenTime > 0 ? settings.lockScreenTime * kMsPerSecond : 0;
+        const home::ServerSettings &settings = link.settingsCopy();
+        return settings.locksScreen() && settings.lockScreenSeconds() > 0 ? settings.lockScreenSeconds() * kMsPerSecond : 0;
     })
     , m_homeWatch([&link] {
         const int seconds = link.idleHomeSeconds();

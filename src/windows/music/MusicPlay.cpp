@@ -11,7 +11,6 @@
 #include "music/MusicFile.h"
 #include "music/MusicTables.h"
 #include "settings/AppSettings.h"
-#include "wire/Messages.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -410,7 +409,7 @@ void CMusicPlay::SetVolume(int volume)
     m_volume->setValue(volume);
 }
 
-void CMusicPlay::ShowStatus(const wire::PlayerStatus &status, const QString &track)
+void CMusicPlay::ShowStatus(const home::PlayerState &status, const QString &track)
 {
     const QString time = FormatTicks(status.position) + QLatin1Char('/') + FormatTicks(status.trackLength);
     switch (status.state) {

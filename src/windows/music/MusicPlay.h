@@ -19,8 +19,8 @@
 // settings file ("musicmode") and shown on the mode buttons; no message of
 // the protocol carries it, so nothing is sent for it.
 #include "MyWidget.h"
+#include "mirror/HouseRecords.h"
 #include "commands/Music.h"
-#include "wire/Messages.h"
 
 #include <QString>
 
@@ -60,7 +60,7 @@ public slots:
     void AddTrackRow(int list, const QString &name);
     void RemoveTrackRow(int list, const QString &name);
     void SetVolume(int volume);
-    void ShowStatus(const wire::PlayerStatus &status, const QString &track);
+    void ShowStatus(const home::PlayerState &status, const QString &track);
     // A file left the removable medium (list 5) or the local files (list 6).
     void RemoveFileRow(int list, const QString &name);
 

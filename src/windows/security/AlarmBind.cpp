@@ -20,7 +20,7 @@ constexpr int kTitlePointSize = 14;
 
 } // namespace
 
-CAlarmBind::CAlarmBind(QWidget *parent, CClient &link, wire::ZoneRecord &zone)
+CAlarmBind::CAlarmBind(QWidget *parent, CClient &link, home::Zone &zone)
     : MyWidget(parent, QStringLiteral("alarmbind"))
     , m_link(link)
     , m_zone(zone)
@@ -28,11 +28,11 @@ CAlarmBind::CAlarmBind(QWidget *parent, CClient &link, wire::ZoneRecord &zone)
     LoadSkin(QStringLiteral("./skin/alarmbind.xml"));
     // The zone whose linkage is edited, beside "label1".
     if (auto *name = findChild<QLabel *>(QStringLiteral("zonename")))
-        name->setText(wire::readText(m_zone.name));
+        name->setText(m_zone.name());
     setTexts();
     makeRows();
     registerCommands();
-    drawPage();
+    m_rows->draw();
 }
 
 CAlarmBind::~CAlarmBind() = default;
@@ -58,7 +58,7 @@ void CAlarmBind::setTexts()
         {.control = "label4", .text = QT_TR_NOOP("ON-light"), .font = FontRole::ButtonAtAppSize, .alignment = head, .fitMargin = 0},
         {.control = "label5", .text = QT_TR_NOOP("OFF-light"), .font = FontRole::ButtonAtAppSize, .alignment = head, .fitMargin = 0},
         {.control = "zonename", .font = FontRole::ButtonAtAppSize},
-        // The title shows the current category's name (markCategory).
+        // The title shows the current category's name.
         {.control = "labelname", .pointSize = kTitlePointSize},
     });
 }
@@ -66,16 +66,8 @@ void CAlarmBind::setTexts()
 void CAlarmBind::registerCommands()
 {
     home::ui::CommandTable &table = commands();
-    for (int c = Lights; c < CategoryCount; ++c)
-        table.on(kCategoryButtons[c], [this, c] { selectCategory(c); });
-    table.on("reback", [this] { done(m_changed ? Changed : Unchanged); });
-    table.onPaging(m_pager, [] { return LastPage; }, [this] { drawPage(); });
-    table.onMatch([this](const QString &name, int value) {
-        const auto change = m_rows->click(name, value);
-        if (change)
-            storeClick(*change);
-        return change.has_value();
-    });
+    m_rows->registerCommands(table);
+    table.on("reback", [this] { done(isChanged() ? Changed : Unchanged); });
 }
 
 void CAlarmBind::makeRows()
@@ -85,18 +77,12 @@ void CAlarmBind::makeRows()
     layout.columnStep = kColumnStep;
     layout.labelFont = home::ui::Fonts::make("appfont", "appfontsize");
     layout.labelStyle = home::ui::palette::textSheet(home::ui::palette::kLabel);
-    for (int c = Lights; c < CategoryCount; ++c)
-        layout.nameSamples << rowName(c, (LastPage + 1) * home::ui::StateRowGrid::kRows - 1);
-    m_rows = std::make_unique<home::ui::StateRowGrid>(this, layout);
-}
-
-std::span<char> CAlarmBind::states(int category) const
-{
-    switch (category) {
-    case Curtains: return m_zone.curtainLinkage;
-    case Appliances: return m_zone.applianceLinkage;
-    default: return m_zone.lightLinkage;
-    }
+    home::ui::StateRowEditor::Setup setup;
+    setup.categoryButtons.assign(std::begin(kCategoryButtons), std::end(kCategoryButtons));
+    setup.lastPage = [](int) { return LastPage; };
+    setup.row = [this](int category, int number) { return rowFor(category, number); };
+    setup.states = [this](int category) { return m_zone.linkage(static_cast<home::DeviceCategory>(category)); };
+    m_rows = std::make_unique<home::ui::StateRowEditor>(this, layout, std::move(setup));
 }
 
 QString CAlarmBind::rowName(int category, int number)
@@ -112,56 +98,16 @@ QString CAlarmBind::rowName(int category, int number)
     return tr(prefix.source, prefix.comment) + QString::number(number + 1);
 }
 
-home::ui::StateRowGrid::Row CAlarmBind::rowFor(int number) const
+home::ui::StateRowGrid::Row CAlarmBind::rowFor(int category, int number) const
 {
     home::ui::StateRowGrid::Row row;
-    row.name = rowName(m_category, number);
+    row.name = rowName(category, number);
     row.position = tr("disable");
 
-    const std::optional<QString> place = m_link.mirror().devicePlace(m_category * 1000 + number);
+    const std::optional<QString> place = m_link.mirror().devicePlace(home::deviceKey(category, number));
     if (!place)
         return row;
     row.position = *place;
-    row.takeState(states(m_category), number);
+    row.settable = true;
     return row;
-}
-
-void CAlarmBind::drawPage()
-{
-    for (int r = 0; r < home::ui::StateRowGrid::kRows; ++r)
-        m_rows->showRow(r, rowFor(m_pager.indexOf(r)));
-    markCategory();
-}
-
-void CAlarmBind::markCategory()
-{
-    // The current category's button keeps its selected look.
-    for (int c = Lights; c < CategoryCount; ++c) {
-        if (auto *button = findChild<MyPushButton *>(QLatin1String(kCategoryButtons[c])))
-            button->SetImageIndex(c == m_category ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
-    }
-    if (auto *title = findChild<QLabel *>(QStringLiteral("labelname"))) {
-        if (auto *button = findChild<MyPushButton *>(QLatin1String(kCategoryButtons[m_category])))
-            title->setText(button->Text());
-    }
-}
-
-void CAlarmBind::selectCategory(int category)
-{
-    if (category != m_category) {
-        m_category = category;
-        m_pager.reset();
-        drawPage();
-    }
-    markCategory();
-}
-
-void CAlarmBind::storeClick(const home::ui::StateRowGrid::Change &change)
-{
-    const std::span<char> string = states(m_category);
-    const int position = m_pager.indexOf(change.row);
-    if (position + 1 < static_cast<int>(string.size())) {
-        string[position] = change.state;
-        m_changed = true;
-    }
 }

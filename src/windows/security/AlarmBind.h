@@ -6,12 +6,10 @@
 // travels with the zone when the zone configuration saves it. Its result
 // tells the zone configuration whether anything was changed.
 #include "MyWidget.h"
-#include "Pager.h"
-#include "StateRowGrid.h"
-#include "wire/Records.h"
+#include "StateRowEditor.h"
+#include "mirror/HouseRecords.h"
 
 #include <memory>
-#include <span>
 
 class CClient;
 
@@ -28,32 +26,23 @@ public:
 
     // `zone` is the working copy the editor changes; it must outlive the
     // editor. `link` gives the device and room tables the rows are named from.
-    CAlarmBind(QWidget *parent, CClient &link, wire::ZoneRecord &zone);
+    CAlarmBind(QWidget *parent, CClient &link, home::Zone &zone);
     ~CAlarmBind() override;
 
-    bool isChanged() const { return m_changed; }
-    int category() const { return m_category; }
-    int page() const { return m_pager.page(); }
-    home::ui::StateRowGrid &rows() { return *m_rows; }
+    bool isChanged() const { return m_rows->isChanged(); }
+    int category() const { return m_rows->category(); }
+    int page() const { return m_rows->page(); }
+    home::ui::StateRowGrid &rows() { return m_rows->grid(); }
 
 private:
     void setTexts();
     void registerCommands();
     void makeRows();
-    void drawPage();
     // The name of the row of `number` in `category`: its kind and number + 1.
     static QString rowName(int category, int number);
-    home::ui::StateRowGrid::Row rowFor(int number) const;
-    // The linkage string of a category, its last byte included.
-    std::span<char> states(int category) const;
-    void selectCategory(int category);
-    void markCategory();
-    void storeClick(const home::ui::StateRowGrid::Change &change);
+    home::ui::StateRowGrid::Row rowFor(int category, int number) const;
 
     CClient &m_link;
-    wire::ZoneRecord &m_zone;
-    bool m_changed = false;
-    int m_category = Lights;
-    home::ui::Pager m_pager{home::ui::StateRowGrid::kRows};
-    std::unique_ptr<home::ui::StateRowGrid> m_rows;
+    home::Zone &m_zone;
+    std::unique_ptr<home::ui::StateRowEditor> m_rows;
 };

@@ -10,7 +10,6 @@
 #include "language/FontKeys.h"
 #include "link/Client.h"
 #include "ArmPictures.h"
-#include "wire/Records.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -221,7 +220,7 @@ void CAlarmMa::RefreshZones()
     m_pending.fill(0);
     for (const auto &[zoneId, zone] : m_link.mirror().zones) {
         if (zoneId >= 0 && zoneId < ZoneCount)
-            m_pending.at(zoneId) = zone.armed;
+            m_pending.at(zoneId) = zone.armedState();
     }
     UpdateGroupPictures();
     drawPage();
@@ -258,7 +257,7 @@ void CAlarmMa::drawRow(int r, int zoneId)
     Row &row = m_rows.at(r);
     row.name->setText(tr("D.Z.", "AlarmMa") + QString::number(zoneId + 1));
 
-    const wire::ZoneRecord *zone = m_link.mirror().zones.find(zoneId);
+    const home::Zone *zone = m_link.mirror().zones.find(zoneId);
     if (!zone) {
         row.kind = RowKind::NoZone;
         for (MyPushButton *box : {row.on, row.off}) {
@@ -270,23 +269,23 @@ void CAlarmMa::drawRow(int r, int zoneId)
     }
 
     QString classText;
-    switch (zone->zoneClass) {
+    switch (static_cast<int>(zone->zoneClass())) {
     case Indoor: classText = tr("Indoor"); break;
     case Outdoor: classText = tr("Outdoor"); break;
     case Permanent: classText = tr("Permanent"); break;
     default: classText = tr("Disable"); break; // a class the client doesn't know cannot be switched
     }
-    row.position->setText(wire::readText(zone->name) + QLatin1Char('(') + classText + QLatin1Char(')'));
+    row.position->setText(zone->name() + QLatin1Char('(') + classText + QLatin1Char(')'));
 
     row.on->SetEnable(true);
     row.off->SetEnable(true);
-    const bool switchable = zone->zoneClass == Indoor || zone->zoneClass == Outdoor;
+    const bool switchable = zone->zoneClass() == home::ZoneClass::Indoor || zone->zoneClass() == home::ZoneClass::Outdoor;
     row.kind = switchable ? RowKind::Switchable : RowKind::Fixed;
     attachBoxes(row, switchable);
     // A permanent zone is always armed; a disabled one never is.
-    bool armed = zone->armed != 0;
+    bool armed = zone->isArmed();
     if (!switchable)
-        armed = zone->zoneClass == Permanent;
+        armed = zone->zoneClass() == home::ZoneClass::Permanent;
     row.on->SetImageIndex(armed ? kChecked : kUnchecked);
     row.off->SetImageIndex(armed ? kUnchecked : kChecked);
 }

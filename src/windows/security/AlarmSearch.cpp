@@ -12,7 +12,6 @@
 #include "link/PictureName.h"
 #include "storage/SnapshotExport.h"
 #include "storage/StorageCard.h"
-#include "wire/Messages.h"
 
 #include <QDir>
 #include <QEvent>
@@ -138,9 +137,8 @@ void CAlarmSearch::changeEvent(QEvent *event)
 
 // ---- records ---------------------------------------------------------------------------
 
-void CAlarmSearch::AddRecord(const wire::AlarmRecordReply &reply)
+void CAlarmSearch::AddRecord(const home::AlarmRecord &record)
 {
-    const Record record{wire::readText(reply.time), reply.zone};
     m_records.push_back(record);
     const int row = m_list->rowCount();
     m_list->insertRow(row);
@@ -188,10 +186,10 @@ void CAlarmSearch::selectRow(int row)
     const Record &record = m_records.at(static_cast<std::size_t>(row));
 
     // A zone the table lacks reads as an empty record.
-    const wire::ZoneRecord zone = home::isAlarmZone(record.zone) ? m_link.mirror().zones.value(record.zone)
-                                                                 : wire::ZoneRecord{};
-    m_name->setText(wire::readText(zone.name));
-    m_type->setText(m_link.mirror().zoneTypeNames.value(zone.deviceType));
+    const home::Zone zone = home::isAlarmZone(record.zone) ? m_link.mirror().zones.value(record.zone)
+                                                                 : home::Zone{};
+    m_name->setText(zone.name());
+    m_type->setText(m_link.mirror().zoneTypeNames.value(zone.deviceType()));
 
     QStringList missing;
     for (int n = 0; n < home::kSnapshotsPerAlarm; ++n) {

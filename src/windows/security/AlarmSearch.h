@@ -15,8 +15,8 @@
 // record whose time is not "yyyy-MM-dd hh:mm:ss" or whose zone is outside
 // 0 to 63 is listed, but selecting it reads, queues and writes nothing.
 #include "MyWidget.h"
+#include "mirror/HouseRecords.h"
 #include "SnapshotStrip.h"
-#include "wire/Messages.h"
 
 #include <QString>
 
@@ -53,7 +53,7 @@ public:
 
 public slots:
     // A record of the server's, appended to the list.
-    void AddRecord(const wire::AlarmRecordReply &record);
+    void AddRecord(const home::AlarmRecord &record);
     // A downloaded snapshot, as "clientalarm/<file>"; it shows when it
     // belongs to the selected record.
     void PictureArrived(const QString &relativePath);
@@ -64,11 +64,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Record
-    {
-        QString time; // as the server sent it
-        int zone = 0;
-    };
+    using Record = home::AlarmRecord;
 
     void setTexts();
     void registerCommands();

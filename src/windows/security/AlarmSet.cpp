@@ -12,7 +12,6 @@
 #include "link/Client.h"
 #include "security/AlarmBind.h"
 #include "settings/AppSettings.h"
-#include "wire/Records.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,8 +37,8 @@ constexpr int kSelectedPicture = MyPushButton::PressedPicture;
 
 // The notification switches, in the order of their flag bits.
 constexpr const char *kFlagButtons[] = {"sound", "phone", "sms", "mms"};
-constexpr std::uint16_t kFlagBits[] = {wire::NotifySiren, wire::NotifyPhoneCall, wire::NotifySms, wire::NotifyMms};
-constexpr std::uint16_t kAllFlags = wire::NotifySiren | wire::NotifyPhoneCall | wire::NotifySms | wire::NotifyMms;
+constexpr home::ZoneNotification kFlags[] = {home::ZoneNotification::Siren, home::ZoneNotification::PhoneCall,
+                                             home::ZoneNotification::Sms, home::ZoneNotification::Mms};
 
 // The language whose users can send MMS; the switch is hidden elsewhere.
 constexpr int kMmsLanguage = 1;
@@ -84,15 +83,9 @@ void CAlarmSet::OnTick(int)
 {
 }
 
-wire::ZoneRecord CAlarmSet::newZone(int zoneId)
+home::Zone CAlarmSet::newZone(int zoneId)
 {
-    wire::ZoneRecord zone{};
-    zone.kind = zoneId >= FirstKindOneZone ? 1 : 0;
-    zone.reserved52 = -1;
-    wire::fillStates(zone.lightLinkage, wire::kStateKeep);
-    wire::fillStates(zone.curtainLinkage, wire::kStateKeep);
-    wire::fillStates(zone.applianceLinkage, wire::kStateKeep);
-    return zone;
+    return home::Zone::made(zoneId);
 }
 
 // ---- construction ---------------------------------------------------------------------
@@ -205,7 +198,7 @@ void CAlarmSet::registerCommands()
     table.on("reback", [this] { leave(); });
     table.on("all", [this](int value) { setAllFlags(value != MyPushButton::Released); });
     for (std::size_t i = 0; i < m_flagButtons.size(); ++i)
-        table.on(kFlagButtons[i], [this, bit = kFlagBits[i]] { toggleFlag(bit); });
+        table.on(kFlagButtons[i], [this, how = kFlags[i]] { toggleFlag(how); });
     table.on("bind", [this] { runLinkage(); });
     table.on("cancle", [this] { deleteZone(); });
     // Paging shows the new page's first zone without saving the one shown.
@@ -255,30 +248,30 @@ void CAlarmSet::drawZonePage()
 void CAlarmSet::loadZone(int zoneId)
 {
     m_zoneId = zoneId;
-    const wire::ZoneRecord *stored = m_link ? m_link->mirror().zones.find(zoneId) : nullptr;
+    const home::Zone *stored = m_link ? m_link->mirror().zones.find(zoneId) : nullptr;
     m_zone = stored ? *stored : newZone(zoneId);
     m_changed = false;
 
-    m_loadedName = wire::readText(m_zone.name);
-    m_loadedType = m_zone.deviceType;
-    m_loadedClass = m_zone.zoneClass;
+    m_loadedName = m_zone.name();
+    m_loadedType = m_zone.deviceType();
+    m_loadedClass = static_cast<int>(m_zone.zoneClass());
     m_nameEdit->setText(m_loadedName);
     {
         const QSignalBlocker quiet(m_deviceTypes);
-        m_deviceTypes->setCurrentIndex(m_zone.deviceType < m_deviceTypes->count() ? m_zone.deviceType : -1);
+        m_deviceTypes->setCurrentIndex(m_loadedType < m_deviceTypes->count() ? m_loadedType : -1);
     }
     {
         const QSignalBlocker quiet(m_classes);
-        m_classes->setCurrentIndex(m_zone.zoneClass < m_classes->count() ? m_zone.zoneClass : -1);
+        m_classes->setCurrentIndex(m_loadedClass < m_classes->count() ? m_loadedClass : -1);
     }
-    m_code->setText(m_zone.wirelessCode == 0
+    m_code->setText(m_zone.wirelessCode() == 0
                         ? QString()
-                        : QStringLiteral("%1").arg(static_cast<std::uint32_t>(m_zone.wirelessCode), 6, 16,
+                        : QStringLiteral("%1").arg(static_cast<std::uint32_t>(m_zone.wirelessCode()), 6, 16,
                                                    QLatin1Char('0')));
     showFlags();
     // The zone's camera plays; a camera that is no IP camera of the home
     // (any more) is not chosen, and the one playing stops.
-    m_camera.choose(wire::readText(m_zone.camera));
+    m_camera.choose(m_zone.cameraKey());
 }
 
 void CAlarmSet::pickZone(int slot)
@@ -305,21 +298,21 @@ int CAlarmSet::chosenIndex(const QComboBox *box, int fallback)
 void CAlarmSet::save()
 {
     const QString name = m_nameEdit->text();
-    const int type = chosenIndex(m_deviceTypes, m_zone.deviceType);
-    const int zoneClass = chosenIndex(m_classes, m_zone.zoneClass);
+    const int type = chosenIndex(m_deviceTypes, m_zone.deviceType());
+    const int zoneClass = chosenIndex(m_classes, static_cast<int>(m_zone.zoneClass()));
     const bool changed = m_changed || name != m_loadedName || type != m_loadedType || zoneClass != m_loadedClass;
     if (!changed || !m_link)
         return;
     // The name field keeps 39 bytes and its zero: a longer name is cut at a
     // character boundary. An untouched name keeps the bytes the server sent.
     if (name != m_loadedName)
-        wire::writeText(m_zone.name, name);
-    m_zone.deviceType = type;
-    m_zone.zoneClass = zoneClass;
+        m_zone.setName(name);
+    m_zone.setDeviceType(type);
+    m_zone.setZoneClass(static_cast<home::ZoneClass>(zoneClass));
     home::SecurityCommands(*m_link).saveZone(m_zoneId, m_zone);
 
     m_changed = false;
-    m_loadedName = wire::readText(m_zone.name);
+    m_loadedName = m_zone.name();
     m_loadedType = type;
     m_loadedClass = zoneClass;
     if (m_slots.selected() != home::ui::SlotPage::kNone) {
@@ -346,8 +339,8 @@ void CAlarmSet::deleteZone()
     // bring it back.
     m_changed = false;
     m_loadedName = m_nameEdit->text();
-    m_loadedType = chosenIndex(m_deviceTypes, m_zone.deviceType);
-    m_loadedClass = chosenIndex(m_classes, m_zone.zoneClass);
+    m_loadedType = chosenIndex(m_deviceTypes, m_zone.deviceType());
+    m_loadedClass = chosenIndex(m_classes, static_cast<int>(m_zone.zoneClass()));
 }
 
 void CAlarmSet::ZoneDeleted(int zoneId)
@@ -365,7 +358,7 @@ void CAlarmSet::ZoneDeleted(int zoneId)
 void CAlarmSet::learnCode()
 {
     m_code->clear();
-    m_zone.wirelessCode = 0;
+    m_zone.setWirelessCode(0);
     if (m_link)
         home::SecurityCommands(*m_link).learnZoneCode(m_zoneId);
 }
@@ -375,7 +368,7 @@ void CAlarmSet::LearnedCode(const QString &code)
     const QString text = code.trimmed();
     if (!kCodePattern.match(text).hasMatch())
         return;
-    m_zone.wirelessCode = static_cast<std::int32_t>(text.toUInt(nullptr, 16));
+    m_zone.setWirelessCode(static_cast<std::int32_t>(text.toUInt(nullptr, 16)));
     m_changed = true;
     m_code->setText(text);
 }
@@ -384,16 +377,18 @@ void CAlarmSet::LearnedCode(const QString &code)
 
 void CAlarmSet::showFlags()
 {
-    for (std::size_t i = 0; i < m_flagButtons.size(); ++i)
-        m_flagButtons[i]->SetImageIndex((m_zone.notificationFlags & kFlagBits[i]) ? kSelectedPicture
-                                                                                   : MyPushButton::NormalPicture);
-    m_all->SetImageIndex((m_zone.notificationFlags & kAllFlags) == kAllFlags ? kSelectedPicture
-                                                                             : MyPushButton::NormalPicture);
+    bool all = true;
+    for (std::size_t i = 0; i < m_flagButtons.size(); ++i) {
+        const bool on = m_zone.notifies(kFlags[i]);
+        m_flagButtons[i]->SetImageIndex(on ? kSelectedPicture : MyPushButton::NormalPicture);
+        all = all && on;
+    }
+    m_all->SetImageIndex(all ? kSelectedPicture : MyPushButton::NormalPicture);
 }
 
-void CAlarmSet::toggleFlag(std::uint16_t bit)
+void CAlarmSet::toggleFlag(home::ZoneNotification how)
 {
-    m_zone.notificationFlags ^= bit;
+    m_zone.setNotifies(how, !m_zone.notifies(how));
     m_changed = true;
     showFlags();
 }
@@ -401,10 +396,8 @@ void CAlarmSet::toggleFlag(std::uint16_t bit)
 void CAlarmSet::setAllFlags(bool on)
 {
     m_changed = true;
-    if (on)
-        m_zone.notificationFlags |= kAllFlags;
-    else
-        m_zone.notificationFlags &= static_cast<std::uint16_t>(~kAllFlags);
+    for (home::ZoneNotification how : kFlags)
+        m_zone.setNotifies(how, on);
     showFlags();
 }
 
@@ -425,6 +418,6 @@ bool CAlarmSet::clickCamera(const QString &name, int value)
         return false;
     m_camera.click(name, value);
     m_changed = true;
-    wire::writeText(m_zone.camera, m_camera.chosenKey());
+    m_zone.setCameraKey(m_camera.chosenKey());
     return true;
 }

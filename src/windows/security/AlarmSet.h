@@ -15,7 +15,7 @@
 #include "CameraChoice.h"
 #include "MyWidget.h"
 #include "SlotPage.h"
-#include "wire/Records.h"
+#include "mirror/HouseRecords.h"
 
 #include <QPointer>
 #include <QString>
@@ -36,8 +36,6 @@ public:
     static constexpr int ZonesPerPage = 9;
     static constexpr int ZoneCount = 64;
     static constexpr int LastZonePage = (ZoneCount - 1) / ZonesPerPage;
-    // Zones from this number up are made with kind 1.
-    static constexpr int FirstKindOneZone = 8;
 
     // Made with the settings menu as parent and run modally; `link` is the
     // server link it reads the zone and terminal tables from, sends through
@@ -51,7 +49,7 @@ public:
     int zonePage() const { return m_slots.pager().page(); }
     int selectedSlot() const { return m_slots.selected(); }
     int selectedZone() const { return m_zoneId; }
-    const wire::ZoneRecord &workingCopy() const { return m_zone; }
+    const home::Zone &workingCopy() const { return m_zone; }
     bool isChanged() const { return m_changed; }
     MyPushButton *zoneButton(int slot) const { return m_slots.button(slot); }
     QLineEdit *nameEdit() const { return m_nameEdit; }
@@ -65,7 +63,7 @@ public:
     // empty name, indoor, the first device type, -1 in the field after the
     // device type, no code, every linkage position 'A' ("leave alone") and no
     // camera.
-    static wire::ZoneRecord newZone(int zoneId);
+    static home::Zone newZone(int zoneId);
 
 public slots:
     // The server deleted zone `zoneId`: its button, when shown, takes the
@@ -90,7 +88,7 @@ private:
     void leave();
 
     void learnCode();
-    void toggleFlag(std::uint16_t bit);
+    void toggleFlag(home::ZoneNotification how);
     void setAllFlags(bool on);
     void showFlags();
     void runLinkage();
@@ -104,7 +102,7 @@ private:
     static int restingPicture(const MyPushButton *button);
 
     QPointer<CClient> m_link;
-    wire::ZoneRecord m_zone{};
+    home::Zone m_zone{};
     int m_zoneId = 0;
     bool m_changed = false;
     // What the zone had when it was loaded (or last saved), to tell a change.

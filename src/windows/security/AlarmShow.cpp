@@ -10,7 +10,6 @@
 #include "link/AlarmSnapshots.h"
 #include "link/Client.h"
 #include "login/LoginDlg.h"
-#include "wire/Messages.h"
 
 #include <QDir>
 #include <QLabel>
@@ -155,8 +154,8 @@ void CAlarmShow::RetranslateTexts()
     showCount();
     if (m_shownZone != NoZone) {
         // The device type name follows the language.
-        const wire::ZoneRecord zone = m_link.mirror().zones.value(m_shownZone);
-        setFittingText(m_type, m_link.mirror().zoneTypeNames.value(zone.deviceType));
+        const home::Zone zone = m_link.mirror().zones.value(m_shownZone);
+        setFittingText(m_type, m_link.mirror().zoneTypeNames.value(zone.deviceType()));
     }
 }
 
@@ -245,10 +244,10 @@ void CAlarmShow::Show(int zone)
     if (MyPushButton *button = findChild<MyPushButton *>(QString::number(zone)))
         button->SetImageIndex(MyPushButton::PressedPicture);
     // A zone the table lacks reads as an empty record.
-    const wire::ZoneRecord record = m_link.mirror().zones.value(zone);
+    const home::Zone record = m_link.mirror().zones.value(zone);
     if (const auto alarm = m_alarms.find(zone); alarm != m_alarms.end()) {
-        setFittingText(m_name, wire::readText(record.name));
-        setFittingText(m_type, m_link.mirror().zoneTypeNames.value(record.deviceType));
+        setFittingText(m_name, record.name());
+        setFittingText(m_type, m_link.mirror().zoneTypeNames.value(record.deviceType()));
         // A repeated alarm of the zone shown brings its new time.
         setFittingText(m_time, alarm->second);
     }
@@ -256,7 +255,7 @@ void CAlarmShow::Show(int zone)
     // Snapshots already on disk show at once, also when the zone was shown
     // before; those still downloading come in through PictureArrived.
     showSnapshotsOf(zone);
-    switchCamera(wire::readText(record.camera));
+    switchCamera(record.cameraKey());
     update();
 }
 
@@ -340,10 +339,10 @@ bool CAlarmShow::HoldsAlarm(int zoneId) const
 
 void CAlarmShow::RemoveAlarm(int zoneId)
 {
-    if (m_alarms.empty() || (zoneId != wire::kAllZones && !HoldsAlarm(zoneId)))
+    if (m_alarms.empty() || (zoneId != home::kAllZones && !HoldsAlarm(zoneId)))
         return;
     stopAlarmSound();
-    if (zoneId == wire::kAllZones)
+    if (zoneId == home::kAllZones)
         m_alarms.clear();
     else
         m_alarms.erase(zoneId);
@@ -420,7 +419,7 @@ bool CAlarmShow::confirmOperator()
 void CAlarmShow::sendDisarm(int zone)
 {
     home::SecurityCommands security(m_link);
-    if (zone == wire::kAllZones)
+    if (zone == home::kAllZones)
         security.disarmAll();
     else
         security.disarmZone(zone);
@@ -440,8 +439,8 @@ void CAlarmShow::disarmAll()
 {
     if (!confirmOperator())
         return;
-    sendDisarm(wire::kAllZones);
-    RemoveAlarm(wire::kAllZones);
+    sendDisarm(home::kAllZones);
+    RemoveAlarm(home::kAllZones);
     hideAlarmWindow();
 }
 

@@ -48,7 +48,7 @@ public:
     // Redraws the zone buttons from the alarm list, at `geometry` when it is
     // not empty.
     void Rebuild(int page, const QRect &geometry);
-    // Drops the alarm of one zone, or every alarm for wire::kAllZones.
+    // Drops the alarm of one zone, or every alarm for home::kAllZones.
     void RemoveAlarm(int zoneId);
     // A downloaded snapshot, as "clientalarm/<file>".
     void PictureArrived(const QString &relativePath);

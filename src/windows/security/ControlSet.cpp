@@ -148,7 +148,7 @@ void CControlSet::showStoredCodes()
     for (int cell = 0; cell < CellCount; ++cell) {
         const auto *button = mirror.zones.find(home::SecurityCommands::remoteButtonZone(cell));
         if (button && m_cells.at(cell))
-            m_cells.at(cell)->setText(codeText(button->wirelessCode));
+            m_cells.at(cell)->setText(codeText(button->wirelessCode()));
     }
 }
 

@@ -60,7 +60,7 @@ CRealPlay::CRealPlay(QWidget *parent, CClient &link)
 
     std::vector<QString> cameras;
     for (const auto &[key, terminal] : m_link->mirror().terminals) {
-        if (terminal.kind == home::TerminalRecord::kIpCamera)
+        if (terminal.isIpCamera())
             cameras.push_back(key);
     }
     if (cameras.empty())

@@ -206,9 +206,9 @@ TEST(DispatchMirror, ZoneRecordsAreKeptByteForByte)
     dispatch(f, add);
     dispatch(f, zoneMessage(MessageType::ZoneModify, 12, 0, 0, 0));
     ASSERT_EQ(f.link->mirror().zones.count(), 1);
-    EXPECT_EQ(f.link->mirror().zones.find(12)->zoneClass, 0);
+    EXPECT_EQ(f.link->mirror().zones.find(12)->zoneClass(), home::ZoneClass::Indoor);
     dispatch(f, add);
-    EXPECT_EQ(std::memcmp(f.link->mirror().zones.find(12), add.constData() + 8, sizeof(wire::ZoneRecord)), 0);
+    EXPECT_EQ(std::memcmp(&f.link->mirror().zones.find(12)->wireRecord(), add.constData() + 8, sizeof(wire::ZoneRecord)), 0);
     dispatch(f, messageBytes(wire::makeZoneDelete(12)));
     EXPECT_TRUE(f.link->mirror().zones.isEmpty());
 }
@@ -220,7 +220,7 @@ TEST(DispatchMirror, TimersAreStoredAndDeleted)
     wire::writeText(record.times[0], QStringLiteral("0700"));
     dispatch(f, messageBytes(wire::makeTimerSave(record, 4002)));
     ASSERT_NE(f.link->mirror().timers.find(4002), nullptr);
-    EXPECT_EQ(wire::readText(f.link->mirror().timers.find(4002)->times[0]), QStringLiteral("0700"));
+    EXPECT_EQ(wire::readText(f.link->mirror().timers.find(4002)->wireRecord().times[0]), QStringLiteral("0700"));
     auto del = wire::makeMessage<wire::TimerMessage>(MessageType::TimerDelete);
     del.timerId = 4002;
     dispatch(f, messageBytes(del));
@@ -245,8 +245,8 @@ TEST(DispatchMirror, ZoneArmMapFlipsDifferingZones)
     std::array<std::uint8_t, 64> armed{};
     armed[0] = 2; // any value other than the zone's own flips it
     dispatch(f, messageBytes(wire::makeZoneArmMap(armed)));
-    EXPECT_EQ(f.link->mirror().zones.find(0)->armed, 1);
-    EXPECT_EQ(f.link->mirror().zones.find(1)->armed, 0);
+    EXPECT_EQ(f.link->mirror().zones.find(0)->wireRecord().armed, 1);
+    EXPECT_EQ(f.link->mirror().zones.find(1)->wireRecord().armed, 0);
 }
 
 TEST(DispatchMirror, GroupArmingNoticeArmsOnlyThatGroup)
@@ -256,9 +256,9 @@ TEST(DispatchMirror, GroupArmingNoticeArmsOnlyThatGroup)
     dispatch(f, zoneMessage(MessageType::ZoneAdd, 3, 0));
     dispatch(f, zoneMessage(MessageType::ZoneAdd, 7001, 1));
     dispatch(f, notice(NoticeCode::GroupArming, 1001));
-    EXPECT_EQ(f.link->mirror().zones.find(2)->armed, 1);
-    EXPECT_EQ(f.link->mirror().zones.find(3)->armed, 0);
-    EXPECT_EQ(f.link->mirror().zones.find(7001)->armed, 0);
+    EXPECT_EQ(f.link->mirror().zones.find(2)->wireRecord().armed, 1);
+    EXPECT_EQ(f.link->mirror().zones.find(3)->wireRecord().armed, 0);
+    EXPECT_EQ(f.link->mirror().zones.find(7001)->wireRecord().armed, 0);
 }
 
 TEST(DispatchMirror, SystemSettingsKeepTheLocalLockScreenValues)
@@ -275,7 +275,7 @@ TEST(DispatchMirror, SystemSettingsKeepTheLocalLockScreenValues)
     wire::writeText(m.serverText2, QStringLiteral("second"));
     dispatch(f, messageBytes(m));
 
-    const wire::SystemSettings &copy = f.link->settingsCopy();
+    const wire::SystemSettings copy = f.link->settingsCopy().wireMessage();
     EXPECT_EQ(copy.header.type, 25);
     EXPECT_EQ(copy.header.length, 96);
     EXPECT_EQ(copy.preAlarmTime, 5);
@@ -283,8 +283,8 @@ TEST(DispatchMirror, SystemSettingsKeepTheLocalLockScreenValues)
     EXPECT_EQ(copy.indoorAlarmDelay, 7);
     EXPECT_EQ(copy.lockScreen, 1);
     EXPECT_EQ(copy.lockScreenTime, 300);
-    EXPECT_EQ(f.link->settingsText1(), QStringLiteral("first"));
-    EXPECT_EQ(f.link->settingsText2(), QStringLiteral("second"));
+    EXPECT_EQ(f.link->settingsCopy().text1(), QStringLiteral("first"));
+    EXPECT_EQ(f.link->settingsCopy().text2(), QStringLiteral("second"));
 }
 
 TEST(DispatchMirror, MusicListsFollowTheirMessages)

@@ -189,8 +189,8 @@ TEST_F(EndToEnd, AcceptedLoginMirrorsEveryTable)
     ASSERT_TRUE(QTest::qWaitFor([&] { return mirror.users.count() == 4; }, 5000));
     EXPECT_TRUE(mirror.users.find(QStringLiteral("anna"))->enabled);
     EXPECT_FALSE(mirror.users.find(QStringLiteral("bob"))->enabled);
-    EXPECT_EQ(wire::readText(mirror.rooms.find(0)->name), QStringLiteral("Living room"));
-    EXPECT_EQ(wire::readText(mirror.devices.find(0)->name), QStringLiteral("Ceiling light"));
+    EXPECT_EQ(mirror.rooms.find(0)->name(), QStringLiteral("Living room"));
+    EXPECT_EQ(mirror.devices.find(0)->name(), QStringLiteral("Ceiling light"));
     EXPECT_FALSE(mirror.zones.isEmpty());
     EXPECT_EQ(link().CheckLogin(QStringLiteral("anna"), QStringLiteral("anna2014")), CClient::AdvancedUser);
 }
@@ -222,7 +222,7 @@ TEST_F(EndToEnd, GroupArmingAndZoneMapsReachTheMirror)
     const home::Mirror &mirror = link().mirror();
     const auto groupArmed = [&](int group, std::uint8_t armed) {
         for (const auto &[id, zone] : mirror.zones)
-            if (id < 64 && zone.zoneClass == group && zone.armed != armed)
+            if (id < 64 && zone.wireRecord().zoneClass == group && zone.wireRecord().armed != armed)
                 return false;
         return true;
     };
@@ -235,14 +235,14 @@ TEST_F(EndToEnd, GroupArmingAndZoneMapsReachTheMirror)
     int indoorZone = -1;
     for (const auto &[id, zone] : mirror.zones) {
         if (id < 64)
-            wanted[static_cast<std::size_t>(id)] = zone.armed;
-        if (indoorZone < 0 && id < 64 && zone.zoneClass == 0)
+            wanted[static_cast<std::size_t>(id)] = zone.wireRecord().armed;
+        if (indoorZone < 0 && id < 64 && zone.wireRecord().zoneClass == 0)
             indoorZone = id;
     }
     ASSERT_GE(indoorZone, 0);
     wanted[static_cast<std::size_t>(indoorZone)] = 1;
     link().Send(wire::makeZoneArmMap(wanted));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mirror.zones.find(indoorZone)->armed == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mirror.zones.find(indoorZone)->wireRecord().armed == 1; }, 10000));
     EXPECT_TRUE(groupArmed(1, 1));
 }
 

@@ -22,10 +22,10 @@ namespace linktest {
 
 inline QString describe(int value) { return QString::number(value); }
 inline QString describe(const QString &text) { return text; }
-inline QString describe(const wire::AlarmRecordReply &record) { return wire::readText(record.time); }
-inline QString describe(const wire::PhoneSettings &settings) { return wire::readText(settings.question); }
-inline QString describe(const wire::LogRecord &record) { return wire::readText(record.text); }
-inline QString describe(const wire::PlayerStatus &status) { return QString::number(status.state); }
+inline QString describe(const home::AlarmRecord &record) { return record.time; }
+inline QString describe(const home::AlarmPhones &phones) { return phones.question(); }
+inline QString describe(const home::LogEntry &entry) { return entry.text; }
+inline QString describe(const home::PlayerState &status) { return QString::number(status.state); }
 
 // Every announcement of a house, as "name arguments", heard from the
 // moment it is made: what any window or other consumer following the house

@@ -48,7 +48,7 @@ TEST(MirrorTable, InsertOrReplaceKeepsExactlyTheLastValue)
     mirror.rooms.insertOrReplace(3, second);
 
     ASSERT_EQ(mirror.rooms.count(), 1);
-    EXPECT_EQ(wire::readText(mirror.rooms.find(3)->name), QStringLiteral("kitchen"));
+    EXPECT_EQ(mirror.rooms.find(3)->name(), QStringLiteral("kitchen"));
     mirror.rooms.remove(3);
     mirror.rooms.remove(3); // an absent key is no error
     EXPECT_TRUE(mirror.rooms.isEmpty());
@@ -63,7 +63,7 @@ TEST(MirrorTable, RecordsKeepEveryWireByte)
     zone.reserved61 = 0x5a;
     zone.camera[30] = 'x'; // not even terminated
     mirror.zones.insertOrReplace(9, zone);
-    EXPECT_EQ(std::memcmp(mirror.zones.find(9), &zone, sizeof zone), 0);
+    EXPECT_EQ(std::memcmp(&mirror.zones.find(9)->wireRecord(), &zone, sizeof zone), 0);
 }
 
 TEST(MirrorTable, IntegerKeysWalkInNumericOrder)
@@ -97,7 +97,7 @@ TEST(MirrorTimers, StoreCreatesAnAbsentTimerAndOverwritesAPresentOne)
     wire::TimerRecord evening{};
     wire::writeText(evening.times[0], QStringLiteral("2100"));
     mirror.storeTimer(3000, evening);
-    EXPECT_EQ(wire::readText(mirror.timers.find(3000)->times[0]), QStringLiteral("2100"));
+    EXPECT_EQ(wire::readText(mirror.timers.find(3000)->wireRecord().times[0]), QStringLiteral("2100"));
     EXPECT_EQ(mirror.timers.count(), 1);
 }
 
@@ -161,15 +161,15 @@ TEST(MirrorArming, GroupArmingTouchesOnlyDefenceZonesOfThatClass)
     // Notice value 1001: group 1 (outdoor), state 1 (armed).
     mirror.SetGroupArmed(1001 / 1000, 1001 % 1000);
 
-    EXPECT_EQ(mirror.zones.find(5)->armed, 1);
-    EXPECT_EQ(mirror.zones.find(63)->armed, 1);
-    EXPECT_EQ(mirror.zones.find(0)->armed, 0);
-    EXPECT_EQ(mirror.zones.find(64)->armed, 0);
-    EXPECT_EQ(mirror.zones.find(7000)->armed, 0);
-    EXPECT_EQ(mirror.zones.find(9)->armed, 0);
+    EXPECT_EQ(mirror.zones.find(5)->wireRecord().armed, 1);
+    EXPECT_EQ(mirror.zones.find(63)->wireRecord().armed, 1);
+    EXPECT_EQ(mirror.zones.find(0)->wireRecord().armed, 0);
+    EXPECT_EQ(mirror.zones.find(64)->wireRecord().armed, 0);
+    EXPECT_EQ(mirror.zones.find(7000)->wireRecord().armed, 0);
+    EXPECT_EQ(mirror.zones.find(9)->wireRecord().armed, 0);
 
     mirror.SetGroupArmed(1, 0);
-    EXPECT_EQ(mirror.zones.find(5)->armed, 0);
+    EXPECT_EQ(mirror.zones.find(5)->wireRecord().armed, 0);
 }
 
 TEST(MirrorArming, SetArmedOfAbsentZoneAddsNothing)
@@ -179,7 +179,7 @@ TEST(MirrorArming, SetArmedOfAbsentZoneAddsNothing)
     EXPECT_TRUE(mirror.zones.isEmpty());
     mirror.zones.insertOrReplace(4, zoneOfClass(0));
     EXPECT_TRUE(mirror.setArmed(4, 1));
-    EXPECT_EQ(mirror.zones.find(4)->armed, 1);
+    EXPECT_EQ(mirror.zones.find(4)->wireRecord().armed, 1);
 }
 
 struct ArmMapCase
@@ -202,7 +202,7 @@ TEST_P(ZoneArmMapFlip, ArmedByteFlipsWhenItDiffersFromTheMap)
     std::array<std::uint8_t, Mirror::kDefenceZoneCount> states{};
     states[17] = c.mapByte;
     mirror.applyZoneArmMap(states);
-    EXPECT_EQ(mirror.zones.find(17)->armed, c.armedAfter);
+    EXPECT_EQ(mirror.zones.find(17)->wireRecord().armed, c.armedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,7 +225,7 @@ TEST(MirrorArming, ZoneArmMapLeavesRemoteButtonsAndStrayIdsAlone)
     states.fill(1);
     mirror.applyZoneArmMap(states);
     for (int id : {7003, -2, 64})
-        EXPECT_EQ(mirror.zones.find(id)->armed, 0) << id;
+        EXPECT_EQ(mirror.zones.find(id)->wireRecord().armed, 0) << id;
 }
 
 TEST(MirrorLifecycle, ConnectionLossKeepsRoomsPicturesArmingAndTypeNames)

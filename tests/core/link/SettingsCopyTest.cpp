@@ -35,11 +35,11 @@ bool sameBytes(const wire::SystemSettings &a, const wire::SystemSettings &b)
 TEST(SettingsCopyPart, BeforeAnyMessageItIsAnEmptySettingsMessage)
 {
     const home::SettingsCopy copy;
-    EXPECT_EQ(copy.message().header.type, 25);
-    EXPECT_EQ(copy.message().header.length, 96);
-    EXPECT_EQ(copy.message().lockScreen, 0);
-    EXPECT_TRUE(copy.text1().isEmpty());
-    EXPECT_TRUE(copy.text2().isEmpty());
+    EXPECT_EQ(copy.settings().wireMessage().header.type, 25);
+    EXPECT_EQ(copy.settings().wireMessage().header.length, 96);
+    EXPECT_EQ(copy.settings().wireMessage().lockScreen, 0);
+    EXPECT_TRUE(copy.settings().text1().isEmpty());
+    EXPECT_TRUE(copy.settings().text2().isEmpty());
 }
 
 TEST(SettingsCopyPart, KeepsTheLocalLockScreenOverEveryServerCopy)
@@ -52,9 +52,9 @@ TEST(SettingsCopyPart, KeepsTheLocalLockScreenOverEveryServerCopy)
     wire::SystemSettings expected = first;
     expected.lockScreen = 1;
     expected.lockScreenTime = 300;
-    EXPECT_TRUE(sameBytes(copy.message(), expected));
-    EXPECT_EQ(copy.text1(), QStringLiteral("first"));
-    EXPECT_EQ(copy.text2(), QStringLiteral("second"));
+    EXPECT_TRUE(sameBytes(copy.settings().wireMessage(), expected));
+    EXPECT_EQ(copy.settings().text1(), QStringLiteral("first"));
+    EXPECT_EQ(copy.settings().text2(), QStringLiteral("second"));
 
     // A second message replaces everything of the first but the lock screen.
     wire::SystemSettings second = serverSettings(20, QStringLiteral("third"), QString());
@@ -64,15 +64,15 @@ TEST(SettingsCopyPart, KeepsTheLocalLockScreenOverEveryServerCopy)
     expected = second;
     expected.lockScreen = 1;
     expected.lockScreenTime = 300;
-    EXPECT_TRUE(sameBytes(copy.message(), expected));
-    EXPECT_EQ(copy.text1(), QStringLiteral("third"));
-    EXPECT_TRUE(copy.text2().isEmpty());
+    EXPECT_TRUE(sameBytes(copy.settings().wireMessage(), expected));
+    EXPECT_EQ(copy.settings().text1(), QStringLiteral("third"));
+    EXPECT_TRUE(copy.settings().text2().isEmpty());
 
     // A local change touches the lock screen only.
     copy.setLockScreen(false, 60);
     expected.lockScreen = 0;
     expected.lockScreenTime = 60;
-    EXPECT_TRUE(sameBytes(copy.message(), expected));
+    EXPECT_TRUE(sameBytes(copy.settings().wireMessage(), expected));
 }
 
 } // namespace

@@ -214,7 +214,7 @@ TEST_P(SystemSettingsSave, SendsTheEditedSettingsWithTheServersTexts)
     EXPECT_EQ(wire::readText(s->serverText1), QStringLiteral("first"));
     EXPECT_EQ(wire::readText(s->serverText2), QStringLiteral("second"));
     // The link keeps what was sent; the lock screen goes to the settings file.
-    EXPECT_EQ(client().settingsCopy().repeatAlarmTime, c.repeatSent);
+    EXPECT_EQ(client().settingsCopy().repeatAlarmTime(), c.repeatSent);
     EXPECT_EQ(stored(QStringLiteral("bLockScreen")).toInt(), c.lock ? 1 : 0);
     EXPECT_EQ(stored(QStringLiteral("LockScreenTime")).toInt(), c.lockTimeSent);
     EXPECT_TRUE(window->isHidden());

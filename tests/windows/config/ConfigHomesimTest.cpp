@@ -74,7 +74,7 @@ TEST_F(ConfigRoundTrip, ANewRoomWithANewLightIsSwitchedFromTheRoomWindow)
                        click(editor, "reback");
                    });
     ASSERT_TRUE(waitFor([&] { return mirror().rooms.contains(*room); }));
-    EXPECT_EQ(wire::readText(mirror().rooms.find(*room)->name), QStringLiteral("Workshop"));
+    EXPECT_EQ(mirror().rooms.find(*room)->name(), QStringLiteral("Workshop"));
     bool listed = false;
     for (int slot = 0; slot < CRoomSet::SlotCount; ++slot)
         listed = listed || (!rooms->slotButton(slot)->isHidden() && rooms->slotButton(slot)->tag == *room);
@@ -93,9 +93,9 @@ TEST_F(ConfigRoundTrip, ANewRoomWithANewLightIsSwitchedFromTheRoomWindow)
     devices->nameEdit()->setText(QStringLiteral("Bench lamp"));
     click(devices.get(), "ok");
     ASSERT_TRUE(waitFor([&] { return mirror().devices.contains(light); }));
-    const wire::DeviceRecord &stored = *mirror().devices.find(light);
-    EXPECT_EQ(wire::readText(stored.room), QString::number(*room));
-    EXPECT_EQ(wire::readText(stored.transceiver), QStringLiteral("COM2:"));
+    const home::Device &stored = *mirror().devices.find(light);
+    EXPECT_EQ(stored.roomId(), *room);
+    EXPECT_EQ(stored.transceiverKey(), QStringLiteral("COM2:"));
     // Its test switch reaches the house too.
     click(devices.get(), "on");
     EXPECT_TRUE(houseShows(light, QStringLiteral(": on")));

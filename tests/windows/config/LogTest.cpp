@@ -314,10 +314,10 @@ protected:
     }
 
     // Records of the last page that arrived, before its end-of-page record.
-    static int lastPageSize(const std::vector<wire::LogRecord> &records)
+    static int lastPageSize(const std::vector<home::LogEntry> &records)
     {
         int size = 0;
-        for (auto it = records.rbegin() + 1; it < records.rend() && it->kind != 255; ++it)
+        for (auto it = records.rbegin() + 1; it < records.rend() && !it->endsPage(); ++it)
             ++size;
         return size;
     }

@@ -38,6 +38,11 @@ QByteArray bytesOf(const wire::TimerRecord &timer)
     return QByteArray(reinterpret_cast<const char *>(&timer), sizeof timer);
 }
 
+QByteArray bytesOf(const home::Timer &timer)
+{
+    return bytesOf(timer.wireRecord());
+}
+
 // A field's bytes up to its first zero.
 template<std::size_t N>
 QByteArray textOf(const char (&field)[N])
@@ -98,7 +103,7 @@ protected:
     void pressCell(int cell) { QTest::mousePress(editor.get(), Qt::LeftButton, {}, CAutoSet::cellRect(cell).center()); }
     QString timeText(int cell) { return editor->timeLabel(cell)->text(); }
     QString stateText(int cell) { return editor->stateLabel(cell)->text(); }
-    QByteArray slotTime(int cell) { return textOf(editor->workingCopy().times[cell]); }
+    QByteArray slotTime(int cell) { return textOf(editor->workingCopy().wireRecord().times[cell]); }
 
     // The timers the editor sent, checked to be all it sent.
     QList<wire::TimerMessage> savedTimers(const QList<linktest::SentMessage> &sent)
@@ -141,8 +146,8 @@ TEST_P(TimerEditorEmpty, TargetWithoutTimerShowsEmptyCellsEveryDayAndTheOffState
         EXPECT_EQ(control(qPrintable(QStringLiteral("day%1").arg(d)))->ImageIndex(), 1) << d;
     EXPECT_EQ(control("dayall")->ImageIndex(), 0);
     EXPECT_EQ(bytesOf(editor->workingCopy()), bytesOf(CAutoSet::emptyTimer()));
-    EXPECT_EQ(QByteArray(editor->workingCopy().weekdays), QByteArray("1111111"));
-    EXPECT_EQ(QByteArray(editor->workingCopy().actions), QByteArray("0000000"));
+    EXPECT_EQ(QByteArray(editor->workingCopy().wireRecord().weekdays), QByteArray("1111111"));
+    EXPECT_EQ(QByteArray(editor->workingCopy().wireRecord().actions), QByteArray("0000000"));
     EXPECT_TRUE(control("hour")->Text().isEmpty());
     EXPECT_FALSE(editor->isChanged());
 }
@@ -447,7 +452,7 @@ TEST_F(TimerEditor, HoldingAStepButtonStepsOnThePressAndEveryRepeatButNotTheRele
         editor->OnCommand(QLatin1String(name), MyPushButton::ReleasedAfterRepeat);
     }
     EXPECT_EQ(slotTime(0), QByteArray("1400"));
-    EXPECT_EQ(editor->workingCopy().actions[0], '0');
+    EXPECT_EQ(editor->workingCopy().wireRecord().actions[0], '0');
     EXPECT_TRUE(editor->isVisible());
 }
 
@@ -491,18 +496,18 @@ TEST_P(TimerEditorActions, OpenAndCloseSetTheActionOfTheSelectedCell)
     open(c.category);
     pressCell(2);
     press("open");
-    EXPECT_EQ(editor->workingCopy().actions[2], '1');
+    EXPECT_EQ(editor->workingCopy().wireRecord().actions[2], '1');
     EXPECT_EQ(stateText(2), QLatin1String(c.openText));
     EXPECT_EQ(control("open")->ImageIndex(), 1);
     EXPECT_EQ(control("close")->ImageIndex(), 0);
     EXPECT_TRUE(editor->isChanged());
     press("close");
-    EXPECT_EQ(editor->workingCopy().actions[2], '0');
+    EXPECT_EQ(editor->workingCopy().wireRecord().actions[2], '0');
     EXPECT_EQ(stateText(2), QLatin1String(c.closeText));
     EXPECT_EQ(control("open")->ImageIndex(), 0);
     EXPECT_EQ(control("close")->ImageIndex(), 1);
     // The other cells keep their actions.
-    EXPECT_EQ(QByteArray(editor->workingCopy().actions), QByteArray("0000000"));
+    EXPECT_EQ(QByteArray(editor->workingCopy().wireRecord().actions), QByteArray("0000000"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, TimerEditorActions,
@@ -518,9 +523,9 @@ TEST_F(TimerEditor, DeleteEmptiesTheSelectedCell)
     press("delete");
     EXPECT_TRUE(editor->isChanged());
     // The whole slot is zero, as a slot never set.
-    EXPECT_EQ(QByteArray(editor->workingCopy().times[0], 10), QByteArray(10, '\0'));
-    EXPECT_EQ(editor->workingCopy().actions[0], '0');
-    EXPECT_EQ(editor->workingCopy().actions[1], '1');
+    EXPECT_EQ(QByteArray(editor->workingCopy().wireRecord().times[0], 10), QByteArray(10, '\0'));
+    EXPECT_EQ(editor->workingCopy().wireRecord().actions[0], '0');
+    EXPECT_EQ(editor->workingCopy().wireRecord().actions[1], '1');
     EXPECT_TRUE(timeText(0).isEmpty());
     EXPECT_EQ(stateText(0), QStringLiteral("Close"));
     EXPECT_TRUE(control("hour")->Text().isEmpty());
@@ -558,7 +563,7 @@ TEST_P(TimerEditorDays, SetTheWeekdayCharacters)
     open(CAutoSet::Lights);
     for (const char *name : c.clicks)
         press(name);
-    EXPECT_EQ(QByteArray(editor->workingCopy().weekdays, 8), QByteArray(c.expected, 8));
+    EXPECT_EQ(QByteArray(editor->workingCopy().wireRecord().weekdays, 8), QByteArray(c.expected, 8));
     for (int d = 0; d < CAutoSet::DayCount; ++d)
         EXPECT_EQ(control(qPrintable(QStringLiteral("day%1").arg(d + 1)))->ImageIndex(), c.pictures[d]) << d;
     EXPECT_TRUE(editor->isChanged());
@@ -814,11 +819,11 @@ TEST_P(TimerEditorBadRecords, ShowWhatCanBeReadAndEditSafely)
     EXPECT_EQ(slotTime(0), QByteArray(c.afterAdd));
     pressCell(5);
     press("open");
-    EXPECT_EQ(QByteArray(editor->workingCopy().actions, 6).indexOf('\0'), -1);
-    EXPECT_EQ(editor->workingCopy().actions[5], '1');
-    EXPECT_EQ(editor->workingCopy().actions[7], '\0');
+    EXPECT_EQ(QByteArray(editor->workingCopy().wireRecord().actions, 6).indexOf('\0'), -1);
+    EXPECT_EQ(editor->workingCopy().wireRecord().actions[5], '1');
+    EXPECT_EQ(editor->workingCopy().wireRecord().actions[7], '\0');
     press("dayall");
-    EXPECT_EQ(QByteArray(editor->workingCopy().weekdays, 8), QByteArray("1111111\0", 8));
+    EXPECT_EQ(QByteArray(editor->workingCopy().wireRecord().weekdays, 8), QByteArray("1111111\0", 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(

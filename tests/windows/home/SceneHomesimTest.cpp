@@ -66,8 +66,8 @@ TEST_F(SceneRoundTrip, AddEditAndDeleteAScene)
     EXPECT_EQ(slot4->tag, 4);
     EXPECT_EQ(window->slotButton(5)->objectName(), QStringLiteral("addscene"));
     ASSERT_NE(mirror().scenes.find(4), nullptr);
-    EXPECT_EQ(mirror().scenes.find(4)->lights[0], '1');
-    EXPECT_EQ(mirror().scenes.find(4)->lights[1], 'A');
+    EXPECT_EQ(mirror().scenes.find(4)->wireRecord().lights[0], '1');
+    EXPECT_EQ(mirror().scenes.find(4)->wireRecord().lights[1], 'A');
 
     // Edit: the editor starts from the stored scene; light 0 goes off.
     click(slot4);
@@ -80,7 +80,7 @@ TEST_F(SceneRoundTrip, AddEditAndDeleteAScene)
              click(editor.rows().offBox(0));
          });
     ASSERT_TRUE(waitFor([&] { return slot4->Text() == QStringLiteral("Reading lamp"); }));
-    EXPECT_EQ(mirror().scenes.find(4)->lights[0], '0');
+    EXPECT_EQ(mirror().scenes.find(4)->wireRecord().lights[0], '0');
     EXPECT_EQ(mirror().scenes.count(), 5);
 
     // Delete, after the question: the slot shows the add button again.
@@ -97,11 +97,11 @@ TEST_F(SceneRoundTrip, EditorShowsTheHousesDevicesByRoom)
     QString firstRow;
     edit([&] { click(window.get(), "set"); },
          [&](CSceneSet &editor) { firstRow = editor.rows().positionLabel(0)->text(); });
-    const wire::DeviceRecord *light0 = mirror().devices.find(0);
+    const home::Device *light0 = mirror().devices.find(0);
     ASSERT_NE(light0, nullptr);
-    const wire::RoomRecord *room = mirror().rooms.find(wire::readText(light0->room).toInt());
+    const home::Room *room = light0->roomId() ? mirror().rooms.find(*light0->roomId()) : nullptr;
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(firstRow, wire::readText(room->name) + QLatin1Char('\n') + wire::readText(light0->name));
+    EXPECT_EQ(firstRow, room->name() + QLatin1Char('\n') + light0->name());
 }
 
 } // namespace

@@ -163,14 +163,14 @@ class SceneEditorBoxes : public SceneEditor, public ::testing::WithParamInterfac
 TEST_P(SceneEditorBoxes, WriteTheStateCharacter)
 {
     const StateCase &c = GetParam();
-    wire::SceneRecord scene = CSceneSet::newScene();
+    wire::SceneRecord scene = CSceneSet::newScene().wireRecord();
     scene.curtains[0] = c.stored;
     mirror().scenes.insertOrReplace(4, scene);
     open(4);
     press("curtain");
     for (bool on : c.clicks)
         click(on ? onBox(0) : offBox(0));
-    EXPECT_EQ(editor->workingCopy().curtains[0], c.expected);
+    EXPECT_EQ(editor->workingCopy().wireRecord().curtains[0], c.expected);
     EXPECT_EQ(onBox(0)->ImageIndex(), c.onPicture);
     EXPECT_EQ(offBox(0)->ImageIndex(), c.offPicture);
     // Nothing else of the scene moved.
@@ -199,7 +199,7 @@ TEST_F(SceneEditor, BoxesOfARowWithoutDeviceIgnoreClicks)
     open(0);
     click(onBox(2));
     click(offBox(2));
-    EXPECT_EQ(editor->workingCopy().lights[2], 'A');
+    EXPECT_EQ(editor->workingCopy().wireRecord().lights[2], 'A');
     EXPECT_EQ(onBox(2)->ImageIndex(), 3);
     EXPECT_EQ(offBox(2)->ImageIndex(), 3);
 }
@@ -209,8 +209,8 @@ TEST_F(SceneEditor, ClicksWriteThePositionOfThePageShown)
     open(0);
     press("rightpage");
     click(offBox(1)); // light 13
-    EXPECT_EQ(editor->workingCopy().lights[13], '0');
-    EXPECT_EQ(editor->workingCopy().lights[1], 'A');
+    EXPECT_EQ(editor->workingCopy().wireRecord().lights[13], '0');
+    EXPECT_EQ(editor->workingCopy().wireRecord().lights[1], 'A');
     press("leftpage");
     EXPECT_EQ(offBox(1)->ImageIndex(), 0); // light 1 is untouched
 }
@@ -227,7 +227,7 @@ TEST_F(SceneEditor, TheLastZoneHasNoPlaceInTheZoneString)
     EXPECT_EQ(position(3), QStringLiteral("Last zone"));
     click(onBox(3));
     EXPECT_EQ(onBox(3)->ImageIndex(), 3);
-    EXPECT_EQ(editor->workingCopy().zones[63], '\0');
+    EXPECT_EQ(editor->workingCopy().wireRecord().zones[63], '\0');
 }
 
 struct PageCase
@@ -271,7 +271,7 @@ TEST_F(SceneEditor, NewSceneLeftAtOnceIsAddedUntouched)
     const auto sent = sentScene(MessageType::SceneAdd);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->sceneId, 7);
-    const wire::SceneRecord fresh = CSceneSet::newScene();
+    const wire::SceneRecord fresh = CSceneSet::newScene().wireRecord();
     EXPECT_EQ(std::memcmp(&sent->record, &fresh, sizeof fresh), 0);
     EXPECT_EQ(sent->record.name[0], '\0');
     EXPECT_EQ(sent->record.lights[126], 'A');
@@ -283,7 +283,7 @@ TEST_F(SceneEditor, NewSceneLeftAtOnceIsAddedUntouched)
 TEST_F(SceneEditor, ExistingSceneLeftUnchangedIsSentBackAsItWas)
 {
     connectToServer();
-    wire::SceneRecord scene = CSceneSet::newScene();
+    wire::SceneRecord scene = CSceneSet::newScene().wireRecord();
     wire::writeText(scene.name, QStringLiteral("Evening"));
     scene.lights[0] = '1';
     scene.zones[5] = '0';
@@ -298,7 +298,7 @@ TEST_F(SceneEditor, ExistingSceneLeftUnchangedIsSentBackAsItWas)
     EXPECT_EQ(sent->sceneId, 2);
     EXPECT_EQ(std::memcmp(&sent->record, &scene, sizeof scene), 0);
     // The table changes only with the server's answer.
-    EXPECT_EQ(std::memcmp(mirror().scenes.find(2), &scene, sizeof scene), 0);
+    EXPECT_EQ(std::memcmp(&mirror().scenes.find(2)->wireRecord(), &scene, sizeof scene), 0);
 }
 
 struct NameCase

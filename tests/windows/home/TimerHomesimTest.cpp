@@ -102,8 +102,8 @@ TEST_F(TimerRoundTrip, EditedLightTimerIsStoredByTheHouse)
 
     // The server's answer reaches the table ...
     ASSERT_TRUE(waitFor([this] {
-        const wire::TimerRecord *timer = mirror().timers.find(0);
-        return timer && wire::textBytes(timer->times[2]) == "0645";
+        const home::Timer *timer = mirror().timers.find(0);
+        return timer && wire::textBytes(timer->wireRecord().times[2]) == "0645";
     }));
     // ... and the house keeps it.
     const std::optional<QByteArray> stored = houseTimer(0);
@@ -129,8 +129,8 @@ TEST_F(TimerRoundTrip, SceneTimerEditGoesToItsSceneWhenTheTargetChanges)
     EXPECT_EQ(editor->selectedTimerId(), 4002);
 
     ASSERT_TRUE(waitFor([this] {
-        const wire::TimerRecord *timer = mirror().timers.find(4001);
-        return timer && wire::textBytes(timer->times[0]) == "0015";
+        const home::Timer *timer = mirror().timers.find(4001);
+        return timer && wire::textBytes(timer->wireRecord().times[0]) == "0015";
     }));
     const std::optional<QByteArray> stored = houseTimer(4001);
     ASSERT_TRUE(stored.has_value());

@@ -105,15 +105,15 @@ TEST_F(Construction, LockScreenValuesComeFromTheSettingsFile)
 {
     folder.writeFile(QStringLiteral("set.txt"), "[General]\nbLockScreen=1\nLockScreenTime=300\n");
     window();
-    EXPECT_EQ(link().settingsCopy().lockScreen, 1);
-    EXPECT_EQ(link().settingsCopy().lockScreenTime, 300);
+    EXPECT_EQ(link().settingsCopy().wireMessage().lockScreen, 1);
+    EXPECT_EQ(link().settingsCopy().wireMessage().lockScreenTime, 300);
 }
 
 TEST_F(Construction, LockScreenDefaultsWithoutSettingsFile)
 {
     window();
-    EXPECT_EQ(link().settingsCopy().lockScreen, 0);
-    EXPECT_EQ(link().settingsCopy().lockScreenTime, 120);
+    EXPECT_EQ(link().settingsCopy().wireMessage().lockScreen, 0);
+    EXPECT_EQ(link().settingsCopy().wireMessage().lockScreenTime, 120);
 }
 
 // ---- heartbeat and clock ----------------------------------------------------------------

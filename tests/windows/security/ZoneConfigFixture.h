@@ -49,7 +49,7 @@ protected:
     }
     void addZone(int zoneId, const QString &name = QStringLiteral("zone"))
     {
-        wire::ZoneRecord record = CAlarmSet::newZone(zoneId);
+        wire::ZoneRecord record = CAlarmSet::newZone(zoneId).wireRecord();
         wire::writeText(record.name, name);
         addZone(zoneId, record);
     }

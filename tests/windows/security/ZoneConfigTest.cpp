@@ -329,7 +329,7 @@ TEST_F(ZoneConfigTest, AllSwitchesTheFourFlagsTogether)
 {
     open();
     press("all");
-    EXPECT_EQ(window->workingCopy().notificationFlags, 15);
+    EXPECT_EQ(window->workingCopy().wireRecord().notificationFlags, 15);
     for (const char *name : {"sound", "phone", "sms", "mms"})
         EXPECT_EQ(button(window.get(), name)->ImageIndex(), kSelected) << name;
     press("ok");
@@ -338,7 +338,7 @@ TEST_F(ZoneConfigTest, AllSwitchesTheFourFlagsTogether)
     EXPECT_EQ(added->record.notificationFlags, 15);
 
     press("all");
-    EXPECT_EQ(window->workingCopy().notificationFlags, 0);
+    EXPECT_EQ(window->workingCopy().wireRecord().notificationFlags, 0);
     for (const char *name : {"sound", "phone", "sms", "mms"})
         EXPECT_EQ(button(window.get(), name)->ImageIndex(), 0) << name;
 }
@@ -349,11 +349,11 @@ TEST_F(ZoneConfigTest, EachSwitchTogglesItsOwnFlag)
     const std::pair<const char *, int> switches[] = {{"sound", 1}, {"phone", 2}, {"sms", 4}};
     for (const auto &[name, bit] : switches) {
         press(name);
-        EXPECT_EQ(window->workingCopy().notificationFlags, bit) << name;
+        EXPECT_EQ(window->workingCopy().wireRecord().notificationFlags, bit) << name;
         EXPECT_EQ(button(window.get(), name)->ImageIndex(), kSelected) << name;
         EXPECT_TRUE(window->isChanged()) << name;
         press(name);
-        EXPECT_EQ(window->workingCopy().notificationFlags, 0) << name;
+        EXPECT_EQ(window->workingCopy().wireRecord().notificationFlags, 0) << name;
         EXPECT_EQ(button(window.get(), name)->ImageIndex(), 0) << name;
     }
 }
@@ -439,7 +439,7 @@ TEST_F(ZoneConfigTest, ACameraOnALaterPageIsShownAndTurningThePageKeepsTheZonesC
     press("left");
     EXPECT_EQ(window->camera().chosenKey(), QString());
     EXPECT_EQ(stops(), 1);
-    EXPECT_EQ(wire::readText(window->workingCopy().camera), cameras[9]);
+    EXPECT_EQ(wire::readText(window->workingCopy().wireRecord().camera), cameras[9]);
     EXPECT_FALSE(window->isChanged());
     // Another zone without a camera: nothing is chosen.
     selectZone(1);
@@ -552,9 +552,9 @@ TEST_F(Linkage, BoxClicksWriteTheStatesAndTheZoneSavesThem)
         click(&editor, "11");
     });
     EXPECT_TRUE(window->isChanged());
-    EXPECT_EQ(window->workingCopy().lightLinkage[0], '0');
-    EXPECT_EQ(window->workingCopy().lightLinkage[1], 'A');
-    EXPECT_EQ(window->workingCopy().curtainLinkage[13], 'n');
+    EXPECT_EQ(window->workingCopy().wireRecord().lightLinkage[0], '0');
+    EXPECT_EQ(window->workingCopy().wireRecord().lightLinkage[1], 'A');
+    EXPECT_EQ(window->workingCopy().wireRecord().curtainLinkage[13], 'n');
     press("ok");
     const auto added = sentZone(MessageType::ZoneAdd);
     ASSERT_TRUE(added);
