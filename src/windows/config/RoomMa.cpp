@@ -7,7 +7,7 @@
 #include "Pictures.h"
 #include "PlayWidget.h"
 #include "commands/Configuration.h"
-#include "config/CameraPreview.h"
+#include "CameraPreview.h"
 #include "link/Client.h"
 
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "Pictures.h"
 #include "PlayWidget.h"
 #include "commands/Security.h"
-#include "config/CameraPreview.h"
+#include "CameraPreview.h"
 #include "link/Client.h"
 #include "security/AlarmBind.h"
 #include "settings/AppSettings.h"

@@ -1,4 +1,4 @@
-#include "config/CameraPreview.h"
+#include "CameraPreview.h"
 
 #include "CameraChoice.h"
 #include "Controls.h"
