@@ -46,6 +46,16 @@ bool flagAt(const char (&field)[N], int index)
     return wire::stateAt(field, index) == kOn;
 }
 
+// Writes `text` into a text field and keeps what the field now reads as:
+// the text as it will travel. False when it had to be shortened.
+template<std::size_t N>
+bool store(char (&field)[N], const QString &text, QString &decoded)
+{
+    const bool whole = wire::writeText(field, text);
+    decoded = wire::readText(field);
+    return whole;
+}
+
 std::optional<int> numberIn(const QString &text)
 {
     bool isNumber = false;
@@ -85,16 +95,12 @@ Room::Room(const wire::RoomRecord &record)
 
 bool Room::setName(const QString &name)
 {
-    const bool whole = wire::writeText(m_record.name, name);
-    m_name = wire::readText(m_record.name);
-    return whole;
+    return store(m_record.name, name, m_name);
 }
 
 bool Room::setCameraKey(const QString &key)
 {
-    const bool whole = wire::writeText(m_record.camera, key);
-    m_camera = wire::readText(m_record.camera);
-    return whole;
+    return store(m_record.camera, key, m_camera);
 }
 
 // ---- Device -------------------------------------------------------------------------------
@@ -115,9 +121,7 @@ void Device::decode()
 
 bool Device::setName(const QString &name)
 {
-    const bool whole = wire::writeText(m_record.name, name);
-    m_name = wire::readText(m_record.name);
-    return whole;
+    return store(m_record.name, name, m_name);
 }
 
 void Device::setRoomId(int roomId)
@@ -128,16 +132,12 @@ void Device::setRoomId(int roomId)
 
 bool Device::setTransceiverKey(const QString &key)
 {
-    const bool whole = wire::writeText(m_record.transceiver, key);
-    m_transceiver = wire::readText(m_record.transceiver);
-    return whole;
+    return store(m_record.transceiver, key, m_transceiver);
 }
 
 bool Device::setCameraKey(const QString &key)
 {
-    const bool whole = wire::writeText(m_record.camera, key);
-    m_camera = wire::readText(m_record.camera);
-    return whole;
+    return store(m_record.camera, key, m_camera);
 }
 
 // ---- Scene --------------------------------------------------------------------------------
@@ -158,9 +158,7 @@ Scene Scene::made()
 
 bool Scene::setName(const QString &name)
 {
-    const bool whole = wire::writeText(m_record.name, name);
-    m_name = wire::readText(m_record.name);
-    return whole;
+    return store(m_record.name, name, m_name);
 }
 
 StateRow Scene::states(Row row)
@@ -281,9 +279,7 @@ Zone Zone::made(int zoneId)
 
 bool Zone::setName(const QString &name)
 {
-    const bool whole = wire::writeText(m_record.name, name);
-    m_name = wire::readText(m_record.name);
-    return whole;
+    return store(m_record.name, name, m_name);
 }
 
 void Zone::setNotifies(ZoneNotification how, bool on)
@@ -315,9 +311,7 @@ ConstStateRow Zone::linkage(DeviceCategory category) const
 
 bool Zone::setCameraKey(const QString &key)
 {
-    const bool whole = wire::writeText(m_record.camera, key);
-    m_camera = wire::readText(m_record.camera);
-    return whole;
+    return store(m_record.camera, key, m_camera);
 }
 
 // ---- ServerSettings -----------------------------------------------------------------------
