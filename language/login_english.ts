@@ -75,6 +75,14 @@
         <translation>Local login</translation>
     </message>
     <message>
+        <source>Sign in automatically</source>
+        <translation>Sign in automatically</translation>
+    </message>
+    <message>
+        <source>The server at %1 cannot be reached. Still trying...</source>
+        <translation>The server at %1 cannot be reached. Still trying...</translation>
+    </message>
+    <message>
         <source>Standard Version</source>
         <translation>Standard edition</translation>
     </message>

@@ -75,6 +75,14 @@
         <translation>Локальный вход</translation>
     </message>
     <message>
+        <source>Sign in automatically</source>
+        <translation>Входить автоматически</translation>
+    </message>
+    <message>
+        <source>The server at %1 cannot be reached. Still trying...</source>
+        <translation>Сервер %1 недоступен. Повторяем попытки...</translation>
+    </message>
+    <message>
         <source>Standard Version</source>
         <translation>Стандартная версия</translation>
     </message>

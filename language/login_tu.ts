@@ -75,6 +75,14 @@
         <translation>Yerel giriş</translation>
     </message>
     <message>
+        <source>Sign in automatically</source>
+        <translation>Otomatik giriş yap</translation>
+    </message>
+    <message>
+        <source>The server at %1 cannot be reached. Still trying...</source>
+        <translation>%1 adresindeki sunucuya ulaşılamıyor. Yeniden deneniyor...</translation>
+    </message>
+    <message>
         <source>Standard Version</source>
         <translation>Standart Sürüm</translation>
     </message>

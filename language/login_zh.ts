@@ -75,6 +75,14 @@
         <translation>本地登录</translation>
     </message>
     <message>
+        <source>Sign in automatically</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>The server at %1 cannot be reached. Still trying...</source>
+        <translation>无法连接服务器 %1，正在重试...</translation>
+    </message>
+    <message>
         <source>Standard Version</source>
         <translation>标准版</translation>
     </message>

@@ -232,6 +232,9 @@ void CClient::TieSocket()
 
 void CClient::ConnectToServer()
 {
+    // A connection asked for (a new login, a new address) starts the count
+    // of unreachable attempts again.
+    m_login.startOver();
     m_session.connectToServer();
 }
 

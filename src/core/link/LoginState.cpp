@@ -2,6 +2,8 @@
 
 #include "runtime/Logging.h"
 
+#include <utility>
+
 namespace home {
 
 namespace {
@@ -18,7 +20,18 @@ LoginState::LoginState(QObject *parent)
 
 void LoginState::connecting()
 {
-    // Repeated attempts while connecting, or from a refused login, start over.
+    const bool fresh = std::exchange(m_freshStart, false);
+    if (m_state == State::Connecting) {
+        // The attempt before did not reach the server.
+        if (!fresh) {
+            ++m_failedAttempts;
+            qCDebug(lcLink) << "attempt" << m_failedAttempts << "did not reach the server";
+            emit attemptFailed(m_failedAttempts);
+        }
+        return;
+    }
+    // Attempts while logging in or logged in are none; from a refused login
+    // or after a loss they start over.
     if (m_state != State::Disconnected && m_state != State::Refused)
         return;
     moveTo(State::Connecting);
@@ -28,7 +41,14 @@ void LoginState::loginSent()
 {
     if (m_state == State::LoggedIn || m_state == State::LoggingIn)
         return;
+    m_failedAttempts = 0;
     moveTo(State::LoggingIn);
+}
+
+void LoginState::startOver()
+{
+    m_failedAttempts = 0;
+    m_freshStart = true;
 }
 
 void LoginState::answered(int resultCode)

@@ -11,6 +11,11 @@
 // Refused stays until the connection goes or a new attempt starts; the
 // server answers a refused login by keeping or closing the socket, as it
 // likes.
+//
+// An attempt that never reached the server (refused, unanswered, no route)
+// is followed by the next one while still Connecting: those are counted, so
+// that the sign-in can say the server cannot be reached while the link goes
+// on trying.
 #include <QObject>
 
 namespace home {
@@ -32,6 +37,9 @@ public:
     bool isLoggedIn() const { return m_state == State::LoggedIn; }
     // The server's advanced-user answer (3) rather than the ordinary one (13).
     bool isAdvancedUser() const { return m_advanced; }
+    // Attempts in a row that did not reach the server, since the last one
+    // that did or since the user started over.
+    int failedAttempts() const { return m_failedAttempts; }
 
     // ---- events --------------------------------------------------------------------------
     // An attempt to reach the server begins.
@@ -43,9 +51,14 @@ public:
     void answered(int resultCode);
     // The connection is gone.
     void lost();
+    // The user starts a new login (another address, other credentials): the
+    // attempts that failed before do not count against it.
+    void startOver();
 
 signals:
     void stateChanged(home::LoginState::State state);
+    // Another attempt began while the one before had not reached the server.
+    void attemptFailed(int failedAttempts);
 
 private:
     void moveTo(State state, Refusal refusal = Refusal::None, bool advanced = false);
@@ -53,6 +66,9 @@ private:
     State m_state = State::Disconnected;
     Refusal m_refusal = Refusal::None;
     bool m_advanced = false;
+    int m_failedAttempts = 0;
+    // The next attempt follows the user's own start, not a failed one.
+    bool m_freshStart = false;
 };
 
 } // namespace home

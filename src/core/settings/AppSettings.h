@@ -85,6 +85,11 @@ public:
     // [General] "bsave": "Keep me signed in". Default off.
     bool keepSignedIn() const;
     void setKeepSignedIn(bool on);
+    // [General] "autologin": "Sign in automatically" with the remembered
+    // login when the program starts. Default off; it counts only together
+    // with "Keep me signed in".
+    bool autoSignIn() const;
+    void setAutoSignIn(bool on);
 
     // [General] "loguser" and "logpass": the remembered login. The password is
     // stored protected; reading accepts the plain text of older files.

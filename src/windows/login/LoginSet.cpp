@@ -5,6 +5,7 @@
 #include "Palette.h"
 #include "language/LanguageLoader.h"
 #include "link/Client.h"
+#include "link/ServerAddress.h"
 #include "login/Select.h"
 #include "runtime/Release.h"
 #include "secret/Passwords.h"
@@ -38,6 +39,7 @@ CLoginSet::CLoginSet(QWidget *parent, CClient &link, home::login::LookupConfig l
     m_user = controlOrStandIn<QLineEdit>(this, "username");
     m_pass = controlOrStandIn<QLineEdit>(this, "pass");
     m_keepSigned = controlOrStandIn<MyPushButton>(this, "brepass");
+    m_autoSignIn = controlOrStandIn<MyPushButton>(this, "bauto");
     m_local = controlOrStandIn<MyPushButton>(this, "blocal");
     m_high = controlOrStandIn<MyPushButton>(this, "high");
     m_low = controlOrStandIn<MyPushButton>(this, "low");
@@ -51,6 +53,7 @@ CLoginSet::CLoginSet(QWidget *parent, CClient &link, home::login::LookupConfig l
     registerCommands();
     LoadRemembered();
     connect(&link.house(), &home::House::loginAnswered, this, &CLoginSet::ShowLoginResult);
+    connect(&link.loginState(), &home::LoginState::attemptFailed, this, &CLoginSet::ShowUnreachable);
 }
 
 void CLoginSet::BuildTexts()
@@ -75,6 +78,7 @@ void CLoginSet::BuildTexts()
         label("label6", QT_TR_NOOP("Fast")),
         label("label7", QT_TR_NOOP("High quality")),
         label("label8", QT_TR_NOOP("Local login")),
+        label("label9", QT_TR_NOOP("Sign in automatically")),
         // The release shown on the sign-in window; not translated.
         label("date", home::release::kDate),
         label("version", home::release::kVersion),
@@ -105,6 +109,16 @@ void CLoginSet::registerCommands()
         m_accepted = false;
         reject();
     });
+    // Signing in automatically needs the remembered login: the two
+    // switches go together.
+    table.on("bauto", [this] {
+        if (isPressed(m_autoSignIn))
+            m_keepSigned->SetImageIndex(MyPushButton::PressedPicture);
+    });
+    table.on("brepass", [this] {
+        if (!isPressed(m_keepSigned))
+            m_autoSignIn->SetImageIndex(MyPushButton::NormalPicture);
+    });
     table.on("high", [this] { SetQuality(true); });
     table.on("low", [this] { SetQuality(false); });
 }
@@ -119,6 +133,8 @@ void CLoginSet::LoadRemembered()
     } else {
         m_keepSigned->SetImageIndex(MyPushButton::NormalPicture);
     }
+    m_autoSignIn->SetImageIndex(settings.keepSignedIn() && settings.autoSignIn() ? MyPushButton::PressedPicture
+                                                                                 : MyPushButton::NormalPicture);
     for (int i = 0; i < home::AppSettings::rememberedServerCount; ++i) {
         const QString address = settings.serverIpAt(i);
         if (!address.isEmpty())
@@ -149,14 +165,18 @@ void CLoginSet::Login()
     const bool local = isPressed(m_local);
     m_newAddress = m_ip->findText(m_typedAddress, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
 
+    // "host:port" names the port; the typed text, port and all, is what the
+    // address list remembers.
+    const home::ServerAddress typed = home::ServerAddress::parse(m_typedAddress);
     // A name without a dot is a house registered with the lookup service.
-    QString address = m_typedAddress;
+    QString address = typed.host;
     int lookedUpPort = 0;
     if (!address.isEmpty() && !address.contains(QLatin1Char('.')))
-        address = home::login::resolveRegisteredName(m_lookup, m_typedAddress, local, lookedUpPort);
+        address = home::login::resolveRegisteredName(m_lookup, typed.host, local, lookedUpPort);
 
     home::AppSettings settings;
     settings.setKeepSignedIn(isPressed(m_keepSigned));
+    settings.setAutoSignIn(isPressed(m_keepSigned) && isPressed(m_autoSignIn));
     settings.setLocalLogin(local);
     if (isPressed(m_keepSigned)) {
         settings.setLogUser(user);
@@ -168,9 +188,15 @@ void CLoginSet::Login()
     m_link.SetPassword(password);
     m_link.SetUserName(user);
     m_link.SetServerAddress(address);
-    // A looked-up port holds for this login only; any other login goes to
-    // the configured port again.
-    m_link.SetServerPort(lookedUpPort > 0 ? quint16(lookedUpPort) : quint16(settings.port()));
+    // A typed port, else a looked-up one, holds for this login only; any
+    // other login goes to the configured port again.
+    quint16 port = quint16(settings.port());
+    if (typed.port)
+        port = *typed.port;
+    else if (lookedUpPort > 0)
+        port = quint16(lookedUpPort);
+    m_link.SetServerPort(port);
+    m_serverShown = home::ServerAddress{address, std::nullopt}.text(port);
 
     const int quality = isPressed(m_high) ? 1 : 0;
     m_link.SetVideoQuality(quality);
@@ -188,6 +214,26 @@ void CLoginSet::ShowLoginResult(int resultCode)
         return;
     m_resultCode = resultCode;
     OnTick(RefreshTick);
+}
+
+void CLoginSet::ShowUnreachable(int failedAttempts)
+{
+    // The first failures of a few may be a server that is starting; after
+    // that the resident learns that the address does not answer, while the
+    // link goes on trying.
+    if (!m_attempted || m_accepted || failedAttempts < UnreachableAfterAttempts)
+        return;
+    if (m_resultCode != ConnectingCode)
+        return;
+    m_status->setText(tr("The server at %1 cannot be reached. Still trying...").arg(m_serverShown));
+}
+
+void CLoginSet::SignInAutomatically()
+{
+    const home::AppSettings settings;
+    if (!settings.keepSignedIn() || !settings.autoSignIn() || m_user->text().isEmpty())
+        return;
+    Login();
 }
 
 void CLoginSet::OnTick(int kind)

@@ -33,6 +33,9 @@ class CLoginSet : public MyWidget
 public:
     // Shown while the link connects and for any result that is no answer.
     static constexpr int ConnectingCode = 14;
+    // Attempts in a row that did not reach the server before the window
+    // says so.
+    static constexpr int UnreachableAfterAttempts = 2;
     static constexpr char ObjectName[] = "loginset";
 
     // `parent` is the main window, `link` the server link it logs in.
@@ -49,9 +52,15 @@ public:
 
     // RefreshTick shows the stored result code.
     void OnTick(int kind) override;
+    // With "Sign in automatically" and a remembered login, signs in at once,
+    // as the "login" button would; otherwise nothing. A refusal then shows
+    // its reason in the window as after any sign-in.
+    void SignInAutomatically();
 public slots:
     // The server's answer to the login, as the house announces it.
     void ShowLoginResult(int resultCode);
+    // Another attempt went by without reaching the server.
+    void ShowUnreachable(int failedAttempts);
 
 signals:
     // The texts were rebuilt in the language now loaded: the main window
@@ -74,6 +83,7 @@ private:
     QLineEdit *m_user = nullptr;
     QLineEdit *m_pass = nullptr;
     MyPushButton *m_keepSigned = nullptr;
+    MyPushButton *m_autoSignIn = nullptr;
     MyPushButton *m_local = nullptr;
     MyPushButton *m_high = nullptr;
     MyPushButton *m_low = nullptr;
@@ -86,4 +96,6 @@ private:
     // again on its own (after "poweroff") must not close the window.
     bool m_attempted = false;
     QString m_typedAddress;
+    // The host and port the link tries, as the status line names them.
+    QString m_serverShown;
 };

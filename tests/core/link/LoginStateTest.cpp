@@ -119,4 +119,73 @@ TEST(LoginStateOfTheLink, FollowsTheConnectionAndTheServersAnswer)
     EXPECT_EQ(seen, (QList<State>{State::Connecting, State::LoggingIn, State::LoggedIn, State::Disconnected}));
 }
 
+TEST(LoginAttempts, CountOnlyAttemptsThatNeverReachedTheServer)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(LoginState &)> events;
+        int failed;
+        int announced;
+    };
+    const Case cases[] = {
+        {"FirstAttempt", [](LoginState &s) { s.connecting(); }, 0, 0},
+        {"ThreeRetries", [](LoginState &s) { for (int i = 0; i < 4; ++i) s.connecting(); }, 3, 3},
+        // Reaching the server ends the count; losing it later starts anew.
+        {"ReachedThenLost",
+         [](LoginState &s) {
+             s.connecting();
+             s.connecting();
+             s.loginSent();
+             s.lost();
+             s.connecting();
+         },
+         0, 1},
+        {"UserStartsOver",
+         [](LoginState &s) {
+             s.connecting();
+             s.connecting();
+             s.startOver();
+             s.connecting();
+         },
+         0, 1},
+        {"RetriesAfterStartingOver",
+         [](LoginState &s) {
+             s.connecting();
+             s.startOver();
+             s.connecting();
+             s.connecting();
+         },
+         1, 1},
+    };
+    for (const Case &c : cases) {
+        LoginState state;
+        int announced = 0;
+        QObject::connect(&state, &LoginState::attemptFailed, [&announced](int) { ++announced; });
+        c.events(state);
+        EXPECT_EQ(state.failedAttempts(), c.failed) << c.name;
+        EXPECT_EQ(announced, c.announced) << c.name;
+    }
+}
+
+TEST(LoginAttempts, AServerThatDoesNotListenCountsItsRetries)
+{
+    home::LinkConfig config;
+    config.reconnectIntervalMs = 50;
+    linktest::LinkFixture f(config);
+    CClient &link = *f.link;
+    // A port nobody listens on: taken and given back.
+    quint16 closedPort = 0;
+    {
+        linktest::FakeServer server;
+        closedPort = server.port();
+    }
+    link.SetServerAddress(QStringLiteral("127.0.0.1"));
+    link.SetServerPort(closedPort);
+    link.PrepareLogin();
+    link.ConnectToServer();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return link.loginState().failedAttempts() >= 2; }, 5000));
+    EXPECT_EQ(link.loginState().state(), State::Connecting);
+}
+
 } // namespace

@@ -140,6 +140,102 @@ TEST_F(LoginSetTest, ResultsShowUntilTheServerAccepts)
     EXPECT_EQ(window->result(), QDialog::Accepted);
 }
 
+TEST_F(LoginSetTest, AnAddressWithAPortGoesToThatPortAndIsRememberedAsTyped)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *host;
+        int port;
+    };
+    const Case cases[] = {
+        {"192.168.1.10:12000", "192.168.1.10", 12000},
+        {" 10.0.0.9:1 ", "10.0.0.9", 1},
+        // No port of the TCP range: the text is the host, the configured port stays.
+        {"10.0.0.9:0", "10.0.0.9:0", 11000},
+        {"10.0.0.9:70000", "10.0.0.9:70000", 11000},
+        {"10.0.0.9:+80", "10.0.0.9:+80", 11000},
+        {"fe80::1", "fe80::1", 11000},
+    };
+    CClient *link = makeLink(11000);
+    for (const Case &c : cases) {
+        auto window = makeWindow();
+        signInAccepted(*window, QString::fromLatin1(c.typed));
+        EXPECT_EQ(link->serverAddress(), QLatin1String(c.host)) << c.typed;
+        EXPECT_EQ(link->serverPort(), c.port) << c.typed;
+        EXPECT_EQ(stored(QStringLiteral("lastip")).toString(), QString::fromLatin1(c.typed)) << c.typed;
+    }
+}
+
+TEST_F(LoginSetTest, SaysWhenTheServerCannotBeReachedAndKeepsTrying)
+{
+    CClient *link = makeLink(11000);
+    auto window = makeWindow();
+    window->ShowUnreachable(5);
+    EXPECT_TRUE(status(*window).isEmpty()) << "before any login nothing is said";
+
+    addressBox(*window)->setEditText(QStringLiteral("10.0.0.9:12000"));
+    click(button(window.get(), "login"));
+    const QString connecting = status(*window);
+    window->ShowUnreachable(CLoginSet::UnreachableAfterAttempts - 1);
+    EXPECT_EQ(status(*window), connecting) << "one failed attempt may be a server starting";
+    window->ShowUnreachable(CLoginSet::UnreachableAfterAttempts);
+    EXPECT_TRUE(status(*window).contains(QStringLiteral("10.0.0.9:12000"))) << status(*window).toStdString();
+    EXPECT_TRUE(link->reconnectTimer().isActive()) << "the link goes on trying";
+    // An answer that comes later is shown as ever.
+    window->ShowLoginResult(CClient::WrongPassword);
+    EXPECT_EQ(status(*window), QStringLiteral("Wrong user name or password!"));
+    window->ShowUnreachable(CLoginSet::UnreachableAfterAttempts + 1);
+    EXPECT_EQ(status(*window), QStringLiteral("Wrong user name or password!"));
+}
+
+TEST_F(LoginSetTest, SignsInAutomaticallyOnlyWithTheRememberedLogin)
+{
+    struct Case
+    {
+        const char *name;
+        int keep;
+        int automatic;
+        const char *user;
+        bool signsIn;
+    };
+    const Case cases[] = {
+        {"BothOn", 1, 1, "anna", true},
+        {"NotRemembered", 0, 1, "anna", false},
+        {"Off", 1, 0, "anna", false},
+        {"NoUser", 1, 1, "", false},
+    };
+    CClient *link = makeLink(11000);
+    for (const Case &c : cases) {
+        link->SetServerAddress(QString());
+        link->SetUserName(QString());
+        store(QStringLiteral("bsave"), c.keep);
+        store(QStringLiteral("autologin"), c.automatic);
+        store(QStringLiteral("loguser"), QString::fromLatin1(c.user));
+        store(QStringLiteral("lastip"), QStringLiteral("10.0.0.9"));
+        auto window = makeWindow();
+        EXPECT_EQ(button(window.get(), "bauto")->ImageIndex(), c.keep && c.automatic ? 1 : 0) << c.name;
+        window->SignInAutomatically();
+        EXPECT_EQ(link->serverAddress() == QStringLiteral("10.0.0.9"), c.signsIn) << c.name;
+        EXPECT_EQ(link->userName() == QStringLiteral("anna"), c.signsIn) << c.name;
+    }
+}
+
+TEST_F(LoginSetTest, SigningInAutomaticallyNeedsTheLoginKept)
+{
+    makeLink();
+    auto window = makeWindow();
+    click(button(window.get(), "bauto"));
+    EXPECT_EQ(button(window.get(), "brepass")->ImageIndex(), 1) << "automatic sign-in keeps the login";
+    click(button(window.get(), "brepass"));
+    EXPECT_EQ(button(window.get(), "bauto")->ImageIndex(), 0) << "no automatic sign-in without it";
+    click(button(window.get(), "bauto"));
+    addressBox(*window)->setEditText(QStringLiteral("10.0.0.9"));
+    click(button(window.get(), "login"));
+    EXPECT_EQ(stored(QStringLiteral("autologin")).toInt(), 1);
+    EXPECT_EQ(stored(QStringLiteral("bsave")).toInt(), 1);
+}
+
 TEST_F(LoginSetTest, ExitRejects)
 {
     makeLink();
