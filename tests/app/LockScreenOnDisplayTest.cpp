@@ -1,8 +1,10 @@
-// The lock screen of the real program on a real X display, driven with real
-// X input: signed in to the demo server, the panel locks after its lock time;
-// a tap asks for a user of the house and unlocks; an alarm that comes up
-// over the lock screen can be disarmed through its own operator login. Run
-// at the windows' own size and in full-screen mode on a large screen.
+// The real program on a real X display, driven with real X input: signed in
+// to the demo server, the panel locks after its lock time; a tap asks for a
+// user of the house and unlocks; an alarm that comes up over the lock screen
+// can be disarmed through its own operator login. A panel set to sign in
+// automatically comes back signed in with no hand on it, and one whose
+// remembered login no longer holds waits at the sign-in window saying why.
+// Run at the windows' own size and in full-screen mode on a large screen.
 #include "HomesimHarness.h"
 #include "XDisplay.h"
 
@@ -83,6 +85,19 @@ protected:
                            .arg(kLockSeconds)
                            .arg(m_server.port)
                            .toLatin1());
+    }
+
+    // Adds lines to the [General] group of the program's settings file.
+    void addSettings(const QString &lines)
+    {
+        const QString path = QDir(m_folder.path()).filePath(QStringLiteral("set.txt"));
+        QFile settings(path);
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+        QByteArray text = settings.readAll();
+        settings.close();
+        text.replace("[General]\n", "[General]\n" + lines.toUtf8());
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write(text);
     }
 
     void startProgram()
@@ -236,6 +251,37 @@ TEST_P(LockScreenOnDisplay, AnAlarmOverTheLockScreenIsDisarmedThroughItsOperator
     QImage after;
     EXPECT_TRUE(waitForTiles(alarm, false, &after)) << "the alarm window stayed";
     EXPECT_GT(XDisplay::difference(home, after, onScreen(kTileArea)), 0.2) << "the lock screen is gone";
+}
+
+TEST_P(LockScreenOnDisplay, APanelSetToSignInAutomaticallyComesBackSignedIn)
+{
+    // As the file stands after a sign-in with both switches on; a password
+    // of an older file is read in plain text.
+    addSettings(QStringLiteral("bsave=1\nautologin=1\nloguser=root\nlogpass=rootpw\n"));
+    startProgram();
+    ASSERT_TRUE(serverSays(QStringLiteral("root (127.0.0.1")) && serverSays(QStringLiteral("is ready")))
+        << "the program did not sign in by itself";
+    // The home screen comes up: the lock screen follows it after its time.
+    QImage home;
+    ASSERT_TRUE(m_display.waitForScreen(
+        [&](const QImage &now) { return qGray(now.pixel(onScreen(kIndoorArm))) > 8; }, kWaitMs, &home));
+    home = settled();
+    home.save(QDir(m_folder.path()).filePath(QStringLiteral("home.png")));
+    click(kIndoorArm);
+    EXPECT_TRUE(serverSays(QStringLiteral("indoor zones armed by root"))) << "the home screen takes no tap";
+}
+
+TEST_P(LockScreenOnDisplay, AnAutomaticSignInThatIsRefusedWaitsAtTheSignInWindow)
+{
+    addSettings(QStringLiteral("bsave=1\nautologin=1\nloguser=root\nlogpass=notthepassword\n"));
+    startProgram();
+    ASSERT_TRUE(serverSays(QStringLiteral("login refused"))) << "no automatic attempt";
+    // The sign-in window stays with the reason; nothing signs in behind it.
+    const QImage window = settled();
+    window.save(QDir(m_folder.path()).filePath(QStringLiteral("refused.png")));
+    m_server.command(QStringLiteral("help")); // everything the server did before is printed
+    EXPECT_FALSE(m_server.hasPrinted(QStringLiteral("is ready")));
+    EXPECT_GT(qGray(window.pixel(onScreen(kSignInButton))), 8) << "no sign-in window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LockScreenOnDisplay,
