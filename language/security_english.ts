@@ -153,6 +153,42 @@
         <source>D.Z </source>
         <translation>Zone </translation>
     </message>
+    <message>
+        <source>Choose an alarm record first</source>
+        <translation>Choose an alarm record first</translation>
+    </message>
+    <message>
+        <source>This alarm record has no pictures</source>
+        <translation>This alarm record has no pictures</translation>
+    </message>
+    <message>
+        <source>No storage card found</source>
+        <translation>No storage card found</translation>
+    </message>
+    <message>
+        <source>Storage card folder %1 not found</source>
+        <translation>Storage card folder %1 not found</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 on the storage card</source>
+        <translation>Cannot make the folder %1 on the storage card</translation>
+    </message>
+    <message>
+        <source>Some pictures could not be copied to %1</source>
+        <translation>Some pictures could not be copied to %1</translation>
+    </message>
+    <message>
+        <source>Pictures exported to %1</source>
+        <translation>Pictures exported to %1</translation>
+    </message>
+    <message>
+        <source>The pictures are already in %1</source>
+        <translation>The pictures are already in %1</translation>
+    </message>
+    <message>
+        <source>No pictures of this alarm to export yet</source>
+        <translation>No pictures of this alarm to export yet</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>

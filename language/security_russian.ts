@@ -153,6 +153,42 @@
         <source>D.Z </source>
         <translation>Зона </translation>
     </message>
+    <message>
+        <source>Choose an alarm record first</source>
+        <translation>Сначала выберите запись тревоги</translation>
+    </message>
+    <message>
+        <source>This alarm record has no pictures</source>
+        <translation>У этой записи тревоги нет снимков</translation>
+    </message>
+    <message>
+        <source>No storage card found</source>
+        <translation>Карта памяти не найдена</translation>
+    </message>
+    <message>
+        <source>Storage card folder %1 not found</source>
+        <translation>Папка карты памяти %1 не найдена</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 on the storage card</source>
+        <translation>Не удалось создать папку %1 на карте памяти</translation>
+    </message>
+    <message>
+        <source>Some pictures could not be copied to %1</source>
+        <translation>Некоторые снимки не удалось скопировать в %1</translation>
+    </message>
+    <message>
+        <source>Pictures exported to %1</source>
+        <translation>Снимки экспортированы в %1</translation>
+    </message>
+    <message>
+        <source>The pictures are already in %1</source>
+        <translation>Снимки уже есть в %1</translation>
+    </message>
+    <message>
+        <source>No pictures of this alarm to export yet</source>
+        <translation>Для этой тревоги пока нет снимков для экспорта</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>

@@ -153,6 +153,42 @@
         <source>D.Z </source>
         <translation>Bölge </translation>
     </message>
+    <message>
+        <source>Choose an alarm record first</source>
+        <translation>Önce bir alarm kaydı seçin</translation>
+    </message>
+    <message>
+        <source>This alarm record has no pictures</source>
+        <translation>Bu alarm kaydının resmi yok</translation>
+    </message>
+    <message>
+        <source>No storage card found</source>
+        <translation>Hafıza kartı bulunamadı</translation>
+    </message>
+    <message>
+        <source>Storage card folder %1 not found</source>
+        <translation>Hafıza kartı klasörü %1 bulunamadı</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 on the storage card</source>
+        <translation>Hafıza kartında %1 klasörü oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Some pictures could not be copied to %1</source>
+        <translation>Bazı resimler %1 konumuna kopyalanamadı</translation>
+    </message>
+    <message>
+        <source>Pictures exported to %1</source>
+        <translation>Resimler %1 konumuna aktarıldı</translation>
+    </message>
+    <message>
+        <source>The pictures are already in %1</source>
+        <translation>Resimler zaten %1 içinde</translation>
+    </message>
+    <message>
+        <source>No pictures of this alarm to export yet</source>
+        <translation>Bu alarmın henüz aktarılacak resmi yok</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>

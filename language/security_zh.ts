@@ -153,6 +153,42 @@
         <source>D.Z </source>
         <translation>防区</translation>
     </message>
+    <message>
+        <source>Choose an alarm record first</source>
+        <translation>请先选择一条报警记录</translation>
+    </message>
+    <message>
+        <source>This alarm record has no pictures</source>
+        <translation>此报警记录没有图片</translation>
+    </message>
+    <message>
+        <source>No storage card found</source>
+        <translation>未找到存储卡</translation>
+    </message>
+    <message>
+        <source>Storage card folder %1 not found</source>
+        <translation>未找到存储卡文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 on the storage card</source>
+        <translation>无法在存储卡上创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Some pictures could not be copied to %1</source>
+        <translation>部分图片无法复制到 %1</translation>
+    </message>
+    <message>
+        <source>Pictures exported to %1</source>
+        <translation>图片已导出到 %1</translation>
+    </message>
+    <message>
+        <source>The pictures are already in %1</source>
+        <translation>图片已在 %1 中</translation>
+    </message>
+    <message>
+        <source>No pictures of this alarm to export yet</source>
+        <translation>此报警暂无可导出的图片</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>

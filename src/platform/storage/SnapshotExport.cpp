@@ -24,26 +24,33 @@ bool staysInside(const QString &path, const QString &root)
 SnapshotExportResult exportAlarmSnapshots(const QString &snapshotFolder, const QString &alarmTime, int zone,
                                           const QString &cardRoot)
 {
+    using Refusal = SnapshotExportResult::Refusal;
     SnapshotExportResult result;
+    const auto refused = [&result](Refusal why) {
+        result.refusal = why;
+        return result;
+    };
     const QString date = alarmDate(alarmTime);
-    if (date.isEmpty() || !isAlarmZone(zone) || cardRoot.isEmpty())
-        return result;
-    const QString card = QFileInfo(cardRoot).canonicalFilePath();
+    if (date.isEmpty() || !isAlarmZone(zone))
+        return refused(Refusal::NotAnAlarm);
+    const QString card = cardRoot.isEmpty() ? QString() : QFileInfo(cardRoot).canonicalFilePath();
     if (card.isEmpty() || !QFileInfo(card).isDir())
-        return result;
+        return refused(Refusal::NoCardFolder);
 
     // The date folder, made only when it would lie on the card; a link named
-    // like it that leads elsewhere is not followed.
+    // like it that leads elsewhere is not followed, a file named like it is
+    // no folder.
     const QString folder = card + QLatin1Char('/') + date;
+    result.folder = folder;
     const QFileInfo folderInfo(folder);
     if (folderInfo.isSymLink())
-        return result;
+        return refused(Refusal::DateFolderRefused);
     if (!folderInfo.exists() && !QDir(card).mkdir(date))
-        return result;
-    if (!staysInside(QFileInfo(folder).canonicalFilePath(), card))
-        return result;
+        return refused(Refusal::DateFolderRefused);
+    const QFileInfo made(folder);
+    if (!made.isDir() || !staysInside(made.canonicalFilePath(), card))
+        return refused(Refusal::DateFolderRefused);
     result.accepted = true;
-    result.folder = folder;
 
     for (int n = 0; n < kSnapshotsPerAlarm; ++n) {
         const QString name = alarmSnapshotFileName(alarmTime, zone, n);

@@ -13,8 +13,17 @@ namespace home::storage {
 
 struct SnapshotExportResult
 {
+    // Why nothing was written.
+    enum class Refusal {
+        None,
+        NotAnAlarm,        // the time or the zone cannot name files
+        NoCardFolder,      // no card folder given, or it is not there
+        DateFolderRefused, // the date folder cannot be made on the card, or leads off it
+    };
+
     bool accepted = false;  // well-formed time and zone, card folder present
-    QString folder;         // the date folder on the card, when accepted
+    Refusal refusal = Refusal::None;
+    QString folder;         // the date folder on the card, once the card is there
     int copied = 0;
     int missing = 0;        // snapshots not in the snapshot folder
     int alreadyThere = 0;   // files of the same name on the card, left alone

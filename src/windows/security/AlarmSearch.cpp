@@ -37,6 +37,10 @@ constexpr int kTimePercent = 35;
 
 const char kListName[] = "list";
 
+// The notice line sits in the bottom bar between "Export pictures" and
+// "Back", where a folder's path has room for two lines.
+const QRect kNoticePlace(204, 406, 456, 54);
+
 } // namespace
 
 CAlarmSearch::CAlarmSearch(QWidget *parent, CClient &link)
@@ -48,6 +52,7 @@ CAlarmSearch::CAlarmSearch(QWidget *parent, CClient &link)
     m_snapshots.adopt(this);
     m_name = home::ui::controlOrStandIn<QLabel>(this, "labelname");
     m_type = home::ui::controlOrStandIn<QLabel>(this, "labeltype");
+    noticeLabel()->setGeometry(kNoticePlace);
     setUpList();
     setTexts();
     registerCommands();
@@ -243,16 +248,46 @@ void CAlarmSearch::paintEvent(QPaintEvent *event)
 
 void CAlarmSearch::exportSelected()
 {
-    if (m_selectedRow == NoRow)
+    if (m_selectedRow == NoRow) {
+        ShowMessage(tr("Choose an alarm record first"));
         return;
+    }
     const Record &record = m_records.at(static_cast<std::size_t>(m_selectedRow));
-    if (!isSelectable(record))
+    if (!isSelectable(record)) {
+        ShowMessage(tr("This alarm record has no pictures"));
         return;
+    }
     const QString card = m_findCard ? m_findCard() : QString();
-    if (card.isEmpty())
+    if (card.isEmpty()) {
+        ShowMessage(tr("No storage card found"));
         return;
+    }
     // A copy that fails is left out; the card keeps what it had.
-    home::storage::exportAlarmSnapshots(snapshotFolder(), record.time, record.zone, card);
+    ShowMessage(exportNotice(home::storage::exportAlarmSnapshots(snapshotFolder(), record.time, record.zone, card),
+                             card));
+}
+
+QString CAlarmSearch::exportNotice(const home::storage::SnapshotExportResult &result, const QString &card)
+{
+    using Refusal = home::storage::SnapshotExportResult::Refusal;
+    const QString folder = QDir::toNativeSeparators(result.folder);
+    switch (result.refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::NotAnAlarm:
+        return tr("This alarm record has no pictures");
+    case Refusal::NoCardFolder:
+        return tr("Storage card folder %1 not found").arg(QDir::toNativeSeparators(card));
+    case Refusal::DateFolderRefused:
+        return tr("Cannot make the folder %1 on the storage card").arg(folder);
+    }
+    if (result.failed > 0)
+        return tr("Some pictures could not be copied to %1").arg(folder);
+    if (result.copied > 0)
+        return tr("Pictures exported to %1").arg(folder);
+    if (result.alreadyThere > 0)
+        return tr("The pictures are already in %1").arg(folder);
+    return tr("No pictures of this alarm to export yet");
 }
 
 void CAlarmSearch::leave()

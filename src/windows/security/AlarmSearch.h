@@ -8,8 +8,9 @@
 // and framed in green; snapshots the client lacks are queued on the link's
 // pending pictures and shown as their downloads complete; while the browser
 // is open, each completed download takes the queue on to its next picture. "eximg" copies the
-// selected record's snapshots to the storage card, "reback" empties the
-// download folder and the queue and closes.
+// selected record's snapshots to the storage card and says on the notice
+// line where they went, or why they did not (no record chosen, no card);
+// "reback" empties the download folder and the queue and closes.
 //
 // Record times and zones come from the server and end up in file names: a
 // record whose time is not "yyyy-MM-dd hh:mm:ss" or whose zone is outside
@@ -17,6 +18,7 @@
 #include "MyWidget.h"
 #include "mirror/HouseRecords.h"
 #include "SnapshotStrip.h"
+#include "storage/SnapshotExport.h"
 
 #include <QString>
 
@@ -72,6 +74,8 @@ private:
     void setColumnHeadings();
     void selectRow(int row);
     void exportSelected();
+    // What the notice line says of an export to `card`.
+    static QString exportNotice(const home::storage::SnapshotExportResult &result, const QString &card);
     void leave();
     // The folder the client finds snapshots in, with a trailing "/".
     QString snapshotFolder() const;

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
 
 using home::storage::exportAlarmSnapshots;
 using home::storage::SnapshotExportResult;
+using Refusal = home::storage::SnapshotExportResult::Refusal;
 using testcases::PrintTo;
 
 // A snapshot folder with some snapshots, and a card (a folder inside a
@@ -68,6 +70,8 @@ TEST_F(SnapshotExport, CopiesTheFourSnapshotsIntoTheDateFolder)
 
     const SnapshotExportResult result = exportAlarmSnapshots(pictures(), QStringLiteral("2014-06-27 12:34:56"), 5, card());
     EXPECT_TRUE(result.accepted);
+    EXPECT_EQ(result.refusal, Refusal::None);
+    EXPECT_EQ(result.folder, QFileInfo(card()).canonicalFilePath() + QStringLiteral("/2014-06-27"));
     EXPECT_EQ(result.copied, 4);
     EXPECT_EQ(everythingWritten(), (QStringList{QStringLiteral("card/2014-06-27"),
                                                 QStringLiteral("card/2014-06-27/p2014062712345605_0.jpg"),
@@ -119,6 +123,7 @@ TEST_F(SnapshotExport, DoesNotWriteThroughLinksOnTheCard)
     ASSERT_TRUE(QFile::link(outer.filePath(QStringLiteral("elsewhere")), card() + QStringLiteral("/2014-06-27")));
     SnapshotExportResult result = exportAlarmSnapshots(pictures(), QStringLiteral("2014-06-27 12:34:56"), 5, card());
     EXPECT_FALSE(result.accepted);
+    EXPECT_EQ(result.refusal, Refusal::DateFolderRefused);
     EXPECT_TRUE(QDir(outer.filePath(QStringLiteral("elsewhere"))).isEmpty());
 
     // A dangling link in the date folder where a snapshot would go is left alone.
@@ -135,9 +140,30 @@ TEST_F(SnapshotExport, NoCardFolderWritesNothing)
 {
     addSnapshot(QStringLiteral("p2014062712345605_0.jpg"));
     for (const QString &cardRoot : {QString(), outer.filePath(QStringLiteral("no-such-card"))}) {
-        EXPECT_FALSE(exportAlarmSnapshots(pictures(), QStringLiteral("2014-06-27 12:34:56"), 5, cardRoot).accepted);
+        const SnapshotExportResult result =
+            exportAlarmSnapshots(pictures(), QStringLiteral("2014-06-27 12:34:56"), 5, cardRoot);
+        EXPECT_FALSE(result.accepted);
+        EXPECT_EQ(result.refusal, Refusal::NoCardFolder) << cardRoot.toStdString();
     }
     EXPECT_EQ(everythingWritten(), QStringList{});
+}
+
+// A file on the card where the date folder would go: no folder can be made
+// there, and the file stays as it is.
+TEST_F(SnapshotExport, AFileInPlaceOfTheDateFolderIsRefused)
+{
+    addSnapshot(QStringLiteral("p2014062712345605_0.jpg"));
+    QFile inTheWay(card() + QStringLiteral("/2014-06-27"));
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.write("notes");
+    inTheWay.close();
+
+    const SnapshotExportResult result = exportAlarmSnapshots(pictures(), QStringLiteral("2014-06-27 12:34:56"), 5, card());
+    EXPECT_FALSE(result.accepted);
+    EXPECT_EQ(result.refusal, Refusal::DateFolderRefused);
+    EXPECT_EQ(result.folder, QFileInfo(card()).canonicalFilePath() + QStringLiteral("/2014-06-27"));
+    EXPECT_EQ(result.copied, 0);
+    EXPECT_EQ(read(inTheWay.fileName()), "notes");
 }
 
 struct HostileCase
@@ -156,6 +182,7 @@ TEST_P(HostileRecord, WritesNothing)
     addSnapshot(QStringLiteral("p2014062712345664_0.jpg"));
     const SnapshotExportResult result = exportAlarmSnapshots(pictures(), GetParam().time, GetParam().zone, card());
     EXPECT_FALSE(result.accepted);
+    EXPECT_EQ(result.refusal, Refusal::NotAnAlarm);
     EXPECT_EQ(result.copied, 0);
     EXPECT_EQ(everythingWritten(), QStringList{});
 }

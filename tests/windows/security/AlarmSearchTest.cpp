@@ -12,12 +12,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <string_view>
 
 namespace {
@@ -31,7 +34,7 @@ const QColor kBlue(30, 30, 220);
 
 class AlarmRecords : public WindowDriver
 {
-protected:
+public:
     void SetUp() override
     {
         WindowDriver::SetUp();
@@ -133,6 +136,13 @@ protected:
     }
 
     QStringList &pending() { return mirror().pendingPictures; }
+
+    // The folder named after a date on the card, as the notices show it.
+    QString dateFolder(const char *date) const
+    {
+        return QDir::toNativeSeparators(QFileInfo(card.path()).canonicalFilePath() + QLatin1Char('/')
+                                        + QLatin1String(date));
+    }
 
     QTemporaryDir card;
 };
@@ -402,7 +412,7 @@ TEST_F(AlarmRecords, UnderAnotherWindowRecordsArriveAndTheQueueGoesOn)
 
 // ---- export ------------------------------------------------------------------------------
 
-TEST_F(AlarmRecords, ExportCopiesTheSelectedRecordsSnapshotsToTheCard)
+TEST_F(AlarmRecords, ExportCopiesTheSelectedRecordsSnapshotsToTheCardAndSaysWhere)
 {
     writeSnapshot(kTime, 5, 0, kRed);
     writeSnapshot(kTime, 5, 3, kRed);
@@ -413,14 +423,26 @@ TEST_F(AlarmRecords, ExportCopiesTheSelectedRecordsSnapshotsToTheCard)
 
     click(window.get(), "eximg"); // nothing selected yet
     EXPECT_EQ(cardContents(), QStringList{});
+    EXPECT_EQ(window->noticeQueue(), QStringList{"Choose an alarm record first"});
 
     select(window.get(), 1);
     click(window.get(), "eximg");
     EXPECT_EQ(cardContents(), (QStringList{"2014-06-27", "2014-06-27/" + fileName(kTime, 5, 0),
                                            "2014-06-27/" + fileName(kTime, 5, 3)}));
+    EXPECT_EQ(window->noticeQueue().last(), "Pictures exported to " + dateFolder("2014-06-27"));
+
+    // The notice line shows it in the bottom bar, clear of the two commands.
+    for (int tick = 0; tick < 2; ++tick)
+        window->OnTick(MyWidget::NoticeTick);
+    EXPECT_EQ(window->noticeLabel()->text(), "Pictures exported to " + dateFolder("2014-06-27"));
+    EXPECT_FALSE(window->noticeLabel()->isHidden());
+    EXPECT_TRUE(window->rect().contains(window->noticeLabel()->geometry()));
+    for (const char *command : {"eximg", "reback"})
+        EXPECT_FALSE(window->noticeLabel()->geometry().intersects(button(window.get(), command)->geometry()))
+            << command;
 }
 
-TEST_F(AlarmRecords, ExportWithoutACardDoesNothing)
+TEST_F(AlarmRecords, ExportWithoutACardCopiesNothingAndSaysSo)
 {
     writeSnapshot(kTime, 5, 0, kRed);
     auto window = open();
@@ -431,7 +453,72 @@ TEST_F(AlarmRecords, ExportWithoutACardDoesNothing)
     EXPECT_EQ(cardContents(), QStringList{});
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(window->noticeQueue(), QStringList{"No storage card found"});
 }
+
+// What the notice line says of an export, by what the card and the
+// snapshot folder hold.
+struct ExportCase
+{
+    const char *name;
+    std::function<void(AlarmRecords &)> prepare; // before the export
+    const char *notice;                          // "%1": the card's date folder, "%2": the card
+    QStringList onCard;
+};
+
+class ExportNotice : public AlarmRecords, public ::testing::WithParamInterface<ExportCase>
+{
+};
+
+TEST_P(ExportNotice, SaysWhatHappened)
+{
+    const ExportCase &c = GetParam();
+    auto window = open();
+    record(kTime, 5);
+    select(window.get(), 0);
+    const QString expected = QString::fromLatin1(c.notice)
+                                 .replace(QLatin1String("%1"), dateFolder("2014-06-27"))
+                                 .replace(QLatin1String("%2"), QDir::toNativeSeparators(card.path()));
+    c.prepare(*this);
+    click(window.get(), "eximg");
+    EXPECT_EQ(window->noticeQueue(), QStringList{expected});
+    EXPECT_EQ(cardContents(), c.onCard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ExportNotice,
+    ::testing::Values(
+        ExportCase{"SomeCopied",
+                   [](AlarmRecords &t) { t.writeSnapshot(kTime, 5, 2, kRed); },
+                   "Pictures exported to %1",
+                   {"2014-06-27", "2014-06-27/" + AlarmRecords::fileName(kTime, 5, 2)}},
+        ExportCase{"AlreadyOnTheCard",
+                   [](AlarmRecords &t) {
+                       t.writeSnapshot(kTime, 5, 2, kRed);
+                       ASSERT_TRUE(QDir(t.card.path()).mkpath("2014-06-27"));
+                       QFile old(t.card.filePath("2014-06-27/" + AlarmRecords::fileName(kTime, 5, 2)));
+                       ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                   },
+                   "The pictures are already in %1",
+                   {"2014-06-27", "2014-06-27/" + AlarmRecords::fileName(kTime, 5, 2)}},
+        ExportCase{"NoneDownloadedYet", [](AlarmRecords &) {}, "No pictures of this alarm to export yet",
+                   {"2014-06-27"}},
+        ExportCase{"CardFolderGone",
+                   [](AlarmRecords &t) {
+                       t.writeSnapshot(kTime, 5, 2, kRed);
+                       ASSERT_TRUE(t.card.remove());
+                   },
+                   "Storage card folder %2 not found",
+                   {}},
+        ExportCase{"AFileWhereTheDateFolderGoes",
+                   [](AlarmRecords &t) {
+                       t.writeSnapshot(kTime, 5, 2, kRed);
+                       QFile inTheWay(t.card.filePath("2014-06-27"));
+                       ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+                   },
+                   "Cannot make the folder %1 on the storage card",
+                   {"2014-06-27"}}),
+    CaseName());
 
 // Records whose time or zone would make a bad file name: listed, but
 // choosing them reads, queues and writes nothing.
