@@ -83,4 +83,19 @@
         <translation>.</translation>
     </message>
 </context>
+<context>
+    <name>home::ui::HelpPage</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>The help page %1 is missing.</source>
+        <translation>The help page %1 is missing.</translation>
+    </message>
+</context>
 </TS>

@@ -83,4 +83,19 @@
         <translation>!</translation>
     </message>
 </context>
+<context>
+    <name>home::ui::HelpPage</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>The help page %1 is missing.</source>
+        <translation>Страница справки %1 не найдена.</translation>
+    </message>
+</context>
 </TS>

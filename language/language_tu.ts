@@ -83,4 +83,19 @@
         <translation>!</translation>
     </message>
 </context>
+<context>
+    <name>home::ui::HelpPage</name>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>The help page %1 is missing.</source>
+        <translation>Yardım sayfası %1 bulunamadı.</translation>
+    </message>
+</context>
 </TS>

@@ -83,4 +83,19 @@
         <translation>！</translation>
     </message>
 </context>
+<context>
+    <name>home::ui::HelpPage</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>The help page %1 is missing.</source>
+        <translation>帮助页面 %1 不存在。</translation>
+    </message>
+</context>
 </TS>
