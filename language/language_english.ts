@@ -4,12 +4,19 @@
 <context>
     <name>CLcIPC</name>
     <message>
+        <source>Username or password is not correct!</source>
+        <translation>Wrong user name or password!</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayWidget</name>
+    <message>
         <source>Connecting...</source>
         <translation>Connecting...</translation>
     </message>
     <message>
-        <source>Username or password is not correct!</source>
-        <translation>Wrong user name or password!</translation>
+        <source>Camera unreachable</source>
+        <translation>Camera unreachable</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,19 @@
 <context>
     <name>CLcIPC</name>
     <message>
+        <source>Username or password is not correct!</source>
+        <translation>Неверное имя пользователя или пароль!</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayWidget</name>
+    <message>
         <source>Connecting...</source>
         <translation>Подключение...</translation>
     </message>
     <message>
-        <source>Username or password is not correct!</source>
-        <translation>Неверное имя пользователя или пароль!</translation>
+        <source>Camera unreachable</source>
+        <translation>Камера недоступна</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,19 @@
 <context>
     <name>CLcIPC</name>
     <message>
+        <source>Username or password is not correct!</source>
+        <translation>Kullanıcı adı veya şifre yanlış!</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayWidget</name>
+    <message>
         <source>Connecting...</source>
         <translation>Bağlanıyor...</translation>
     </message>
     <message>
-        <source>Username or password is not correct!</source>
-        <translation>Kullanıcı adı veya şifre yanlış!</translation>
+        <source>Camera unreachable</source>
+        <translation>Kameraya ulaşılamıyor</translation>
     </message>
 </context>
 <context>

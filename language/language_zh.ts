@@ -4,12 +4,19 @@
 <context>
     <name>CLcIPC</name>
     <message>
+        <source>Username or password is not correct!</source>
+        <translation>用户名或密码不正确！</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayWidget</name>
+    <message>
         <source>Connecting...</source>
         <translation>正在连接...</translation>
     </message>
     <message>
-        <source>Username or password is not correct!</source>
-        <translation>用户名或密码不正确！</translation>
+        <source>Camera unreachable</source>
+        <translation>无法连接摄像机</translation>
     </message>
 </context>
 <context>
