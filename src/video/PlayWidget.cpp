@@ -1,6 +1,10 @@
 #include "PlayWidget.h"
 
+#include "ui/Palette.h"
+
 #include <QBackingStore>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
@@ -151,6 +155,121 @@ void CPlayWidget::HideTip()
     m_statusLabel->hide();
 }
 
+void CPlayWidget::SetCameraAddress(const QString &address)
+{
+    if (address == m_cameraAddress)
+        return;
+    m_cameraAddress = address;
+    if (showsState())
+        update();
+}
+
+void CPlayWidget::SetCameraState(CameraState state)
+{
+    if (state == m_cameraState)
+        return;
+    const bool shown = showsState();
+    m_cameraState = state;
+    if (shown || showsState())
+        update();
+}
+
+bool CPlayWidget::showsState() const
+{
+    return m_cameraState == CameraState::Connecting || m_cameraState == CameraState::Unreachable;
+}
+
+QString CPlayWidget::StateText() const
+{
+    QString text;
+    if (m_cameraState == CameraState::Connecting)
+        text = tr("Connecting...");
+    else if (m_cameraState == CameraState::Unreachable)
+        text = tr("Camera unreachable");
+    else
+        return {};
+    if (!m_cameraAddress.isEmpty())
+        text += QLatin1Char('\n') + m_cameraAddress;
+    return text;
+}
+
+void CPlayWidget::changeEvent(QEvent *event)
+{
+    // The state's text is translated as it is drawn.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+namespace {
+constexpr int kStatePadding = 12;
+constexpr int kStateLineGap = 4;
+} // namespace
+
+CPlayWidget::StateLayout CPlayWidget::stateLayout() const
+{
+    StateLayout layout;
+    const QString text = StateText();
+    if (text.isEmpty())
+        return layout;
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    layout.titleFont = font();
+    layout.titleFont.setBold(true);
+    layout.addressFont = font();
+    layout.addressFont.setBold(false);
+    const QFontMetrics titleMetrics(layout.titleFont);
+    const QFontMetrics addressMetrics(layout.addressFont);
+
+    // A panel of the windows' colours in the middle of the view, as wide as
+    // its longer line, never wider than the view: what does not fit is cut.
+    const int widest = std::max(width() - 2 * kStatePadding - 8, 0);
+    layout.title = titleMetrics.elidedText(text.left(lineEnd), Qt::ElideRight, widest);
+    if (lineEnd >= 0)
+        layout.address = addressMetrics.elidedText(text.mid(lineEnd + 1), Qt::ElideMiddle, widest);
+    int textWidth = titleMetrics.horizontalAdvance(layout.title);
+    int textHeight = titleMetrics.height();
+    if (!layout.address.isEmpty()) {
+        textWidth = std::max(textWidth, addressMetrics.horizontalAdvance(layout.address));
+        textHeight += kStateLineGap + addressMetrics.height();
+    }
+    layout.panel = QRect(0, 0, textWidth + 2 * kStatePadding, textHeight + 2 * kStatePadding);
+    layout.panel.moveCenter(rect().center());
+    layout.titleLine = QRect(layout.panel.left() + kStatePadding, layout.panel.top() + kStatePadding, textWidth,
+                             titleMetrics.height());
+    layout.addressLine = QRect(layout.titleLine.left(), layout.titleLine.bottom() + 1 + kStateLineGap, textWidth,
+                               addressMetrics.height());
+    return layout;
+}
+
+QRect CPlayWidget::StateRect() const
+{
+    return stateLayout().panel;
+}
+
+void CPlayWidget::paintState(QPainter &painter) const
+{
+    namespace palette = home::ui::palette;
+    const StateLayout layout = stateLayout();
+    if (layout.panel.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // An unreachable camera is marked by the lit edge.
+    painter.setPen(QPen(m_cameraState == CameraState::Unreachable ? palette::kAccent : palette::kPanelBorder, 1));
+    painter.setBrush(palette::kPanel);
+    painter.drawRoundedRect(QRectF(layout.panel).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+
+    painter.setFont(layout.titleFont);
+    painter.setPen(palette::kInk);
+    painter.drawText(layout.titleLine, Qt::AlignCenter, layout.title);
+    if (!layout.address.isEmpty()) {
+        painter.setFont(layout.addressFont);
+        painter.setPen(palette::kInkSoft);
+        painter.drawText(layout.addressLine, Qt::AlignCenter, layout.address);
+    }
+    painter.restore();
+}
+
 bool CPlayWidget::pictureFitsSlot(const CH264Decoder::Fit &picture)
 {
     const long long pixels = static_cast<long long>(picture.width) * picture.height;
@@ -221,7 +340,8 @@ bool CPlayWidget::drawsAlone() const
 
 bool CPlayWidget::copyToBackingStore()
 {
-    if (!m_currentPicture || m_reverse != m_currentTurned || m_currentPicture->format() != QImage::Format_RGB32
+    if (!m_currentPicture || showsState() || m_reverse != m_currentTurned
+        || m_currentPicture->format() != QImage::Format_RGB32
         || m_currentPicture->size() != size() || devicePixelRatioF() != 1.0 || !isVisible() || !updatesEnabled())
         return false;
     QWindow *surface = window()->windowHandle();
@@ -258,8 +378,15 @@ bool CPlayWidget::copyToBackingStore()
 void CPlayWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    paintPicture(painter, event->rect());
+    if (showsState())
+        paintState(painter);
+}
+
+void CPlayWidget::paintPicture(QPainter &painter, const QRect &area) const
+{
     if (!m_currentPicture) {
-        painter.fillRect(event->rect(), palette().brush(QPalette::Window));
+        painter.fillRect(area, palette().brush(QPalette::Window));
         return;
     }
     const bool turn = m_reverse != m_currentTurned;
@@ -269,12 +396,14 @@ void CPlayWidget::paintEvent(QPaintEvent *event)
         painter.drawImage(QRectF(rect()), *m_currentPicture);
         return;
     }
+    painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (turn) {
         // Turn about the origin, then move the turned picture back into view.
         painter.setTransform(m_rotation * QTransform::fromTranslate(width(), height()));
     }
     painter.drawImage(rect(), *m_currentPicture);
+    painter.restore();
 }
 
 void CPlayWidget::Release()

@@ -7,8 +7,12 @@
 // copy, which the frame timer makes straight into the backing store when
 // nothing else is drawn over the view. Pictures as decoded are scaled and
 // turned when painted. A small status label on top carries the camera
-// client's connection texts. It is the link's video surface: the camera
-// window hands it to the link as the place a camera's pictures go.
+// client's handshake texts; while the client looks for its camera the view
+// draws in its middle, in the windows' colours, "Connecting..." or "Camera
+// unreachable" over the camera's address. It is the link's video surface:
+// the camera window hands it to the link as the place a camera's pictures
+// go, and the link names the camera on it.
+#include "CameraState.h"
 #include "H264Decoder.h"
 #include "link/CameraClient.h"
 
@@ -23,6 +27,7 @@
 
 class QImage;
 class QLabel;
+class QPainter;
 
 class CPlayWidget : public QWidget, public home::VideoSurface
 {
@@ -72,6 +77,20 @@ public:
     void ShowTip(const QString &text);
     void HideTip();
 
+    // The camera's address as the house names it ("192.168.1.65:80"),
+    // shown under the state's text; kept until another camera is named.
+    void SetCameraAddress(const QString &address) override;
+    QString CameraAddress() const { return m_cameraAddress; }
+    // What the camera client says of its camera. Connecting and Unreachable
+    // are drawn over the view; the other states draw nothing.
+    void SetCameraState(CameraState state);
+    CameraState ShownCameraState() const { return m_cameraState; }
+    // The lines drawn for the state, translated: its text, then the address
+    // when there is one. Empty when the state draws nothing.
+    QString StateText() const;
+    // Where the view draws them; empty when it draws nothing.
+    QRect StateRect() const;
+
     void SetReverse(bool reverse) { m_reverse = reverse; }
     bool IsReverse() const { return m_reverse; }
 
@@ -102,6 +121,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct AlignedFree
@@ -121,6 +141,21 @@ private:
     // False, with nothing shown, when it cannot; the tick then repaints.
     bool copyToBackingStore();
     bool drawsAlone() const;
+    void paintPicture(QPainter &painter, const QRect &area) const;
+    bool showsState() const;
+    // The state's panel and its lines, as fitted to the view.
+    struct StateLayout
+    {
+        QRect panel;
+        QFont titleFont;
+        QFont addressFont;
+        QString title;
+        QString address;
+        QRect titleLine;
+        QRect addressLine;
+    };
+    StateLayout stateLayout() const;
+    void paintState(QPainter &painter) const;
 
     bool m_initialised = false;
     bool m_reverse = false;
@@ -145,4 +180,6 @@ private:
     QTransform m_rotation;
     QTimer m_frameTimer;
     QLabel *m_statusLabel = nullptr;
+    CameraState m_cameraState = CameraState::Stopped;
+    QString m_cameraAddress;
 };

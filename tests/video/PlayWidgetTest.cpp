@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QTranslator>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -348,6 +349,150 @@ TEST(PlayWidgetTip, ShowAndHideTheStatusLabel)
     EXPECT_TRUE(label->isHidden());
 }
 
+// ---- The camera's state ----------------------------------------------------------------
+//
+// While its camera client looks for the camera the view draws the state and
+// the camera's address in the middle, on a panel of the windows' colours.
+
+const QColor kPanel(0x13, 0x23, 0x3b);
+const QColor kPanelBorder(0x22, 0x3a, 0x5c);
+const QColor kAccent(0x35, 0xc6, 0xd6);
+const QColor kInk(0xee, 0xf4, 0xfa);
+const QColor kInkSoft(0x9d, 0xb4, 0xcc);
+
+// Pixels of `area` within a few steps of `colour` (text is antialiased).
+int pixelsNear(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 6)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            n += std::abs(seen.red() - colour.red()) <= tolerance && std::abs(seen.green() - colour.green()) <= tolerance
+                 && std::abs(seen.blue() - colour.blue()) <= tolerance;
+        }
+    return n;
+}
+
+struct StateCase
+{
+    const char *name;
+    CameraState state;
+    const char *address;
+    const char *text; // drawn over the view; empty: nothing
+    QColor edge;
+};
+
+void PrintTo(const StateCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PlayWidgetState : public ::testing::TestWithParam<StateCase>
+{
+};
+
+TEST_P(PlayWidgetState, DrawsTheStateAndTheAddressInTheMiddle)
+{
+    const StateCase &c = GetParam();
+    CPlayWidget view;
+    view.resize(492, 276);
+    view.SetCameraAddress(QString::fromLatin1(c.address));
+    view.SetCameraState(c.state);
+    EXPECT_EQ(view.ShownCameraState(), c.state);
+    EXPECT_EQ(view.StateText(), QString::fromUtf8(c.text));
+
+    const QImage shown = view.grab().toImage();
+    const QRect card = view.StateRect();
+    if (*c.text == '\0') {
+        EXPECT_TRUE(card.isEmpty());
+        EXPECT_EQ(pixelsNear(shown, shown.rect(), Qt::black, 0), shown.width() * shown.height()) << "all black";
+        return;
+    }
+    ASSERT_FALSE(card.isEmpty());
+    EXPECT_TRUE(view.rect().contains(card));
+    EXPECT_LE(std::abs(card.center().x() - view.rect().center().x()), 1);
+    EXPECT_LE(std::abs(card.center().y() - view.rect().center().y()), 1);
+    EXPECT_EQ(shown.pixelColor(card.left() + 4, card.center().y()), kPanel);
+    EXPECT_EQ(shown.pixelColor(card.center().x(), card.top()), c.edge);
+    EXPECT_EQ(shown.pixelColor(card.left() - 2, card.center().y()), QColor(Qt::black));
+    // The state in light ink in the upper half of the panel; the address,
+    // when there is one, in the softer ink below it.
+    const QRect upper(card.left(), card.top(), card.width(), card.height() / 2);
+    const QRect lower(card.left(), card.center().y() + 1, card.width(), card.height() / 2);
+    EXPECT_GT(pixelsNear(shown, upper, kInk), 10);
+    EXPECT_EQ(pixelsNear(shown, lower, kInkSoft) > 10, *c.address != '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PlayWidgetState,
+    ::testing::Values(
+        StateCase{"Stopped", CameraState::Stopped, "10.0.0.5:80", "", {}},
+        StateCase{"ConnectingWithoutAddress", CameraState::Connecting, "", "Connecting...", kPanelBorder},
+        StateCase{"Connecting", CameraState::Connecting, "10.0.0.5:80", "Connecting...\n10.0.0.5:80", kPanelBorder},
+        StateCase{"Unreachable", CameraState::Unreachable, "192.168.1.65:3000", "Camera unreachable\n192.168.1.65:3000",
+                  kAccent},
+        StateCase{"LoggingIn", CameraState::LoggingIn, "10.0.0.5:80", "", {}},
+        StateCase{"Playing", CameraState::Playing, "10.0.0.5:80", "", {}}),
+    [](const ::testing::TestParamInfo<StateCase> &info) { return std::string(info.param.name); });
+
+// The panel never leaves a small view: a long address is cut in the middle.
+TEST(PlayWidgetState, LongAddressIsCutToTheView)
+{
+    CPlayWidget view;
+    view.resize(160, 120);
+    view.SetCameraAddress(QStringLiteral("camera-on-the-far-side-of-the-garden.example.org:8080"));
+    view.SetCameraState(CameraState::Unreachable);
+    const QRect card = view.StateRect();
+    EXPECT_TRUE(view.rect().contains(card)) << card.x() << ',' << card.y() << ' ' << card.width();
+}
+
+// A picture that comes after the state is shown under it while the client
+// still looks for its camera, and alone once the client says it plays.
+TEST(PlayWidgetState, PictureShowsAloneOnceTheCameraPlays)
+{
+    CPlayWidget view;
+    view.resize(20, 20);
+    ASSERT_TRUE(view.Setup(25, 2));
+    view.SetCameraAddress(QStringLiteral("10.0.0.5:80"));
+    view.SetCameraState(CameraState::Connecting);
+    view.AcquireSlot()[0] = White;
+    view.SetPictureSize(1, 1);
+    view.onTimeOut();
+    view.resize(300, 200);
+    const QImage connecting = view.grab().toImage();
+    EXPECT_EQ(connecting.pixelColor(view.StateRect().left() + 4, 100), kPanel);
+    EXPECT_EQ(connecting.pixelColor(5, 5), QColor(Qt::white));
+
+    view.SetCameraState(CameraState::Playing);
+    EXPECT_TRUE(view.StateRect().isEmpty());
+    const QImage playing = view.grab().toImage();
+    EXPECT_EQ(pixelsNear(playing, playing.rect(), Qt::white, 0), playing.width() * playing.height());
+}
+
+// The state's texts come in every language the program has, and follow a
+// change of language without a new state.
+TEST(PlayWidgetState, TextsAreTranslatedInEveryLanguage)
+{
+    CPlayWidget view;
+    view.SetCameraAddress(QStringLiteral("10.0.0.5:80"));
+    for (CameraState state : {CameraState::Connecting, CameraState::Unreachable}) {
+        view.SetCameraState(state);
+        const QString english = view.StateText();
+        for (const char *language : {"english", "zh", "russian", "tu"}) {
+            QTranslator translator;
+            ASSERT_TRUE(translator.load(QStringLiteral(HOME_PROGRAM_DIR "/language/language_%1.qm")
+                                            .arg(QLatin1String(language))))
+                << language;
+            QCoreApplication::installTranslator(&translator);
+            const QString text = view.StateText();
+            QCoreApplication::removeTranslator(&translator);
+            EXPECT_TRUE(text.endsWith(QLatin1String("\n10.0.0.5:80"))) << language;
+            EXPECT_EQ(text == english, std::string(language) == "english")
+                << language << ": " << text.toStdString();
+        }
+    }
+}
+
 // ---- Pictures fitted to the view ----------------------------------------------------------
 //
 // A camera picture is decoded straight at the size the view shows it (and
@@ -545,6 +690,7 @@ struct DirectCase
     bool widgetBelow;    // one under it, overlapping it
     bool turnedOnScreen; // the picture was written for the other orientation
     bool expectDirect;
+    bool stateShown = false; // the camera's state drawn over the view
 };
 
 void PrintTo(const DirectCase &c, std::ostream *os)
@@ -579,6 +725,8 @@ TEST_P(PlayWidgetDirect, TheWindowShowsThePictureUnderWhatLiesAbove)
     }
     if (c.tipShown)
         view->ShowTip(QStringLiteral("Connecting"));
+    if (c.stateShown)
+        view->SetCameraState(CameraState::Unreachable);
     window.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.windowHandle() && window.windowHandle()->isExposed());
@@ -599,11 +747,12 @@ TEST_P(PlayWidgetDirect, TheWindowShowsThePictureUnderWhatLiesAbove)
     const QImage stored = storedPixels(window);
     ASSERT_FALSE(stored.isNull());
     const QRect tip = view->StatusLabel()->geometry().translated(area.topLeft());
+    const QRect state = view->StateRect().translated(area.topLeft());
     int wrong = 0;
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {
             const QPoint at = area.topLeft() + QPoint(x, y);
-            if ((c.tipShown && tip.contains(at)) || (c.widgetAbove && overlap.contains(at)))
+            if ((c.tipShown && tip.contains(at)) || (c.widgetAbove && overlap.contains(at)) || state.contains(at))
                 continue;
             const int sx = c.turnedOnScreen ? area.width() - 1 - x : x;
             const int sy = c.turnedOnScreen ? area.height() - 1 - y : y;
@@ -623,6 +772,11 @@ TEST_P(PlayWidgetDirect, TheWindowShowsThePictureUnderWhatLiesAbove)
         EXPECT_EQ(stored.pixel(tip.topLeft() + QPoint(1, 1)) & 0xFFFFFFu, 0xC8196Eu)
             << "the status label was painted over";
     }
+    if (c.stateShown) {
+        ASSERT_FALSE(state.isEmpty());
+        EXPECT_EQ(QColor(stored.pixel(state.left() + 4, state.center().y())), kPanel)
+            << "the camera's state was painted over";
+    }
     EXPECT_EQ(stored.pixel(area.topLeft() - QPoint(1, 1)) & 0xFFFFFFu, 0x0000FFu) << "the window around the view";
 }
 
@@ -632,6 +786,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DirectCase{"OverAWidgetBelow", false, false, true, false, true},
                       DirectCase{"UnderAWidgetAbove", false, true, false, false, false},
                       DirectCase{"UnderItsStatusLabel", true, false, false, false, false},
+                      DirectCase{"UnderTheCamerasState", false, false, false, false, false, true},
                       DirectCase{"TurnedWhenPainted", false, false, false, true, false}),
     [](const ::testing::TestParamInfo<DirectCase> &info) { return std::string(info.param.name); });
 

@@ -17,6 +17,10 @@ class VideoSurface
 {
 public:
     virtual ~VideoSurface() = default;
+    // The camera about to play here, by its address as the house names it:
+    // the terminal's key and port ("192.168.1.65:80"). The surface shows it
+    // while the camera cannot be reached.
+    virtual void SetCameraAddress(const QString &address) { Q_UNUSED(address) }
 };
 
 class CameraClient

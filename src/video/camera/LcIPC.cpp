@@ -4,6 +4,7 @@
 #include "CameraTrace.h"
 #include "H264Decoder.h"
 #include "PlayWidget.h"
+#include "runtime/Logging.h"
 
 #include <QCoreApplication>
 #include <QTcpSocket>
@@ -54,14 +55,18 @@ bool CLcIPC::StartVideo(int streamSelector, CPlayWidget *view)
 {
     StopVideo();
 
-    QPointer<CPlayWidget> guardedView(view);
-    if (view) {
-        view->ShowTip(tr("Connecting..."));
+    m_view = view;
+    m_reachability.Started();
+    // The texts of the camera shown before go; the view shows
+    // "Connecting..." for this one.
+    if (m_view)
+        m_view->HideTip();
+    ReportState();
+    if (m_view) {
         // Let the text appear before the connection attempt. User input
         // waits, so nothing can close the window under this call.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    m_view = guardedView;
     if (m_view)
         m_view->SetReverse(m_reverse);
 
@@ -82,6 +87,8 @@ bool CLcIPC::StartVideo(int streamSelector, CPlayWidget *view)
 void CLcIPC::StopVideo()
 {
     m_retryTimer.stop();
+    m_reachability.Stopped();
+    ReportState();
     // A connection still being set up is dropped as well, or a camera that
     // answers late would start playing into a view that now shows another.
     if (!m_running) {
@@ -111,6 +118,9 @@ void CLcIPC::ConnectToVideo()
 {
     if (m_step != NotConnected)
         return;
+    // An attempt still waiting for the camera is given up by this one.
+    m_reachability.AttemptBegins();
+    ReportState();
     OpenSocket(m_controlSocket);
 }
 
@@ -139,8 +149,11 @@ void CLcIPC::ConnectedVideo()
     // request would come out of turn, a second live stream request even.
     if (socket != SocketOfStep(m_step == NotConnected ? LoginCheck : m_step))
         return;
-    if (m_step == NotConnected)
+    if (m_step == NotConnected) {
         m_step = LoginCheck;
+        m_reachability.Answered();
+        ReportState();
+    }
     m_running = true;
     ShowTip(QString::fromLatin1(kLoggingIn));
 
@@ -271,6 +284,8 @@ void CLcIPC::HandOverFrame(const uint8_t *frame, int size)
     if (m_decoder->Decode(frame, size, slot, m_view->Fit())) {
         m_view->SetPictureSize(m_decoder->PictureWidth(), m_decoder->PictureHeight(), m_decoder->Output());
         m_decodeFailures = 0;
+        m_reachability.PictureShown();
+        ReportState();
         return;
     }
     // The slot keeps nothing worth showing.
@@ -298,9 +313,16 @@ void CLcIPC::ResetStream()
 
 void CLcIPC::onError(QAbstractSocket::SocketError)
 {
+    auto *socket = qobject_cast<QTcpSocket *>(sender());
+    // The camera refused, or could not be found or routed to: this attempt
+    // of the retry rule failed.
+    if (socket && socket == m_controlSocket && m_step == NotConnected) {
+        m_reachability.AttemptFailed();
+        ReportState();
+    }
     if (!m_running)
         return;
-    if (auto *socket = qobject_cast<QTcpSocket *>(sender()))
+    if (socket)
         socket->abort();
 }
 
@@ -333,4 +355,23 @@ void CLcIPC::ShowTip(const QString &text)
 {
     if (m_view)
         m_view->ShowTip(text);
+}
+
+void CLcIPC::ReportState()
+{
+    const CameraState state = m_reachability.State();
+    if (state == m_reportedState)
+        return;
+    m_reportedState = state;
+    // The address the client dials; never its login.
+    const QString address = QStringLiteral("%1:%2").arg(m_host).arg(m_port);
+    if (state == CameraState::Unreachable) {
+        qCInfo(home::lcCamera).nospace() << "camera " << qUtf8Printable(address) << " unreachable after "
+                                         << m_reachability.FailedAttempts() << " failed attempts, still trying";
+    } else {
+        qCInfo(home::lcCamera).nospace() << "camera " << qUtf8Printable(address) << ' ' << cameraStateName(state);
+    }
+    if (m_view)
+        m_view->SetCameraState(state);
+    emit stateChanged(state);
 }

@@ -3,9 +3,13 @@
 // camera's CGI interface, checks that the camera is of the supported kind,
 // plays its live stream (RTP interleaved on an HTTP connection) into a
 // CPlayWidget and sends pan/tilt/zoom commands. Everything runs on the GUI
-// thread, driven by the signals of its sockets and its retry timer.
+// thread, driven by the signals of its sockets and its retry timer. It tells
+// the view, and whoever listens to stateChanged, whether it is connecting,
+// cannot reach its camera (see CameraReachability), is logging in or plays.
+#include "CameraReachability.h"
 #include "CameraRequests.h"
 #include "CameraSettings.h"
+#include "CameraState.h"
 #include "FrameCollector.h"
 #include "PlayWidget.h"
 #include "StreamDeframer.h"
@@ -75,6 +79,9 @@ public:
 
     int Step() const { return m_step; }
     bool IsRunning() const { return m_running; }
+    CameraState State() const { return m_reachability.State(); }
+    // Connection attempts that failed in a row since the start.
+    int FailedAttempts() const { return m_reachability.FailedAttempts(); }
     int StreamSelector() const { return m_streamSelector; }
     CPlayWidget *View() const { return m_view; }
 
@@ -82,6 +89,9 @@ public:
     void SetRetryInterval(int milliseconds);
     // Failed frames in a row before a restart.
     void SetDecodeFailureLimit(int frames) { m_decodeFailureLimit = frames; }
+
+signals:
+    void stateChanged(CameraState state);
 
 private slots:
     void ConnectToVideo();
@@ -107,6 +117,8 @@ private:
     QTcpSocket *SocketOfStep(int step) const;
     void SendRequest(QTcpSocket *socket, const QString &request);
     void ShowTip(const QString &text);
+    // Hands a change of State() on to the view, the log and stateChanged.
+    void ReportState();
     void HandOverFrame(const uint8_t *frame, int size);
     void RestartAfterDecoderError();
     // Forgets any partly received packet or frame: a new stream begins.
@@ -136,4 +148,6 @@ private:
     int m_decodeFailureLimit = kDecodeFailureLimit;
     // The answer of the current handshake step, over all its reads.
     lcipc::ReplyText m_replyText;
+    lcipc::CameraReachability m_reachability;
+    CameraState m_reportedState = CameraState::Stopped;
 };

@@ -1,6 +1,6 @@
 // The camera client against a scripted camera in this process: handshake
 // steps and their failures, the requests on the wire, PTZ, stop and retry,
-// and a hostile stream.
+// a hostile stream, and what the client says of its camera.
 #include "CameraRequests.h"
 #include "FakeCamera.h"
 #include "LcIPC.h"
@@ -10,11 +10,13 @@
 #include "TraceCapture.h"
 
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -376,7 +378,7 @@ TEST_F(LcIPCTest, UnreachableCameraIsTriedAgainUntilItAnswers)
     client.SetRetryInterval(20);
     client.SetPort(port);
     client.StartVideo(1, &view);
-    EXPECT_EQ(Tip(), QStringLiteral("Connecting..."));
+    EXPECT_EQ(view.StateText(), QStringLiteral("Connecting..."));
     EXPECT_FALSE(client.IsRunning());
 
     FakeCamera camera;
@@ -483,6 +485,194 @@ TEST_F(LcIPCTest, FramesThatKeepFailingToDecodeRestartTheCamera)
     EXPECT_EQ(trace.Count("ERR: Decoder failed, restarting the camera!"), 1);
     EXPECT_EQ(view.QueuedCount(), 0); // failed frames gave their slots back
     EXPECT_TRUE(WaitFor([&] { return client.Step() == CLcIPC::Streaming; }));
+}
+
+// ---- What the client says of its camera ------------------------------------------------
+
+// A port on this machine that nobody listens on, for now.
+quint16 UnusedPort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+// Sends a few pictures of the test pattern down the stream.
+void WritePictures(QTcpSocket *stream, TraceCapture &trace)
+{
+    QString error;
+    camsim::PatternStreamOptions options;
+    options.size = QSize(160, 96);
+    options.loopLength = 4;
+    options.keyInterval = 4;
+    const std::vector<camsim::EncodedFrame> frames = camsim::EncodePatternLoop(options, &error);
+    ASSERT_FALSE(frames.empty()) << error.toStdString();
+    AlignStream(stream, trace);
+    camsim::RtpPacketizer packetizer(500);
+    QByteArray video;
+    for (const camsim::EncodedFrame &frame : frames)
+        video += packetizer.PackFrame(frame.bytes, 25);
+    stream->write(video);
+}
+
+class CameraStateTest : public LcIPCTest
+{
+protected:
+    CameraStateTest()
+    {
+        m_listening = QObject::connect(&client, &CLcIPC::stateChanged,
+                                       [this](CameraState state) { states.push_back(state); });
+        client.SetRetryInterval(20);
+    }
+    // The client outlives this part of the fixture and stops as it goes.
+    ~CameraStateTest() override { QObject::disconnect(m_listening); }
+
+    std::vector<CameraState> states;
+
+private:
+    QMetaObject::Connection m_listening;
+};
+
+std::vector<std::string> Names(const std::vector<CameraState> &states)
+{
+    std::vector<std::string> names;
+    for (CameraState state : states)
+        names.emplace_back(cameraStateName(state));
+    return names;
+}
+
+TEST_F(CameraStateTest, UnreachableCameraSaysSoKeepsTryingAndPlaysWhenItAnswers)
+{
+    const quint16 port = UnusedPort();
+    ASSERT_NE(port, 0);
+    client.SetPort(port);
+    client.StartVideo(1, &view);
+    EXPECT_EQ(client.State(), CameraState::Connecting);
+    EXPECT_EQ(view.ShownCameraState(), CameraState::Connecting);
+
+    ASSERT_TRUE(WaitFor([&] { return client.State() == CameraState::Unreachable; }));
+    EXPECT_EQ(client.FailedAttempts(), lcipc::CameraReachability::kUnreachableAfter);
+    EXPECT_EQ(view.ShownCameraState(), CameraState::Unreachable);
+    EXPECT_EQ(view.StateText(), QStringLiteral("Camera unreachable"));
+    EXPECT_TRUE(view.StatusLabel()->isHidden());
+    // It goes on trying.
+    ASSERT_TRUE(WaitFor([&] { return client.FailedAttempts() > lcipc::CameraReachability::kUnreachableAfter + 2; }));
+    EXPECT_EQ(client.State(), CameraState::Unreachable);
+
+    FakeCamera camera;
+    ASSERT_TRUE(camera.Listen(port));
+    ASSERT_TRUE(WaitFor([&] { return client.Step() == CLcIPC::Streaming && camera.SocketFor("/livestream/"); }));
+    EXPECT_EQ(client.State(), CameraState::LoggingIn);
+    EXPECT_TRUE(view.StateText().isEmpty());
+    WritePictures(camera.SocketFor("/livestream/"), trace);
+    ASSERT_TRUE(WaitFor([&] { return view.CurrentPicture() != nullptr; }));
+    EXPECT_EQ(client.State(), CameraState::Playing);
+    EXPECT_EQ(client.FailedAttempts(), 0);
+
+    client.StopVideo();
+    EXPECT_EQ(view.ShownCameraState(), CameraState::Stopped);
+    EXPECT_EQ(Names(states), (std::vector<std::string>{"connecting", "unreachable", "logging in", "playing", "stopped"}));
+}
+
+struct FailingAddressCase
+{
+    const char *name;
+    const char *host; // with the unused port; empty: a name that resolves to nothing
+};
+
+class FailingAddressTest : public CameraStateTest, public testing::WithParamInterface<FailingAddressCase>
+{
+};
+
+TEST_P(FailingAddressTest, IsUnreachableAfterTheThirdFailedAttempt)
+{
+    client.SetHost(QLatin1String(GetParam().host));
+    client.SetPort(UnusedPort());
+    client.StartVideo(1, &view);
+    ASSERT_TRUE(WaitFor([&] { return client.State() == CameraState::Unreachable; }));
+    EXPECT_EQ(Names(states), (std::vector<std::string>{"connecting", "unreachable"}));
+    EXPECT_FALSE(client.IsRunning());
+    EXPECT_EQ(client.Step(), CLcIPC::NotConnected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, FailingAddressTest,
+                         testing::Values(FailingAddressCase{"RefusingPort", "127.0.0.1"},
+                                         FailingAddressCase{"NameWithoutAddress", "camera.invalid"},
+                                         FailingAddressCase{"NoHostAtAll", ""}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CameraStateTest, CameraThatAnswersButRefusesTheLoginIsNotUnreachable)
+{
+    FakeCamera camera([](const QByteArray &) -> QByteArray { return "HTTP/1.1 401 Unauthorized\r\n\r\n"; });
+    Start(camera);
+    ASSERT_TRUE(WaitFor([&] { return Tip() == QStringLiteral("Username or password is not correct!"); }));
+    EXPECT_EQ(client.State(), CameraState::LoggingIn);
+    EXPECT_TRUE(view.StateText().isEmpty());
+    EXPECT_FALSE(view.StatusLabel()->isHidden());
+}
+
+TEST_F(CameraStateTest, NewStartForgetsTheFailuresAndTheTextOfTheCameraBefore)
+{
+    FakeCamera refusing([](const QByteArray &) -> QByteArray { return "HTTP/1.1 401 Unauthorized\r\n\r\n"; });
+    Start(refusing);
+    ASSERT_TRUE(WaitFor([&] { return Tip() == QStringLiteral("Username or password is not correct!"); }));
+
+    client.SetPort(UnusedPort());
+    client.StartVideo(1, &view);
+    EXPECT_TRUE(view.StatusLabel()->isHidden());
+    EXPECT_EQ(view.StateText(), QStringLiteral("Connecting..."));
+    ASSERT_TRUE(WaitFor([&] { return client.State() == CameraState::Unreachable; }));
+    client.StartVideo(1, &view);
+    EXPECT_EQ(client.State(), CameraState::Connecting);
+    EXPECT_EQ(client.FailedAttempts(), 0);
+}
+
+// Collects what the client writes to its logging category.
+class CameraLog
+{
+public:
+    CameraLog()
+    {
+        s_lines = &m_lines;
+        QLoggingCategory::setFilterRules(QStringLiteral("zemra.camera.info=true"));
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+            if (s_lines && context.category && QByteArrayView(context.category) == "zemra.camera")
+                s_lines->append(text);
+        });
+    }
+    ~CameraLog()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+        s_lines = nullptr;
+    }
+    const QStringList &Lines() const { return m_lines; }
+
+private:
+    static inline QStringList *s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(CameraStateTest, StateChangesAreLoggedWithTheAddressNeverTheLogin)
+{
+    CameraLog log;
+    client.SetUser(QStringLiteral("admin"));
+    client.SetPassword(QStringLiteral("s3cret!"));
+    const quint16 port = UnusedPort();
+    client.SetPort(port);
+    client.StartVideo(1, &view);
+    ASSERT_TRUE(WaitFor([&] { return client.State() == CameraState::Unreachable; }));
+    client.StopVideo();
+
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
+    EXPECT_EQ(log.Lines(), (QStringList{QStringLiteral("camera %1 connecting").arg(address),
+                                        QStringLiteral("camera %1 unreachable after 3 failed attempts, still trying")
+                                            .arg(address),
+                                        QStringLiteral("camera %1 stopped").arg(address)}));
+    for (const QString &line : log.Lines()) {
+        EXPECT_FALSE(line.contains(QLatin1String("s3cret"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("admin"))) << line.toStdString();
+    }
 }
 
 } // namespace
