@@ -40,13 +40,19 @@ void CameraRegistry::open(const QString &key, const TerminalRecord *terminal, co
         std::unique_ptr<CameraClient> made = m_factory();
         if (!made)
             return;
-        made->SetHost(cameraHostFor(serverAddress, key));
+        const QString host = cameraHostFor(serverAddress, key);
+        qCDebug(lcCamera) << "camera" << key << "reached at" << host;
+        made->SetHost(host);
         camera = made.get();
         m_clients.emplace(key, std::move(made));
     }
     camera->SetPort(static_cast<quint16>(terminal->port));
     camera->SetUser(terminal->user);
     camera->SetPassword(terminal->password);
+    // The view names the camera as the terminals window lists it, whatever
+    // host the client reaches it through.
+    if (view)
+        view->SetCameraAddress(cameraAddress(key, static_cast<quint16>(terminal->port)));
     camera->StartVideo(streamSelector, view);
     // After the start: the client hands the mounting on to the view it now plays into.
     camera->SetReverse(terminal->reverse != 0);
@@ -71,6 +77,11 @@ void CameraRegistry::closeAll()
     for (auto &[key, camera] : m_clients)
         camera->StopVideo();
     m_clients.clear();
+}
+
+QString cameraAddress(const QString &key, quint16 port)
+{
+    return QStringLiteral("%1:%2").arg(key).arg(port);
 }
 
 QString cameraHostFor(const QString &serverAddress, const QString &key)

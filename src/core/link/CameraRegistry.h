@@ -26,8 +26,9 @@ public:
     CameraRegistry &operator=(const CameraRegistry &) = delete;
 
     // Starts or restarts the client of camera `key` into `view`, with the
-    // port, login and mounting of `terminal`. Nothing happens when `terminal`
-    // is null or no IP camera, or when no client can be made.
+    // port, login and mounting of `terminal`; `view` is told the camera's
+    // address (cameraAddress). Nothing happens when `terminal` is null or no
+    // IP camera, or when no client can be made.
     void open(const QString &key, const TerminalRecord *terminal, const QString &serverAddress,
               int streamSelector, VideoSurface *view);
     // Stops the client of `key`, if there is one; it stays for the next open.
@@ -45,6 +46,10 @@ private:
     CameraClientFactory m_factory;
     std::map<QString, std::unique_ptr<CameraClient>> m_clients;
 };
+
+// The camera's address as the house names it, "key:port", with the port
+// the camera client dials.
+QString cameraAddress(const QString &key, quint16 port);
 
 // The host through which the camera `key` is reached, given the server
 // address of the login:

@@ -1,7 +1,8 @@
 // The camera registry alone, with recording camera clients: one client per
 // camera key, made once and restarted on every open, its host chosen at the
-// first open; only IP camera terminals are opened; clients are stopped when
-// the registry closes them or goes away.
+// first open; the view is told the camera's address; only IP camera
+// terminals are opened; clients are stopped when the registry closes them or
+// goes away.
 #include "LinkFakes.h"
 
 #include "link/CameraRegistry.h"
@@ -89,6 +90,62 @@ TEST_F(Registry, MakesOneClientPerKeyAndChoosesItsHostOnlyOnce)
     EXPECT_EQ(journal.first(), QStringLiteral("host 10.0.0.5"));
 }
 
+// Writes the addresses it is told into the journal.
+class AddressSurface : public home::VideoSurface
+{
+public:
+    explicit AddressSurface(QStringList *journal)
+        : m_journal(journal)
+    {
+    }
+    void SetCameraAddress(const QString &address) override { *m_journal << QStringLiteral("address ") + address; }
+
+private:
+    QStringList *m_journal;
+};
+
+struct AddressCase
+{
+    const char *name;
+    const char *key;
+    int port;
+    const char *serverAddress;
+    const char *shown; // the address the view is told
+};
+
+void PrintTo(const AddressCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RegistryNamesTheCamera : public Registry, public ::testing::WithParamInterface<AddressCase>
+{
+};
+
+// The view shows the camera as the terminals window lists it, key and
+// port, whichever host the client reaches it through; it is told before the
+// client starts, so its first text already names the camera.
+TEST_P(RegistryNamesTheCamera, OnTheViewBeforeTheStart)
+{
+    const AddressCase &c = GetParam();
+    home::CameraRegistry registry(factory());
+    AddressSurface view(&journal);
+    const home::TerminalRecord camera = terminal(home::TerminalRecord::kIpCamera, c.port);
+    registry.open(QString::fromLatin1(c.key), &camera, QString::fromLatin1(c.serverAddress), 1, &view);
+    const qsizetype told = journal.indexOf(QStringLiteral("address ") + QLatin1String(c.shown));
+    ASSERT_GE(told, 0) << journal.join(QLatin1Char('|')).toStdString();
+    EXPECT_LT(told, journal.indexOf(QStringLiteral("start 1")));
+    EXPECT_EQ(journal.filter(QStringLiteral("address ")).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Link, RegistryNamesTheCamera,
+    ::testing::Values(AddressCase{"OnTheServersNetwork", "192.168.1.65", 80, "192.168.1.10", "192.168.1.65:80"},
+                      AddressCase{"ReachedThroughTheServer", "192.168.1.65", 3000, "203.0.113.7", "192.168.1.65:3000"},
+                      // The port as the client dials it: the record's field is wider.
+                      AddressCase{"PortBeyondSixteenBits", "10.0.0.5", 65536 + 81, "10.0.0.1", "10.0.0.5:81"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct NoCameraCase
 {
     const char *name;
@@ -110,7 +167,8 @@ TEST_P(RegistryOpensOnlyIpCameras, OtherTerminalsGetNoClient)
     const NoCameraCase &c = GetParam();
     home::CameraRegistry registry(factory());
     const home::TerminalRecord record = terminal(c.kind, 9600);
-    registry.open(kCamera, c.hasTerminal ? &record : nullptr, QStringLiteral("192.168.1.10"), 1, &surface);
+    AddressSurface view(&journal); // and no view is told of it
+    registry.open(kCamera, c.hasTerminal ? &record : nullptr, QStringLiteral("192.168.1.10"), 1, &view);
     EXPECT_EQ(made, 0);
     EXPECT_EQ(registry.client(kCamera), nullptr);
     EXPECT_FALSE(registry.command(kCamera, 13, 0));
