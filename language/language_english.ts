@@ -91,6 +91,17 @@
     </message>
 </context>
 <context>
+    <name>home::ui::LinkBanner</name>
+    <message>
+        <source>Connection to the home server lost — reconnecting</source>
+        <translation>Connection to the home server lost — reconnecting</translation>
+    </message>
+    <message>
+        <source>Connected to the home server again</source>
+        <translation>Connected to the home server again</translation>
+    </message>
+</context>
+<context>
     <name>home::ui::HelpPage</name>
     <message>
         <source>Help</source>

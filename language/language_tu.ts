@@ -91,6 +91,17 @@
     </message>
 </context>
 <context>
+    <name>home::ui::LinkBanner</name>
+    <message>
+        <source>Connection to the home server lost — reconnecting</source>
+        <translation>Ev sunucusuyla bağlantı koptu — yeniden bağlanılıyor</translation>
+    </message>
+    <message>
+        <source>Connected to the home server again</source>
+        <translation>Ev sunucusuyla bağlantı yeniden kuruldu</translation>
+    </message>
+</context>
+<context>
     <name>home::ui::HelpPage</name>
     <message>
         <source>Help</source>

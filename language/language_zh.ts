@@ -91,6 +91,17 @@
     </message>
 </context>
 <context>
+    <name>home::ui::LinkBanner</name>
+    <message>
+        <source>Connection to the home server lost — reconnecting</source>
+        <translation>与家庭服务器的连接已断开 — 正在重新连接</translation>
+    </message>
+    <message>
+        <source>Connected to the home server again</source>
+        <translation>已重新连接到家庭服务器</translation>
+    </message>
+</context>
+<context>
     <name>home::ui::HelpPage</name>
     <message>
         <source>Help</source>

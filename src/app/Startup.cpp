@@ -2,8 +2,10 @@
 #include "WorkingFolder.h"
 
 #include "ApplicationFont.h"
+#include "LinkBanner.h"
 #include "ProgramWindows.h"
 #include "language/LanguageLoader.h"
+#include "link/Client.h"
 #include "main/MainDlg.h"
 
 #include <QApplication>
@@ -35,6 +37,8 @@ int Startup::runWindows(const CMainDlg::LoginPrompt &login)
     mainWindow.SetLoginPrompt(login);
     if (!login || !login(nullptr, mainWindow))
         return NoLoginExitCode;
+    // From the first login on, every window shows when the link is lost.
+    const home::ui::LinkBanner banner(mainWindow.link().loginState(), &mainWindow);
 
     qApp->setStyleSheet(applicationStyleSheet());
     mainWindow.show();

@@ -284,6 +284,40 @@ TEST_P(LockScreenOnDisplay, AnAutomaticSignInThatIsRefusedWaitsAtTheSignInWindow
     EXPECT_GT(qGray(window.pixel(onScreen(kSignInButton))), 8) << "no sign-in window";
 }
 
+TEST_P(LockScreenOnDisplay, ALostServerShowsTheBannerUntilItIsBack)
+{
+    startProgram();
+    const QImage home = signIn();
+    ASSERT_FALSE(home.isNull()) << "not signed in";
+    // The banner lies across the top of the window on top (the lock screen
+    // comes after a few seconds), over the title.
+    const QPoint bannerEdge = onScreen(QPoint(20, 17)); // beside its text
+    const auto bannerIsRed = [&](const QImage &now) {
+        const QRgb c = now.pixel(bannerEdge);
+        return qRed(c) > 100 && qRed(c) > 2 * qGreen(c);
+    };
+    const auto bannerIsGreen = [&](const QImage &now) {
+        const QRgb c = now.pixel(bannerEdge);
+        return qGreen(c) > 80 && qGreen(c) > 2 * qRed(c);
+    };
+    EXPECT_FALSE(bannerIsRed(home));
+
+    const quint16 port = m_server.port;
+    m_server.kill();
+    QImage lost;
+    ASSERT_TRUE(m_display.waitForScreen(bannerIsRed, kWaitMs, &lost)) << "no banner when the server went";
+
+    // The server comes back at its address: the link logs in again by itself.
+    HomesimProcess again;
+    ASSERT_TRUE(again.start({QStringLiteral("--control-port"), QStringLiteral("0"), QStringLiteral("--port"),
+                             QString::number(port)}));
+    QImage back;
+    ASSERT_TRUE(m_display.waitForScreen(bannerIsGreen, kWaitMs, &back)) << "no notice when the server came back";
+    EXPECT_TRUE(m_display.waitForScreen([&](const QImage &now) { return !bannerIsGreen(now) && !bannerIsRed(now); },
+                                        kWaitMs))
+        << "the notice stayed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LockScreenOnDisplay,
                          ::testing::Values(Screen{"Panel", {800, 480}, false, 1.0},
                                            Screen{"Kiosk", {1920, 1080}, true, 2.25}),

@@ -87,6 +87,12 @@ HomesimProcess::~HomesimProcess()
 QString HomesimProcess::binary() { return QStringLiteral(HOME_BIN_DIR "/homesim"); }
 QString HomesimProcess::testHome() { return QStringLiteral(HOME_TEST_DATA_DIR "/test-home.json"); }
 
+void HomesimProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(WaitMs);
+}
+
 bool HomesimProcess::start(const QStringList &arguments)
 {
     QStringList all = {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--udp-port"), QStringLiteral("0"),

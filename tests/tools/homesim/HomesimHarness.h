@@ -54,6 +54,9 @@ public:
     bool hasPrinted(const QString &text) const;
     // For start-up failures: exit code and everything printed.
     int waitForExit(QString *output);
+    // Pulls the server away at once, as a power cut or a pulled cable would:
+    // its clients' connections break.
+    void kill();
 
     quint16 port = 0;
     quint16 udpPort = 0;
