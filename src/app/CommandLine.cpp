@@ -18,6 +18,8 @@ CommandLine CommandLine::parse(int argc, const char *const *argv)
             options.checkStart = true;
         else if (std::strcmp(arg, "--fullscreen") == 0)
             options.fullScreen = true;
+        else if (std::strcmp(arg, "--keyboard") == 0)
+            options.keyboard = true;
         else if (std::strcmp(arg, "--verbose") == 0)
             options.verbose = true;
     }
@@ -35,6 +37,8 @@ QString CommandLine::usage()
         "  --version        show the version and end\n"
         "  --fullscreen     fill the screen: the windows are scaled up to fit,\n"
         "                   keeping their proportions (also \"fullscreen=1\" in set.txt)\n"
+        "  --keyboard       show the on-screen keyboard whenever a text field is tapped\n"
+        "                   (it always is in full-screen mode and on a touch screen)\n"
         "  --verbose        write what the link, the dispatch and the cameras do\n"
         "                   to the standard error (also QT_LOGGING_RULES=\"zemra.*.debug=true\")\n"
         "  --check-start    start up to the sign-in window, say so and end\n"

@@ -11,6 +11,7 @@ struct CommandLine
     bool version = false;    // --version: print the version and end
     bool checkStart = false; // --check-start: end once the sign-in window is shown
     bool fullScreen = false; // --fullscreen: fill the screen, scaled to fit
+    bool keyboard = false;   // --keyboard: the on-screen keyboard at every tap on a text field
     bool verbose = false;    // --verbose: diagnostic output on the standard error
 
     static CommandLine parse(int argc, const char *const *argv);

@@ -6,6 +6,7 @@
 #include "LinkServices.h"
 #include "LoginPrompt.h"
 #include "Startup.h"
+#include "TextFieldKeyboard.h"
 
 #include "link/Client.h"
 #include "settings/AppSettings.h"
@@ -69,10 +70,16 @@ int main(int argc, char *argv[])
     home::Startup::prepare(QCoreApplication::applicationDirPath(),
                            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     std::unique_ptr<QWidget> backdrop;
-    if (options.fullScreen || home::AppSettings().fullScreen()) {
+    const bool fullScreen = options.fullScreen || home::AppSettings().fullScreen();
+    if (fullScreen) {
         home::Kiosk::restartScaledIfLarger(QCoreApplication::applicationFilePath(), arguments);
         backdrop = home::Kiosk::showBackdrop();
     }
+    // The on-screen keyboard for the text fields of every window: at each
+    // tap on one in full-screen mode or when asked for, else on a touch panel.
+    using Showing = home::ui::TextFieldKeyboard::Showing;
+    const home::ui::TextFieldKeyboard keyboard(fullScreen || options.keyboard ? Showing::Always
+                                                                              : Showing::OnTouchScreen);
     CClient::SetInstanceConfig(home::programLinkConfig());
 
     SignInWatch watch;
