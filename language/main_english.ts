@@ -35,6 +35,10 @@
 <context>
     <name>CMainDlg</name>
     <message>
+        <source>Signed in as %1</source>
+        <translation>Signed in as %1</translation>
+    </message>
+    <message>
         <source>Alarm Log</source>
         <translation>Alarm log</translation>
     </message>
@@ -149,6 +153,21 @@
     <message>
         <source>help</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>CNoticeList</name>
+    <message>
+        <source>Notices</source>
+        <translation>Notices</translation>
+    </message>
+    <message>
+        <source>No notices from the home server yet.</source>
+        <translation>No notices from the home server yet.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

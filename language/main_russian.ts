@@ -35,6 +35,10 @@
 <context>
     <name>CMainDlg</name>
     <message>
+        <source>Signed in as %1</source>
+        <translation>Вход выполнен: %1</translation>
+    </message>
+    <message>
         <source>Alarm Log</source>
         <translation>Тревоги</translation>
     </message>
@@ -149,6 +153,21 @@
     <message>
         <source>help</source>
         <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>CNoticeList</name>
+    <message>
+        <source>Notices</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>No notices from the home server yet.</source>
+        <translation>Сообщений от домашнего сервера пока нет.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>

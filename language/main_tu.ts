@@ -35,6 +35,10 @@
 <context>
     <name>CMainDlg</name>
     <message>
+        <source>Signed in as %1</source>
+        <translation>Giriş yapan: %1</translation>
+    </message>
+    <message>
         <source>Alarm Log</source>
         <translation>Alarm kaydı</translation>
     </message>
@@ -149,6 +153,21 @@
     <message>
         <source>help</source>
         <translation>Yardım</translation>
+    </message>
+</context>
+<context>
+    <name>CNoticeList</name>
+    <message>
+        <source>Notices</source>
+        <translation>Bildirimler</translation>
+    </message>
+    <message>
+        <source>No notices from the home server yet.</source>
+        <translation>Ev sunucusundan henüz bildirim yok.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
 <context>
     <name>CMainDlg</name>
     <message>
+        <source>Signed in as %1</source>
+        <translation>已登录：%1</translation>
+    </message>
+    <message>
         <source>Alarm Log</source>
         <translation>报警记录</translation>
     </message>
@@ -149,6 +153,21 @@
     <message>
         <source>help</source>
         <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>CNoticeList</name>
+    <message>
+        <source>Notices</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>No notices from the home server yet.</source>
+        <translation>家庭服务器尚无通知。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
 </context>
 <context>

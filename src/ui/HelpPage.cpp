@@ -47,30 +47,35 @@ QString pageSheet()
 
 } // namespace
 
-HelpPage::HelpPage(QWidget *opener, const QString &file)
-    : MyWidget(opener, QLatin1String(ObjectName))
+TextPage::TextPage(QWidget *opener, const QString &objectName)
+    : MyWidget(opener, objectName)
 {
     auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("title"));
     title->setGeometry(kTitle);
     makeBrowser();
     makeCommands();
-    setTexts();
+}
+
+HelpPage::HelpPage(QWidget *opener, const QString &file)
+    : TextPage(opener, QLatin1String(ObjectName))
+{
+    setTexts(QT_TR_NOOP("Help"));
     load(file);
 }
 
-void HelpPage::setTexts()
+void TextPage::setTexts(const char *title)
 {
     SetTexts({
         {.control = "title",
-         .text = QT_TR_NOOP("Help"),
+         .text = title,
          .colour = palette::kInk,
          .alignment = Qt::AlignLeft | Qt::AlignVCenter},
         {.control = "reback", .text = QT_TR_NOOP("Back"), .colour = palette::kCaption, .fitMargin = 8},
     });
 }
 
-void HelpPage::makeBrowser()
+void TextPage::makeBrowser()
 {
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("page"));
@@ -89,7 +94,7 @@ void HelpPage::makeBrowser()
     });
 }
 
-void HelpPage::makeCommands()
+void TextPage::makeCommands()
 {
     makeCommandButton(this, QStringLiteral("leftpage"), kPageUp, picture(QStringLiteral("armpageup.png")),
                       picture(QStringLiteral("armpageup_p.png")));
@@ -107,20 +112,20 @@ void HelpPage::load(const QString &file)
 {
     const QFileInfo page(file);
     if (page.isFile() && page.isReadable()) {
-        m_browser->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
+        browser()->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
         return;
     }
-    m_browser->setHtml(QStringLiteral("<p style=\"font-size:16px;\">%1</p>")
+    browser()->setHtml(QStringLiteral("<p style=\"font-size:16px;\">%1</p>")
                            .arg(tr("The help page %1 is missing.").arg(file.toHtmlEscaped())));
 }
 
-void HelpPage::turn(bool down)
+void TextPage::turn(bool down)
 {
     m_browser->verticalScrollBar()->triggerAction(down ? QAbstractSlider::SliderPageStepAdd
                                                        : QAbstractSlider::SliderPageStepSub);
 }
 
-void HelpPage::paintEvent(QPaintEvent *)
+void TextPage::paintEvent(QPaintEvent *)
 {
     // No skin: the page draws its own panels.
     QPainter painter(this);

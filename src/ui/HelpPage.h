@@ -12,33 +12,44 @@ class QTextBrowser;
 
 namespace home::ui {
 
-// The help page inside the program: the page on the program's dark panel
-// under the title "Help", the arrows beside it turning it a screen up or
-// down (the page also follows a finger dragged over it), and Back at the
-// bottom right, where every window has it.
-class HelpPage : public MyWidget
+// A page of text inside the program: the text on the program's dark panel
+// under a title, the arrows beside it turning it a screen up or down (the
+// text also follows a finger dragged over it), and Back at the bottom right,
+// where every window has it. Made over `opener` (none: a window of its own)
+// and run modally.
+class TextPage : public MyWidget
+{
+    Q_OBJECT
+public:
+    QTextBrowser *browser() const { return m_browser; }
+
+protected:
+    TextPage(QWidget *opener, const QString &objectName);
+    // The title and Back, translated in the page's own context: called by
+    // the page made, once it is what it is.
+    void setTexts(const char *title);
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void makeBrowser();
+    void makeCommands();
+    void turn(bool down);
+
+    QTextBrowser *m_browser = nullptr;
+};
+
+// The help page inside the program, titled "Help". `file` is the page; a
+// file that cannot be read shows a note saying so.
+class HelpPage : public TextPage
 {
     Q_OBJECT
 public:
     static constexpr char ObjectName[] = "helppage";
 
-    // Made over `opener` (none: a window of its own) and run modally.
-    // `file` is the page; a file that cannot be read shows a note saying so.
     HelpPage(QWidget *opener, const QString &file);
 
-    QTextBrowser *browser() const { return m_browser; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    void setTexts();
-    void makeBrowser();
-    void makeCommands();
     void load(const QString &file);
-    void turn(bool down);
-
-    QTextBrowser *m_browser = nullptr;
 };
 
 // Opens "help.html" of `programDirectory` (which ends with "/") with the

@@ -178,8 +178,10 @@ void addHomeScreenArt(Catalogue &c)
     c.add(QStringLiteral("exit.png"), {home::exitWidth, home::armHeight}, plainPlate(Face::Danger, 12));
     c.add(QStringLiteral("exit_p.png"), {home::exitWidth, home::armHeight}, plainPlate(Face::DangerPressed, 12));
 
-    // Title bar tools: help page, event log, information page.
+    // Title bar tools: help page, event log, information page, notices.
     const QSize tool(40, 40);
+    addPushPair(c, QStringLiteral("tool_notice"), QStringLiteral("tool_notice_p"), tool,
+                [](Face f) { return roundIcon(f, Icon::Bell, 0.52); });
     addPushPair(c, QStringLiteral("tool_help"), QStringLiteral("tool_help_p"), tool,
                 [](Face f) { return roundIcon(f, Icon::Help, 0.56); });
     addPushPair(c, QStringLiteral("tool_log"), QStringLiteral("tool_log_p"), tool,

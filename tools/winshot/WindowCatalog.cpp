@@ -7,6 +7,8 @@
 #include "HomeShots.h"
 #include "LogShots.h"
 #include "home/Ke.h"
+#include "main/NoticeList.h"
+#include "mirror/NoticeLog.h"
 #include "MainShots.h"
 #include "MusicShots.h"
 #include "PhoneShots.h"
@@ -15,6 +17,7 @@
 #include "SceneShots.h"
 #include "TimerShots.h"
 #include "UserShots.h"
+#include "SampleHouse.h"
 #include "ZoneShots.h"
 #include "link/Client.h"
 #include "language/LanguageLoader.h"
@@ -33,6 +36,19 @@ MyWidget *plainSkinnedWindow(MyWidget *, const ShotRequest &request)
     auto *window = new MyWidget(nullptr, request.objectName);
     window->LoadSkin(request.skin);
     return window;
+}
+
+// The notice list with what a morning of the demo house tells.
+MyWidget *noticeList(MyWidget *opener, const ShotRequest &)
+{
+    loadProgramLanguage();
+    static home::NoticeLog notices(CClient::Instance()->house());
+    if (notices.notices().empty()) {
+        for (const char *text : {"Indoor zones armed by admin", "Timer: Hall light switched on",
+                                 "Zone 5 alarm ended", "Backup finished", "Phone numbers saved"})
+            notices.add(QString::fromLatin1(text));
+    }
+    return new CNoticeList(opener, notices);
 }
 
 // The language dialog is a plain dialog; it is shot on a bare window at the
@@ -84,6 +100,7 @@ const QList<WindowEntry> &windowCatalog()
          applianceSettings},
         {QStringLiteral("ke"), QStringLiteral("information page"),
          [](MyWidget *opener, const ShotRequest &) { return new CKe(opener); }},
+        {QStringLiteral("noticelist"), QStringLiteral("the server's last notices"), noticeList},
         // Windows with code of their own are added here.
     } + remotePadShots() + timerShots() + armingShots() + zoneShots() + alarmShots() + recordShots() + userShots()
         + musicShots() + logShots() + phoneShots() + terminalShots();

@@ -17,6 +17,8 @@
 #include "link/Client.h"
 #include "ArmPictures.h"
 #include "main/IdleGuard.h"
+#include "main/NoticeList.h"
+#include "mirror/NoticeLog.h"
 #include "main/SnapImage.h"
 #include "music/MusicPlay.h"
 #include "security/AlarmMa.h"
@@ -27,6 +29,7 @@
 #include "commands/Security.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 namespace {
 
@@ -64,7 +67,10 @@ CMainDlg::CMainDlg(CClient &link)
     // with an alarm.
     m_alarmWindow = new CAlarmShow(this, m_link);
     connect(&m_link.house(), &home::House::armStatesChanged, this, &CMainDlg::ShowArmState);
-    // The server's texts go to the notice line of the window the user sees.
+    // The server's texts go to the notice line of the window the user sees,
+    // and into the list of the last ones.
+    m_notices = new home::NoticeLog(m_link.house(), this);
+    connect(&m_link.loginState(), &home::LoginState::stateChanged, this, &CMainDlg::ShowSignedIn);
     connect(&m_link.house(), &home::House::noticeText, this, [](const QString &text) {
         if (MyWidget *shown = MyWidget::topmostOpen())
             shown->ShowMessage(text);
@@ -139,6 +145,7 @@ void CMainDlg::setTexts()
         caption("label8", QT_TR_NOOP("Alarm Log")),
         caption("label7", QT_TR_NOOP("Defense Zone")),
         caption("label9", ninthTile),
+        {.control = "signedin", .font = FontRole::ButtonAtAppSize, .alignment = Qt::AlignLeft | Qt::AlignVCenter},
     });
 
     // The language may move the arm buttons' captions to their bottom edge.
@@ -150,10 +157,21 @@ void CMainDlg::setTexts()
     }
 }
 
+void CMainDlg::ShowSignedIn()
+{
+    auto *label = findChild<QLabel *>(QStringLiteral("signedin"));
+    if (!label)
+        return;
+    const QString user = m_link.userName();
+    label->setText(m_link.loginState().isLoggedIn() && !user.isEmpty() ? tr("Signed in as %1").arg(user)
+                                                                        : QString());
+}
+
 void CMainDlg::RetranslateTexts()
 {
     RefillZoneTypeNames();
     setTexts();
+    ShowSignedIn();
     setWindowTitle(tr("Zemra Smart Home"));
     m_alarmWindow->RetranslateTexts();
     // The settings menu refreshes its own texts with every language change.
@@ -189,6 +207,7 @@ void CMainDlg::registerCommands()
     table.on("alarmse", [this] { home::ui::openModal<CAlarmSearch>(this, m_link); });
     table.on("log", [this] { home::ui::openModal<CLog>(this, m_link); });
     table.on("ksdj", [this] { home::ui::openModal<CKe>(this); });
+    table.on("notices", [this] { home::ui::openModal<CNoticeList>(this, *m_notices); });
     table.on("poweroff", [this] { LogInAgain(); });
     table.on("inon", [this] { SendArming(Indoor, true); });
     table.on("inoff", [this] { SendArming(Indoor, false); });

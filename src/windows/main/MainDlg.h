@@ -17,6 +17,10 @@
 #include <functional>
 #include <memory>
 
+namespace home {
+class NoticeLog;
+}
+
 class CAlarmShow;
 class CClient;
 class CSnapImage;
@@ -62,11 +66,15 @@ public:
     // The popup that keeps the path of pictures pushed over UDP.
     CSnapImage *snapImage() const { return m_snapImage; }
     MyPushButton *armButton(Group group, bool arm) const;
+    // The server's last notices, as the title bar's list shows them.
+    const home::NoticeLog &notices() const { return *m_notices; }
 
 public slots:
     // Every translated text and font of the window, and the zone type names
     // of the link; again whenever the login window changes the language.
     void RetranslateTexts();
+    // "Signed in as ..." in the title bar while the link is logged in.
+    void ShowSignedIn();
 
 private:
     void setTexts();
@@ -84,6 +92,7 @@ private:
     MyPushButton *m_outOff = nullptr;
     CAlarmShow *m_alarmWindow = nullptr;
     CSnapImage *m_snapImage = nullptr;
+    home::NoticeLog *m_notices = nullptr;
     CSysSet *m_settingsMenu = nullptr;
     std::unique_ptr<IdleGuard> m_idleGuard;
     LoginPrompt m_loginPrompt;

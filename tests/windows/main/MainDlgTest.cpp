@@ -10,7 +10,9 @@
 #include "clock/ClientClock.h"
 #include "config/SysSet.h"
 #include "home/DeviceControl.h"
+#include "main/NoticeList.h"
 #include "main/SnapImage.h"
+#include "mirror/NoticeLog.h"
 #include "security/AlarmShow.h"
 #include "mirror/Mirror.h"
 
@@ -80,6 +82,48 @@ TEST_F(Construction, TheServersTextGoesToTheNoticeLineOfTheWindowTheUserSees)
     link().dispatch().Dispatch(text.constData(), int(text.size()));
     EXPECT_EQ(over.noticeQueue(), QStringList{QStringLiteral("Scene started")});
     EXPECT_EQ(main.noticeQueue().size(), 1);
+}
+
+TEST_F(Construction, TheNoticesButtonListsTheServersLastTextsNewestFirst)
+{
+    CMainDlg &main = window();
+    main.show();
+    for (int i = 1; i <= home::NoticeLog::Kept + 2; ++i) {
+        const QByteArray text =
+            linktest::textMessage(wire::MessageType::ShowText, QStringLiteral("notice %1").arg(i).toLatin1());
+        link().dispatch().Dispatch(text.constData(), int(text.size()));
+    }
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto *list = main.findChild<CNoticeList *>();
+        if (list) {
+            shown = list->plainText();
+            list->close();
+        }
+    });
+    click(&main, "notices");
+    // Each notice with its time before it.
+    const QStringList texts = shown.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QStringLiteral("notice "));
+    ASSERT_EQ(texts.size(), home::NoticeLog::Kept) << shown.toStdString();
+    EXPECT_EQ(texts.first().trimmed(), QStringLiteral("notice 22"));
+    EXPECT_EQ(texts.last().trimmed(), QStringLiteral("notice 3"));
+}
+
+TEST_F(Construction, TheTitleBarNamesWhoIsSignedInWhileTheLinkIsLoggedIn)
+{
+    linktest::FakeServer server;
+    CMainDlg &main = window();
+    auto *label = main.findChild<QLabel *>(QStringLiteral("signedin"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().isEmpty());
+    connectTo(server);
+    server.send(linktest::noticeCode(13, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link().loginState().isLoggedIn(); }, 5000));
+    EXPECT_EQ(label->text(), QStringLiteral("Signed in as %1").arg(link().userName()));
+    EXPECT_FALSE(link().userName().isEmpty());
+    server.dropClient();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link().loginState().isLoggedIn(); }, 5000));
+    EXPECT_TRUE(label->text().isEmpty());
 }
 
 TEST_F(Construction, TheAlarmWindowIsAHiddenPopupAndOnlyItIsNative)
