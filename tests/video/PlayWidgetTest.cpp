@@ -1,5 +1,6 @@
 #include "PlayWidget.h"
 #include "Yuv420ToRgb565.h"
+#include "ui/Palette.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -354,11 +355,11 @@ TEST(PlayWidgetTip, ShowAndHideTheStatusLabel)
 // While its camera client looks for the camera the view draws the state and
 // the camera's address in the middle, on a panel of the windows' colours.
 
-const QColor kPanel(0x13, 0x23, 0x3b);
-const QColor kPanelBorder(0x22, 0x3a, 0x5c);
-const QColor kAccent(0x35, 0xc6, 0xd6);
-const QColor kInk(0xee, 0xf4, 0xfa);
-const QColor kInkSoft(0x9d, 0xb4, 0xcc);
+using home::ui::palette::kAccent;
+using home::ui::palette::kInk;
+using home::ui::palette::kInkSoft;
+using home::ui::palette::kPanel;
+using home::ui::palette::kPanelBorder;
 
 // Pixels of `area` within a few steps of `colour` (text is antialiased).
 int pixelsNear(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 6)

@@ -9,6 +9,7 @@
 #include "CamsimProcess.h"
 #include "HomesimHarness.h"
 #include "XDisplay.h"
+#include "ui/Palette.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +41,8 @@ const char kCameraKey[] = "192.168.1.90";
 // after 10 to 15 seconds, and plays within 5 seconds of answering.
 constexpr int kWaitMs = 40000; // upper bound, never a timing assertion
 
-const QColor kPanel(0x13, 0x23, 0x3b);
-const QColor kAccent(0x35, 0xc6, 0xd6);
+using home::ui::palette::kAccent;
+using home::ui::palette::kPanel;
 
 int pixelsNear(const QImage &image, const QRect &area, const QColor &colour, int tolerance)
 {

@@ -8,6 +8,7 @@
 #include "ClickSound.h"
 #include "LcIPC.h"
 #include "MyWidget.h"
+#include "Palette.h"
 #include "PlayWidget.h"
 #include "config/RoomMa.h"
 #include "home/DeviceControl.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int kWaitMs = 15000; // upper bound only
 constexpr int kZone = 1;
-const QColor kPanel(0x13, 0x23, 0x3b); // the windows' panel colour
 
 struct OpenedWindow
 {
@@ -152,7 +152,7 @@ TEST_P(CameraWindowsUnreachable, ShowCameraUnreachableWithTheAddressOverTheVideo
     // The window shows it: the panel lies over the window's video area.
     const QImage picture = shown.window->grab().toImage();
     const QRect panel = shown.view->StateRect().translated(shown.view->mapTo(shown.window.get(), QPoint()));
-    EXPECT_EQ(picture.pixelColor(panel.left() + 4, panel.center().y()), kPanel);
+    EXPECT_EQ(picture.pixelColor(panel.left() + 4, panel.center().y()), home::ui::palette::kPanel);
 
     const int failed = client->FailedAttempts();
     ASSERT_TRUE(QTest::qWaitFor([&] { return client->FailedAttempts() > failed; }, kWaitMs)) << "it stopped trying";
