@@ -268,6 +268,10 @@
         <source>Defence</source>
         <translation>Zone</translation>
     </message>
+    <message>
+        <source>Trigger the detector now</source>
+        <translation>Trigger the detector now</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmShow</name>
@@ -353,6 +357,10 @@
     <message>
         <source>Duress-4button</source>
         <translation>Duress</translation>
+    </message>
+    <message>
+        <source>Press the remote button now</source>
+        <translation>Press the remote button now</translation>
     </message>
 </context>
 </TS>

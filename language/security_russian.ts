@@ -268,6 +268,10 @@
         <source>Defence</source>
         <translation>Зона</translation>
     </message>
+    <message>
+        <source>Trigger the detector now</source>
+        <translation>Активируйте датчик сейчас</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmShow</name>
@@ -353,6 +357,10 @@
     <message>
         <source>Duress-4button</source>
         <translation>Принуждение</translation>
+    </message>
+    <message>
+        <source>Press the remote button now</source>
+        <translation>Нажмите кнопку пульта сейчас</translation>
     </message>
 </context>
 </TS>

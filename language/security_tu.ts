@@ -268,6 +268,10 @@
         <source>Defence</source>
         <translation>Bölge</translation>
     </message>
+    <message>
+        <source>Trigger the detector now</source>
+        <translation>Dedektörü şimdi tetikleyin</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmShow</name>
@@ -353,6 +357,10 @@
     <message>
         <source>Duress-4button</source>
         <translation>Zorlama</translation>
+    </message>
+    <message>
+        <source>Press the remote button now</source>
+        <translation>Kumandanın düğmesine şimdi basın</translation>
     </message>
 </context>
 </TS>

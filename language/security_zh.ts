@@ -268,6 +268,10 @@
         <source>Defence</source>
         <translation>防区</translation>
     </message>
+    <message>
+        <source>Trigger the detector now</source>
+        <translation>请现在触发探测器</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmShow</name>
@@ -353,6 +357,10 @@
     <message>
         <source>Duress-4button</source>
         <translation>挟持</translation>
+    </message>
+    <message>
+        <source>Press the remote button now</source>
+        <translation>请现在按下遥控器按键</translation>
     </message>
 </context>
 </TS>

@@ -226,6 +226,8 @@ void InboundDispatch::notice(const wire::Notice &notice)
         break;
     }
     case wire::NoticeCode::CodeAlreadyUsed:
+        // Whoever waits for the code stops waiting before the warning comes up.
+        emit m_link.house().codeTaken(value);
         hooks().ShowWarning(codeTakenText(value));
         break;
     case wire::NoticeCode::GroupArming:

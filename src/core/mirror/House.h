@@ -90,6 +90,9 @@ signals:
     // A detector or a remote button sent its code while the server learned;
     // `remote` is the value the server names it by.
     void codeLearned(int remote, const QString &code);
+    // The code the server was learning is in use already, by the zone or
+    // remote button the server names by `owner`: the learning is over.
+    void codeTaken(int owner);
     // An alarm is coming: what must make way for the alarm window (a camera
     // view playing a camera the alarm window may open) does it here, before
     // alarmRaised brings the alarm window up.

@@ -68,9 +68,12 @@ CAlarmSet::CAlarmSet(QWidget *parent, CClient &link)
     connect(&house, &home::House::zoneRemoved, this, &CAlarmSet::ZoneDeleted);
     // Codes below the remote buttons' numbers are the detectors'.
     connect(&house, &home::House::codeLearned, this, [this](int remote, const QString &code) {
-        if (home::SecurityCommands::remoteButtonOf(remote) < 0)
-            LearnedCode(code);
+        if (home::SecurityCommands::remoteButtonOf(remote) >= 0)
+            return;
+        showCodePrompt(false);
+        LearnedCode(code);
     });
+    connect(&house, &home::House::codeTaken, this, [this] { showCodePrompt(false); });
 }
 
 CAlarmSet::~CAlarmSet()
@@ -102,6 +105,15 @@ void CAlarmSet::takeControls()
     m_code->setStyleSheet(
         QStringLiteral("background-color:%1;").arg(home::ui::palette::sheetColour(home::ui::palette::kCodeField)));
     m_code->setAlignment(Qt::AlignCenter);
+    // The prompt lies over the code's field, lit while the server listens.
+    m_codePrompt = new QLabel(this);
+    m_codePrompt->setObjectName(QStringLiteral("codeprompt"));
+    m_codePrompt->setGeometry(m_code->geometry());
+    m_codePrompt->setAlignment(Qt::AlignCenter);
+    m_codePrompt->setStyleSheet(QStringLiteral("background-color:%1;%2")
+                                    .arg(home::ui::palette::sheetColour(home::ui::palette::kAccent),
+                                         home::ui::palette::textSheet(home::ui::palette::kInkOnAccent)));
+    m_codePrompt->hide();
     m_all = controlOrStandIn<MyPushButton>(this, "all");
     for (std::size_t i = 0; i < m_flagButtons.size(); ++i)
         m_flagButtons[i] = controlOrStandIn<MyPushButton>(this, kFlagButtons[i]);
@@ -359,8 +371,25 @@ void CAlarmSet::learnCode()
 {
     m_code->clear();
     m_zone.setWirelessCode(0);
-    if (m_link)
-        home::SecurityCommands(*m_link).learnZoneCode(m_zoneId);
+    if (!m_link)
+        return;
+    home::SecurityCommands(*m_link).learnZoneCode(m_zoneId);
+    showCodePrompt(true);
+}
+
+void CAlarmSet::showCodePrompt(bool waiting)
+{
+    if (!waiting) {
+        m_codePrompt->hide();
+        return;
+    }
+    // Two short lines rather than a size too small to read in the field.
+    const home::ui::Fonts::FittedText prompt = home::ui::Fonts::fittedName(
+        home::ui::Fonts::buttonAtAppSize(), tr("Trigger the detector now"), m_codePrompt->size());
+    m_codePrompt->setFont(prompt.font);
+    m_codePrompt->setText(prompt.text);
+    m_codePrompt->raise();
+    m_codePrompt->show();
 }
 
 void CAlarmSet::LearnedCode(const QString &code)

@@ -11,7 +11,8 @@
 // changes the zone table itself: the server's answer does. A deletion shows
 // once the server confirms it (ZoneDeleted), a learned code once the server
 // reports it (LearnedCode); nothing else the house reports touches the form,
-// so what the user is editing stays.
+// so what the user is editing stays. While the server waits for a detector's
+// code, the code's field asks for the detector to be triggered.
 #include "CameraChoice.h"
 #include "MyWidget.h"
 #include "SlotPage.h"
@@ -56,6 +57,10 @@ public:
     QComboBox *deviceTypeBox() const { return m_deviceTypes; }
     QComboBox *classBox() const { return m_classes; }
     QLabel *codeLabel() const { return m_code; }
+    // Over the code's field while the server waits for a detector's code:
+    // from "Read Code" until the code comes, the server finds it taken, or
+    // the window is left.
+    QLabel *codePrompt() const { return m_codePrompt; }
     CPlayWidget *videoView() const { return m_view; }
     const home::ui::CameraChoice &camera() const { return m_camera; }
 
@@ -88,6 +93,7 @@ private:
     void leave();
 
     void learnCode();
+    void showCodePrompt(bool waiting);
     void toggleFlag(home::ZoneNotification how);
     void setAllFlags(bool on);
     void showFlags();
@@ -115,6 +121,7 @@ private:
     QComboBox *m_deviceTypes = nullptr;
     QComboBox *m_classes = nullptr;
     QLabel *m_code = nullptr;
+    QLabel *m_codePrompt = nullptr;
     MyPushButton *m_all = nullptr;
     // "sound", "phone", "sms", "mms" in the order of their flag bits.
     std::array<MyPushButton *, 4> m_flagButtons{};

@@ -22,6 +22,10 @@ constexpr int kCaptionHeight = 20;
 constexpr int kRemoteCount = 3;
 constexpr int kButtonsPerRemote = 4;
 
+// The prompt while a code is learned: the bottom bar left of the commands.
+const QRect kLearnPromptPlace(24, 406, 344, 50);
+constexpr int kPromptRadius = 8;
+
 } // namespace
 
 CControlSet::CControlSet(QWidget *parent, CClient &link)
@@ -30,6 +34,7 @@ CControlSet::CControlSet(QWidget *parent, CClient &link)
 {
     LoadSkin(QStringLiteral("./skin/controlset.xml"));
     takeCells();
+    makeLearnPrompt();
     setTexts();
     registerCommands();
     home::SecurityCommands(m_link).beginSetup();
@@ -37,9 +42,12 @@ CControlSet::CControlSet(QWidget *parent, CClient &link)
 
     // Only the remote buttons' codes; the detectors' belong to the zones.
     connect(&m_link.house(), &home::House::codeLearned, this, [this](int remote, const QString &code) {
-        if (const int button = home::SecurityCommands::remoteButtonOf(remote); button >= 0)
+        if (const int button = home::SecurityCommands::remoteButtonOf(remote); button >= 0) {
+            showLearnPrompt(false);
             LearnedCode(button, code);
+        }
     });
+    connect(&m_link.house(), &home::House::codeTaken, this, [this] { showLearnPrompt(false); });
 }
 
 QRect CControlSet::cellRect(int cell)
@@ -97,6 +105,20 @@ void CControlSet::applyCellFonts()
     }
 }
 
+void CControlSet::makeLearnPrompt()
+{
+    using namespace home::ui::palette;
+    m_learnPrompt = new QLabel(this);
+    m_learnPrompt->setObjectName(QStringLiteral("learnprompt"));
+    m_learnPrompt->setGeometry(kLearnPromptPlace);
+    m_learnPrompt->setAlignment(Qt::AlignCenter);
+    m_learnPrompt->setWordWrap(true);
+    m_learnPrompt->setStyleSheet(QStringLiteral("background-color:%1;%2border-radius:%3px;")
+                                     .arg(sheetColour(kAccent), textSheet(kInkOnAccent))
+                                     .arg(kPromptRadius));
+    m_learnPrompt->hide();
+}
+
 void CControlSet::setTexts()
 {
     const QColor caption = home::ui::palette::kLightCaption;
@@ -131,6 +153,10 @@ void CControlSet::setTexts()
         texts.push_back({.control = buttonLabels[n], .text = buttonNames[n % kButtonsPerRemote],
                          .font = FontRole::ButtonAtAppSize, .alignment = Qt::AlignCenter, .fitMargin = 4});
     }
+    // A long prompt takes a second line rather than a smaller size.
+    texts.push_back({.control = "learnprompt",
+                     .text = QT_TR_NOOP("Press the remote button now"),
+                     .font = FontRole::ButtonAtAppSize});
     SetTexts(std::move(texts));
 }
 
@@ -188,6 +214,14 @@ void CControlSet::learn()
     if (m_selected < 0)
         return;
     home::SecurityCommands(m_link).learnRemoteCode(m_selected);
+    showLearnPrompt(true);
+}
+
+void CControlSet::showLearnPrompt(bool waiting)
+{
+    m_learnPrompt->setVisible(waiting);
+    if (waiting)
+        m_learnPrompt->raise();
 }
 
 void CControlSet::deleteCode()

@@ -3,8 +3,9 @@
 // of the four-button key fobs, in 24 code cells that the server keeps in its
 // zone table under the keys 7000..7023. A press on a cell selects it; Learn
 // asks the server to learn the selected button's code (the house reports it,
-// LearnedCode), Delete removes it. The server is told when the window
-// opens and when it is left, as for the zone configuration.
+// LearnedCode) and, while the server waits for it, asks in the bottom bar for
+// the remote's button to be pressed; Delete removes it. The server is told
+// when the window opens and when it is left, as for the zone configuration.
 #include "MyWidget.h"
 
 #include <QRect>
@@ -42,6 +43,10 @@ public:
     int selectedCell() const { return m_selected; }
     // The skin's label of cell `cell`, nullptr when the skin has none.
     QLabel *cellLabel(int cell) const;
+    // In the bottom bar while the server waits for a remote button's code:
+    // from "Learn" until a code comes, the server finds it taken, or the
+    // window is left.
+    QLabel *learnPrompt() const { return m_learnPrompt; }
 
 public slots:
     // The code of cell `cell` (0..23) was learned; other cells are ignored.
@@ -59,10 +64,13 @@ private:
     void showStoredCodes();
     void select(int cell);
     void learn();
+    void makeLearnPrompt();
+    void showLearnPrompt(bool waiting);
     void deleteCode();
     void leave();
 
     CClient &m_link;
     std::array<QLabel *, CellCount> m_cells{};
+    QLabel *m_learnPrompt = nullptr;
     int m_selected = -1;
 };

@@ -107,6 +107,7 @@ const AnnouncementCase kCases[] = {
     {"LoginRefused", nothing, [] { return noticeCode(1, 0); }, {"loginAnswered 1"}},
     {"CodeLearned", nothing, [] { return notice(NoticeCode::LearnCode, 7004, QStringLiteral("1a2b")); },
      {"codeLearned 7004 1a2b"}},
+    {"CodeTaken", nothing, [] { return notice(NoticeCode::CodeAlreadyUsed, 7003); }, {"codeTaken 7003"}},
     // What must make way hears of the alarm before the alarm itself.
     {"AlarmRaised", nothing, [] { return notice(NoticeCode::AlarmRaised, 3, QStringLiteral("t")); },
      {"alarmRaising 3", "alarmRaised 3 t"}},

@@ -73,6 +73,7 @@ public:
         listen(house, &home::House::armStatesChanged, "armStatesChanged");
         listen(house, &home::House::loginAnswered, "loginAnswered");
         listen(house, &home::House::codeLearned, "codeLearned");
+        listen(house, &home::House::codeTaken, "codeTaken");
         listen(house, &home::House::alarmRaising, "alarmRaising");
         listen(house, &home::House::alarmRaised, "alarmRaised");
         listen(house, &home::House::noticeText, "noticeText");

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMessageBox>
 
 #include <array>
 #include <cstring>
@@ -623,12 +624,63 @@ TEST_F(RemotesWindow, SelectingAnotherCellRestoresThePreviousStyle)
     EXPECT_EQ(window->selectedCell(), under);
 }
 
+// While the server listens for a remote's button, the bottom bar asks for
+// it to be pressed; what the server sends next ends that, or not.
+struct LearnWaitCase
+{
+    const char *name;
+    QByteArray news;
+    bool warns; // the news raises the code-taken box
+    bool stillWaits;
+};
+
+class LearnWait : public RemotesWindow, public ::testing::WithParamInterface<LearnWaitCase>
+{
+};
+
+TEST_P(LearnWait, TheBottomBarAsksForTheButtonUntilTheServerAnswers)
+{
+    connectToServer();
+    open();
+    press(5);
+    EXPECT_TRUE(window->learnPrompt()->isHidden());
+    click(window.get(), "find");
+    ASSERT_FALSE(window->learnPrompt()->isHidden());
+    EXPECT_EQ(window->learnPrompt()->text(), QStringLiteral("Press the remote button now"));
+    // It lies in the bottom bar, clear of the cells and the commands.
+    EXPECT_TRUE(window->rect().contains(window->learnPrompt()->geometry()));
+    EXPECT_FALSE(window->learnPrompt()->geometry().intersects(CControlSet::cellRect(CControlSet::CellsPerColumn - 1)));
+    for (const char *command : {"find", "delete", "reback"})
+        EXPECT_FALSE(window->learnPrompt()->geometry().intersects(button(window.get(), command)->geometry()))
+            << command;
+
+    serverSends(GetParam().news);
+    if (GetParam().warns)
+        duringModalRun([] { QCoreApplication::processEvents(); }, [] { answerMessageBox(QMessageBox::Yes); });
+    EXPECT_EQ(!window->learnPrompt()->isHidden(), GetParam().stillWaits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    News, LearnWait,
+    ::testing::Values(
+        LearnWaitCase{"TheButtonsCode", linktest::notice(wire::NoticeCode::LearnCode, 7005, QStringLiteral("3a7f1d")),
+                      false, false},
+        LearnWaitCase{"ACodeInUseAlready", linktest::notice(wire::NoticeCode::CodeAlreadyUsed, 3), true, false},
+        LearnWaitCase{"ADetectorsCode", linktest::notice(wire::NoticeCode::LearnCode, 2, QStringLiteral("dead")),
+                      false, true},
+        LearnWaitCase{"TheButtonStoredByTheServer",
+                      linktest::messageBytes(wire::makeZoneMessage(wire::MessageType::ZoneModify, wire::ZoneRecord{},
+                                                                   wire::kRemoteButtonBase + 5)),
+                      false, true}),
+    CaseName());
+
 TEST_F(RemotesWindow, LearnAndDeleteWithoutASelectionSendNothing)
 {
     connectToServer();
     addButton(2, 0x77);
     open();
     click(window.get(), "find");
+    EXPECT_TRUE(window->learnPrompt()->isHidden());
     click(window.get(), "delete");
     EXPECT_EQ(cellText(2), QStringLiteral("77"));
     click(window.get(), "reback");

@@ -9,6 +9,8 @@
 #include "security/AlarmBind.h"
 #include "text/WireCodec.h"
 
+#include <QCoreApplication>
+#include <QMessageBox>
 #include <QTextCodec>
 
 #include <cstring>
@@ -322,6 +324,52 @@ TEST_P(BadCode, IsIgnored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadCode, ::testing::Values("", "xyz", "12g4", "-12", "12 34", "123456789"));
+
+// While the server listens for a detector, the code's field asks for it to
+// be triggered; what the server sends next ends that, or not.
+struct CodeWaitCase
+{
+    const char *name;
+    QByteArray news;
+    bool warns;       // the news raises the code-taken box
+    bool stillWaits;
+};
+
+class CodeWait : public ZoneConfigTest, public ::testing::WithParamInterface<CodeWaitCase>
+{
+};
+
+TEST_P(CodeWait, TheCodeFieldAsksForTheDetectorUntilTheServerAnswers)
+{
+    addZone(3, serverZone());
+    open();
+    selectZone(3);
+    EXPECT_TRUE(window->codePrompt()->isHidden());
+    press("find");
+    ASSERT_FALSE(window->codePrompt()->isHidden());
+    EXPECT_EQ(window->codePrompt()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+              QStringLiteral("Trigger the detector now"));
+    EXPECT_EQ(window->codePrompt()->geometry(), window->codeLabel()->geometry());
+
+    serverSends(GetParam().news);
+    if (GetParam().warns)
+        duringModalRun([] { QCoreApplication::processEvents(); }, [] { answerMessageBox(QMessageBox::Yes); });
+    EXPECT_EQ(!window->codePrompt()->isHidden(), GetParam().stillWaits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    News, CodeWait,
+    ::testing::Values(
+        CodeWaitCase{"TheDetectorsCode", linktest::notice(wire::NoticeCode::LearnCode, 3, QStringLiteral("a1b2c3")),
+                     false, false},
+        // The server is done with it, whatever it sent.
+        CodeWaitCase{"ACodeThatIsNoNumber", linktest::notice(wire::NoticeCode::LearnCode, 3, QStringLiteral("xyz")),
+                     false, false},
+        CodeWaitCase{"ACodeInUseAlready", linktest::notice(wire::NoticeCode::CodeAlreadyUsed, 5), true, false},
+        CodeWaitCase{"ARemoteButtonsCode",
+                     linktest::notice(wire::NoticeCode::LearnCode, 7003, QStringLiteral("beef")), false, true},
+        CodeWaitCase{"TheZoneSavedMeanwhile", linktest::zoneMessage(MessageType::ZoneModify, 3), false, true}),
+    CaseName());
 
 // ---- notification switches ------------------------------------------------------------------
 
