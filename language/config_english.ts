@@ -4,6 +4,14 @@
 <context>
     <name>CAllSet</name>
     <message>
+        <source>Sign in automatically</source>
+        <translation>Sign in automatically</translation>
+    </message>
+    <message>
+        <source>Ask who disarms</source>
+        <translation>Ask who disarms</translation>
+    </message>
+    <message>
         <source>Sysetem Information</source>
         <translation>System information</translation>
     </message>

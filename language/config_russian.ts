@@ -4,6 +4,14 @@
 <context>
     <name>CAllSet</name>
     <message>
+        <source>Sign in automatically</source>
+        <translation>Входить автоматически</translation>
+    </message>
+    <message>
+        <source>Ask who disarms</source>
+        <translation>Спрашивать, кто снимает охрану</translation>
+    </message>
+    <message>
         <source>Sysetem Information</source>
         <translation>Сведения о системе</translation>
     </message>

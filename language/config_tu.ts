@@ -4,6 +4,14 @@
 <context>
     <name>CAllSet</name>
     <message>
+        <source>Sign in automatically</source>
+        <translation>Otomatik giriş yap</translation>
+    </message>
+    <message>
+        <source>Ask who disarms</source>
+        <translation>Alarmı kimin kapattığını sor</translation>
+    </message>
+    <message>
         <source>Sysetem Information</source>
         <translation>Sistem bilgisi</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>CAllSet</name>
     <message>
+        <source>Sign in automatically</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>Ask who disarms</source>
+        <translation>撤防时确认身份</translation>
+    </message>
+    <message>
         <source>Sysetem Information</source>
         <translation>系统信息</translation>
     </message>

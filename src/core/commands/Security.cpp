@@ -50,6 +50,11 @@ void SecurityCommands::endSetup()
     m_link.Send(wire::makeNotice(wire::NoticeCode::ConfigWindow, wire::kConfigWindowLeft));
 }
 
+void SecurityCommands::logDisarmedBy(const QString &who, const QString &what)
+{
+    m_link.Send(wire::makeLogRecord(who, what, wire::LogKind::Alarm));
+}
+
 void SecurityCommands::saveZone(int zoneId, const Zone &zone)
 {
     const wire::MessageType type =

@@ -7,6 +7,8 @@
 // sent (the link drops them).
 #include "mirror/Mirror.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -42,6 +44,9 @@ public:
     // The alarm of one zone cleared (the zone disarmed), or every alarm.
     void disarmZone(int zoneId);
     void disarmAll();
+    // An entry of the event log: `what` was disarmed by the user `who`,
+    // who signed for it.
+    void logDisarmedBy(const QString &who, const QString &what);
 
     // ---- alarm records ------------------------------------------------------------------
     // Every alarm record the server keeps; they arrive one by one.

@@ -143,6 +143,9 @@ void AppSettings::setKeepSignedIn(bool on) { write(noGroup, "bsave", on ? 1 : 0)
 bool AppSettings::autoSignIn() const { return readInt(noGroup, "autologin", 0) != 0; }
 void AppSettings::setAutoSignIn(bool on) { write(noGroup, "autologin", on ? 1 : 0); }
 
+bool AppSettings::askWhoDisarms() const { return readInt(noGroup, "askdisarm", 0) != 0; }
+void AppSettings::setAskWhoDisarms(bool on) { write(noGroup, "askdisarm", on ? 1 : 0); }
+
 QString AppSettings::logUser() const { return readString(noGroup, "loguser"); }
 void AppSettings::setLogUser(const QString &user) { write(noGroup, "loguser", user); }
 

@@ -90,6 +90,11 @@ public:
     // with "Keep me signed in".
     bool autoSignIn() const;
     void setAutoSignIn(bool on);
+    // [General] "askdisarm": "Ask who disarms": disarming from the home
+    // screen or the arming window first asks a user of the house to sign,
+    // as the alarm window does. Default off.
+    bool askWhoDisarms() const;
+    void setAskWhoDisarms(bool on);
 
     // [General] "loguser" and "logpass": the remembered login. The password is
     // stored protected; reading accepts the plain text of older files.

@@ -132,6 +132,8 @@ void CAllSet::setTexts()
         field("label16", QT_TR_NOOP("Off")),
         field("label17", QT_TR_NOOP("min")),
         field("label19", QT_TR_NOOP("Home screen when idle (s):")),
+        field("label20", QT_TR_NOOP("Sign in automatically")),
+        field("label21", QT_TR_NOOP("Ask who disarms")),
         {.control = "label18", .text = QT_TR_NOOP("Zones light up here while they are triggered"),
          .font = FontRole::ButtonAtAppSize, .alignment = Qt::AlignCenter, .fitMargin = 4},
         {.control = "title", .text = QT_TR_NOOP("System settings")},
@@ -169,6 +171,16 @@ void CAllSet::takeControls()
     m_server = controlOrStandIn<QLineEdit>(this, "servercombo");
     m_lock = controlOrStandIn<MyPushButton>(this, "lock");
     m_noLock = controlOrStandIn<MyPushButton>(this, "nolock");
+    m_autoSignIn = controlOrStandIn<MyPushButton>(this, "bauto");
+    m_askWhoDisarms = controlOrStandIn<MyPushButton>(this, "bask");
+    {
+        const home::AppSettings file;
+        const auto show = [](MyPushButton *button, bool on) {
+            button->SetImageIndex(on ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
+        };
+        show(m_autoSignIn, file.keepSignedIn() && file.autoSignIn());
+        show(m_askWhoDisarms, file.askWhoDisarms());
+    }
     m_serverVersion = controlOrStandIn<QLabel>(this, "versionshow");
     m_clientVersion = controlOrStandIn<QLabel>(this, "versionclient");
 
@@ -383,6 +395,17 @@ void CAllSet::writeSettingsFile(bool credentialsChanged)
         file.setServerPass(*m_protector, m_password->text());
     }
     file.setVolume(m_link->volume());
+
+    // Signing in by itself needs the login kept, as the sign-in window keeps
+    // it: the account of this window, the password protected.
+    const bool automatic = m_autoSignIn->ImageIndex() == MyPushButton::PressedPicture;
+    if (automatic && (!file.keepSignedIn() || !file.autoSignIn() || credentialsChanged)) {
+        file.setKeepSignedIn(true);
+        file.setLogUser(m_user->text());
+        file.setLogPass(*m_protector, m_password->text());
+    }
+    file.setAutoSignIn(automatic);
+    file.setAskWhoDisarms(m_askWhoDisarms->ImageIndex() == MyPushButton::PressedPicture);
 }
 
 void CAllSet::sendClock()

@@ -105,6 +105,8 @@ private:
     CMyEdit *m_time = nullptr;
     MyPushButton *m_lock = nullptr;
     MyPushButton *m_noLock = nullptr;
+    MyPushButton *m_autoSignIn = nullptr;
+    MyPushButton *m_askWhoDisarms = nullptr;
     QLabel *m_serverVersion = nullptr;
     QLabel *m_clientVersion = nullptr;
 

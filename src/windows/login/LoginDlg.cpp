@@ -52,6 +52,11 @@ void CLoginDlg::Setup(bool advancedRequired, const QRect &geometry)
     setGeometry(0, 0, geometry.width(), geometry.height());
 }
 
+QString CLoginDlg::userName() const
+{
+    return m_accepted ? m_name->text() : QString();
+}
+
 QString CLoginDlg::statusText() const
 {
     return m_status->text();

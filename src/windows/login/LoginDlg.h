@@ -35,6 +35,8 @@ public:
     void Setup(bool advancedRequired, const QRect &geometry);
 
     bool accepted() const { return m_accepted; }
+    // The user who signed, once accepted.
+    QString userName() const;
     QString statusText() const;
 
     // Every command acts on the focused field; without one nothing happens.

@@ -16,6 +16,7 @@
 #include "language/FontKeys.h"
 #include "link/Client.h"
 #include "ArmPictures.h"
+#include "login/DisarmCheck.h"
 #include "main/IdleGuard.h"
 #include "main/NoticeList.h"
 #include "mirror/NoticeLog.h"
@@ -246,9 +247,14 @@ void CMainDlg::LogInAgain()
 
 void CMainDlg::SendArming(Group group, bool arm)
 {
+    if (!arm && !m_disarmCheck.allow(this))
+        return;
     // Sent whatever the group's state; the pictures change only when the
     // server reports the new state.
     home::SecurityCommands(m_link).armGroup(group, arm);
+    if (!arm)
+        m_disarmCheck.logDisarmed(group == Indoor ? QStringLiteral("Indoor zones disarmed")
+                                                  : QStringLiteral("Outdoor zones disarmed"));
 }
 
 // ---- ticks ---------------------------------------------------------------------------------

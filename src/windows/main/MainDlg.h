@@ -11,6 +11,7 @@
 // Start-up gives it the server link and registers the window layer that
 // reaches it from the link (src/app).
 #include "MyWidget.h"
+#include "login/DisarmCheck.h"
 
 #include <QString>
 
@@ -66,6 +67,8 @@ public:
     // The popup that keeps the path of pictures pushed over UDP.
     CSnapImage *snapImage() const { return m_snapImage; }
     MyPushButton *armButton(Group group, bool arm) const;
+    // "Ask who disarms" for the disarm buttons.
+    DisarmCheck &disarmCheck() { return m_disarmCheck; }
     // The server's last notices, as the title bar's list shows them.
     const home::NoticeLog &notices() const { return *m_notices; }
 
@@ -93,6 +96,7 @@ private:
     CAlarmShow *m_alarmWindow = nullptr;
     CSnapImage *m_snapImage = nullptr;
     home::NoticeLog *m_notices = nullptr;
+    DisarmCheck m_disarmCheck{m_link};
     CSysSet *m_settingsMenu = nullptr;
     std::unique_ptr<IdleGuard> m_idleGuard;
     LoginPrompt m_loginPrompt;

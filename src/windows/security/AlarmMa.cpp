@@ -339,15 +339,36 @@ void CAlarmMa::boxClicked(const BoxName &box, int value)
 
 void CAlarmMa::sendGroupCommand(int group, bool arm)
 {
+    if (!arm && !m_disarmCheck.allow(this))
+        return;
     home::SecurityCommands(m_link).armGroup(group, arm);
+    if (!arm)
+        m_disarmCheck.logDisarmed(group == home::Mirror::kIndoorGroup ? QStringLiteral("Indoor zones disarmed")
+                                                                      : QStringLiteral("Outdoor zones disarmed"));
     // The group command settles those zones; earlier box clicks are not sent
     // unless another box is clicked.
     m_changed = false;
 }
 
+bool CAlarmMa::disarmsAZone() const
+{
+    for (const auto &[zoneId, zone] : m_link.mirror().zones) {
+        if (zoneId >= 0 && zoneId < ZoneCount && zone.isArmed() && m_pending.at(zoneId) == 0)
+            return true;
+    }
+    return false;
+}
+
 void CAlarmMa::sendAndClose()
 {
+    const bool disarms = m_changed && disarmsAZone();
+    // Nobody signed for the disarming: nothing is sent, and the window stays
+    // with the boxes as they were set.
+    if (disarms && !m_disarmCheck.allow(this))
+        return;
     if (m_changed)
         home::SecurityCommands(m_link).armZones(m_pending);
+    if (disarms)
+        m_disarmCheck.logDisarmed(QStringLiteral("Zones disarmed"));
     close();
 }

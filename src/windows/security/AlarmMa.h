@@ -11,6 +11,7 @@
 // arming states (UpdateGroupPictures).
 #include "MyWidget.h"
 #include "Pager.h"
+#include "login/DisarmCheck.h"
 #include "mirror/Mirror.h"
 
 #include <QRect>
@@ -47,6 +48,8 @@ public:
     int page() const { return m_pager.page(); }
     bool isChanged() const { return m_changed; }
     const std::array<std::uint8_t, ZoneCount> &pendingStates() const { return m_pending; }
+    // "Ask who disarms" for the disarm buttons and boxes.
+    DisarmCheck &disarmCheck() { return m_disarmCheck; }
     QLabel *nameLabel(int row) const { return m_rows.at(row).name; }
     QLabel *positionLabel(int row) const { return m_rows.at(row).position; }
     MyPushButton *onBox(int row) const { return m_rows.at(row).on; }
@@ -98,8 +101,11 @@ private:
     void boxClicked(const BoxName &box, int value);
     void sendGroupCommand(int group, bool arm);
     void sendAndClose();
+    // Whether the boxes disarm a zone the server has armed.
+    bool disarmsAZone() const;
 
     CClient &m_link;
+    DisarmCheck m_disarmCheck{m_link};
     home::ui::Pager m_pager{RowCount};
     std::array<Row, RowCount> m_rows{};
     std::array<std::uint8_t, ZoneCount> m_pending{};

@@ -308,6 +308,29 @@ TEST_F(SystemSettings, TheReturnHomeTimeIsTheClientsOwnSetting)
     EXPECT_EQ(stored(QStringLiteral("idlehome")).toInt(), 0);
 }
 
+TEST_F(SystemSettings, ThePanelsSwitchesAreKeptInTheSettingsFile)
+{
+    store(QStringLiteral("askdisarm"), 1);
+    open();
+    EXPECT_EQ(button(window.get(), "bauto")->ImageIndex(), 0);
+    EXPECT_EQ(button(window.get(), "bask")->ImageIndex(), 1);
+    click(window.get(), "bauto");
+    click(window.get(), "bask");
+    click(window.get(), "reback");
+    // Signing in by itself keeps this window's account, the password protected.
+    EXPECT_EQ(stored(QStringLiteral("autologin")).toInt(), 1);
+    EXPECT_EQ(stored(QStringLiteral("bsave")).toInt(), 1);
+    EXPECT_EQ(stored(QStringLiteral("loguser")).toString(), window->userEdit()->text());
+    EXPECT_FALSE(stored(QStringLiteral("logpass")).toString().contains(window->passwordEdit()->text()));
+    EXPECT_EQ(home::AppSettings(settingsPath()).logPass(*protector), window->passwordEdit()->text());
+    EXPECT_EQ(stored(QStringLiteral("askdisarm")).toInt(), 0);
+
+    window.reset();
+    open();
+    EXPECT_EQ(button(window.get(), "bauto")->ImageIndex(), 1);
+    EXPECT_EQ(button(window.get(), "bask")->ImageIndex(), 0);
+}
+
 TEST_F(SystemSettings, NoAccountChangeWritesNoAccount)
 {
     open();

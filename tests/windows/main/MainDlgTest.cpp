@@ -339,6 +339,54 @@ INSTANTIATE_TEST_SUITE_P(Controls, ArmButtons,
                                            ArmButtonCase{"OutdoorDisarm", "outoff", 0, 3, 1000}),
                          CaseName{});
 
+// ---- ask who disarms ----------------------------------------------------------------------------
+
+TEST_F(Heartbeat, AskingWhoDisarmsSendsNothingUntilAUserSignsAndLogsWhoDid)
+{
+    CMainDlg &main = window();
+    main.show();
+    folder.writeFile(QStringLiteral("set.txt"), "[General]\naskdisarm=1\n");
+    link().mirror().users.insertOrReplace(QStringLiteral("kid"), home::UserRecord{.password = QStringLiteral("kidpw"), .enabled = true});
+    int asked = 0;
+    std::optional<QString> answer;
+    main.disarmCheck().setAsk([&](QWidget *) {
+        ++asked;
+        return answer;
+    });
+
+    click(&main, "inoff"); // nobody signs
+    EXPECT_EQ(asked, 1);
+    click(&main, "inon");  // arming asks nobody
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(server.waitForMessages(opening + 1));
+    EXPECT_EQ(sentSinceOpening(), QStringList{QStringLiteral("3/12/1")}) << "the refused disarming was sent";
+
+    answer = QStringLiteral("kid");
+    click(&main, "outoff");
+    EXPECT_EQ(asked, 2);
+    ASSERT_TRUE(server.waitForMessages(opening + 3));
+    EXPECT_EQ(server.received.at(opening + 1).bytes, linktest::messageBytes(wire::makeNotice(wire::NoticeCode::GroupArming, 1000)));
+    EXPECT_EQ(server.received.at(opening + 2).bytes,
+              linktest::messageBytes(wire::makeLogRecord(QStringLiteral("kid"), QStringLiteral("Outdoor zones disarmed"),
+                                                         wire::LogKind::Alarm)));
+}
+
+TEST_F(Heartbeat, WithoutAskingWhoDisarmsNobodyIsAsked)
+{
+    CMainDlg &main = window();
+    main.show();
+    link().mirror().users.insertOrReplace(QStringLiteral("kid"), home::UserRecord{.password = QStringLiteral("kidpw"), .enabled = true});
+    bool asked = false;
+    main.disarmCheck().setAsk([&](QWidget *) {
+        asked = true;
+        return std::optional<QString>();
+    });
+    click(&main, "inoff");
+    ASSERT_TRUE(server.waitForMessages(opening + 1));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(sentSinceOpening(), QStringList{QStringLiteral("3/12/0")});
+}
+
 // ---- settings entry ----------------------------------------------------------------------------
 
 struct RightsCase
