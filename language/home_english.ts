@@ -125,6 +125,14 @@
         <source>Disarm</source>
         <translation>Disarm</translation>
     </message>
+    <message>
+        <source>Timer saved</source>
+        <translation>Timer saved</translation>
+    </message>
+    <message>
+        <source>Timer deleted</source>
+        <translation>Timer deleted</translation>
+    </message>
 </context>
 <context>
     <name>CControler</name>

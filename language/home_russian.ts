@@ -125,6 +125,14 @@
         <source>Disarm</source>
         <translation>Снять</translation>
     </message>
+    <message>
+        <source>Timer saved</source>
+        <translation>Таймер сохранён</translation>
+    </message>
+    <message>
+        <source>Timer deleted</source>
+        <translation>Таймер удалён</translation>
+    </message>
 </context>
 <context>
     <name>CControler</name>

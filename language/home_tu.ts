@@ -125,6 +125,14 @@
         <source>Disarm</source>
         <translation>Devre dışı</translation>
     </message>
+    <message>
+        <source>Timer saved</source>
+        <translation>Zamanlama kaydedildi</translation>
+    </message>
+    <message>
+        <source>Timer deleted</source>
+        <translation>Zamanlama silindi</translation>
+    </message>
 </context>
 <context>
     <name>CControler</name>

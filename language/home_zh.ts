@@ -125,6 +125,14 @@
         <source>Disarm</source>
         <translation>撤防</translation>
     </message>
+    <message>
+        <source>Timer saved</source>
+        <translation>定时已保存</translation>
+    </message>
+    <message>
+        <source>Timer deleted</source>
+        <translation>定时已删除</translation>
+    </message>
 </context>
 <context>
     <name>CControler</name>

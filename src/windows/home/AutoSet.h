@@ -11,7 +11,9 @@
 // saved: with OK, when another target is chosen or another page shown, and
 // with Back. The editor never changes the timer table itself: the server's
 // TimerSave answer does, and the dispatch asks the editor to load the
-// selected target again after the server deletes a timer.
+// selected target again after the server deletes a timer. When the server's
+// answer to a save comes, the window the user sees then (the editor, or the
+// timer menu once the editor has been left) says so on its notice line.
 #include "MyWidget.h"
 #include "Pager.h"
 #include "mirror/HouseRecords.h"
@@ -117,6 +119,9 @@ private:
     void clearCell();
     void pickDay(const QString &name);
     bool save();
+    // Says on the notice line that the timer was saved, once the server
+    // answers for it.
+    void confirmWhenAnswered(int timerId);
 
     CClient &m_link;
     const int m_category;

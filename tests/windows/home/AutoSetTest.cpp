@@ -730,6 +730,90 @@ TEST_F(TimerEditor, TurningThePageSavesThePendingEditFirst)
     EXPECT_TRUE(sentByWindow().isEmpty());
 }
 
+// ---- the server's answer to a save -------------------------------------------------------
+
+QByteArray timerSaved(int timerId, const wire::TimerRecord &timer = timerOf({"0100"}))
+{
+    return linktest::messageBytes(wire::makeTimerSave(timer, timerId));
+}
+
+QByteArray timerDeleted(int timerId)
+{
+    auto deletion = wire::makeMessage<wire::TimerMessage>(MessageType::TimerDelete);
+    deletion.timerId = timerId;
+    return linktest::messageBytes(deletion);
+}
+
+TEST_F(TimerEditor, OkIsConfirmedWhenTheServersAnswerForTheTimerComes)
+{
+    connectToServer();
+    open(CAutoSet::Lights);
+    click(editor->targetButton(3));
+    press("add");
+    press("ok");
+    ASSERT_EQ(savedTimers().size(), 1);
+    // Not the click: the server's answer, for this timer.
+    EXPECT_EQ(editor->noticeQueue(), QStringList{});
+    serverSends(timerSaved(0));
+    EXPECT_EQ(editor->noticeQueue(), QStringList{});
+    serverSends(timerSaved(3));
+    EXPECT_EQ(editor->noticeQueue(), QStringList{"Timer saved"});
+    // One save, one confirmation.
+    serverSends(timerSaved(3));
+    EXPECT_EQ(editor->noticeQueue(), QStringList{"Timer saved"});
+}
+
+TEST_F(TimerEditor, AfterBackTheWindowBelowSaysTheTimerWasSaved)
+{
+    connectToServer();
+    open(CAutoSet::Curtains);
+    press("add");
+    press("reback");
+    ASSERT_FALSE(editor->isVisible());
+    serverSends(timerSaved(1000));
+    EXPECT_EQ(mainWindow->noticeQueue(), QStringList{"Timer saved"});
+}
+
+// What the editor says after OK, by what the server does next.
+struct TimerAnswerCase
+{
+    const char *name;
+    bool asksForTheTimersAgain; // before the answer
+    QByteArray answer;
+    QStringList said;
+};
+
+class TimerEditorAnswers : public TimerEditor, public ::testing::WithParamInterface<TimerAnswerCase>
+{
+};
+
+TEST_P(TimerEditorAnswers, SayWhatTheServerDid)
+{
+    const TimerAnswerCase &c = GetParam();
+    connectToServer();
+    storeTimer(0, timerOf({"0730"}));
+    storeTimer(1, timerOf({"0800"}));
+    open(CAutoSet::Lights);
+    press("delete"); // the timer's only time
+    press("ok");
+    ASSERT_EQ(savedTimers().size(), 1);
+    if (c.asksForTheTimersAgain)
+        client().RequestTimers();
+    serverSends(c.answer);
+    EXPECT_EQ(editor->noticeQueue(), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TimerEditorAnswers,
+    ::testing::Values(TimerAnswerCase{"Stored", false, timerSaved(0, timerOf({})), {"Timer saved"}},
+                      // The demo server deletes a timer saved without any time.
+                      TimerAnswerCase{"DeletedForWantOfTimes", false, timerDeleted(0), {"Timer deleted"}},
+                      TimerAnswerCase{"AnotherTimerDeleted", false, timerDeleted(1), {}},
+                      // The table read again brings the timer, but that is
+                      // no answer to the save.
+                      TimerAnswerCase{"TableReadAgain", true, timerSaved(0, timerOf({})), {}}),
+    CaseName());
+
 // ---- the server's news ---------------------------------------------------------------------
 
 TEST_F(TimerEditor, ReloadsTheSelectedTargetAfterTheServerDeletesATimer)

@@ -1,7 +1,7 @@
 // Timers edited in the timer editor against the demo home server: Back
 // sends the edited timer, the house stores it (read back by a second client
-// that asks for the timer table) and answers with its news. Skipped while
-// homesim is not built.
+// that asks for the timer table) and answers with its news, which the
+// window on top then confirms. Skipped while homesim is not built.
 #include "HomeWindowFixture.h"
 
 #include "HomesimHarness.h"
@@ -21,6 +21,12 @@ constexpr int kTimesAt = 8;
 constexpr int kTimeWidth = 10;
 constexpr int kActionsAt = 8 + 68;
 constexpr int kTimerIdAt = 84;
+
+// Whether `window`'s notice line has `text` waiting or on show.
+bool says(const MyWidget &window, const QString &text)
+{
+    return window.noticeQueue().contains(text) || (!window.noticeLabel()->isHidden() && window.noticeLabel()->text() == text);
+}
 
 class TimerRoundTrip : public HomeWindowTest
 {
@@ -113,6 +119,8 @@ TEST_F(TimerRoundTrip, EditedLightTimerIsStoredByTheHouse)
     EXPECT_EQ(timeIn(*stored, 2), QByteArray("0645"));
     EXPECT_EQ(raw::text(*stored, kActionsAt, 8), QByteArray("101000"));
     EXPECT_EQ(raw::text(*stored, 8 + 60, 8), QByteArray("1111101"));
+    // The house's answer is what the timer menu, on top again, says.
+    EXPECT_TRUE(waitFor([this] { return says(*mainWindow, QStringLiteral("Timer saved")); }));
 }
 
 TEST_F(TimerRoundTrip, SceneTimerEditGoesToItsSceneWhenTheTargetChanges)
@@ -151,6 +159,7 @@ TEST_F(TimerRoundTrip, EmptiedTimerIsDeletedAndTheEditorReloadsIt)
     EXPECT_EQ(editor->timeLabel(0)->text(), QStringLiteral("  :"));
     EXPECT_EQ(editor->stateLabel(0)->text(), QStringLiteral("Close"));
     EXPECT_FALSE(houseTimer(2000).has_value());
+    EXPECT_TRUE(says(*editor, QStringLiteral("Timer deleted")));
 }
 
 } // namespace
