@@ -272,6 +272,10 @@
         <source>Trigger the detector now</source>
         <translation>Trigger the detector now</translation>
     </message>
+    <message>
+        <source>Zone saved</source>
+        <translation>Zone saved</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmShow</name>

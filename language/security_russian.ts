@@ -272,6 +272,10 @@
         <source>Trigger the detector now</source>
         <translation>Активируйте датчик сейчас</translation>
     </message>
+    <message>
+        <source>Zone saved</source>
+        <translation>Зона сохранена</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmShow</name>

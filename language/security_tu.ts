@@ -272,6 +272,10 @@
         <source>Trigger the detector now</source>
         <translation>Dedektörü şimdi tetikleyin</translation>
     </message>
+    <message>
+        <source>Zone saved</source>
+        <translation>Bölge kaydedildi</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmShow</name>

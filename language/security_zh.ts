@@ -272,6 +272,10 @@
         <source>Trigger the detector now</source>
         <translation>请现在触发探测器</translation>
     </message>
+    <message>
+        <source>Zone saved</source>
+        <translation>防区已保存</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmShow</name>

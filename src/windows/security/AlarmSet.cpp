@@ -20,6 +20,9 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using home::ui::FontRole;
@@ -80,10 +83,6 @@ CAlarmSet::~CAlarmSet()
 {
     // The link may already be gone when the program ends; its cameras went with it.
     m_camera.release();
-}
-
-void CAlarmSet::OnTick(int)
-{
 }
 
 home::Zone CAlarmSet::newZone(int zoneId)
@@ -322,6 +321,7 @@ void CAlarmSet::save()
     m_zone.setDeviceType(type);
     m_zone.setZoneClass(static_cast<home::ZoneClass>(zoneClass));
     home::SecurityCommands(*m_link).saveZone(m_zoneId, m_zone);
+    confirmWhenAnswered(m_zoneId);
 
     m_changed = false;
     m_loadedName = m_zone.name();
@@ -332,6 +332,32 @@ void CAlarmSet::save()
         button->SetEnable(true);
         button->SetImageIndex(kSelectedPicture);
     }
+}
+
+void CAlarmSet::confirmWhenAnswered(int zoneId)
+{
+    // The server answers a saved zone with its news of the zone.
+    static const char *const saved = QT_TR_NOOP("Zone saved");
+    // The answer may come after the window has been left: its opener keeps
+    // the wait, and the window the user sees then says it.
+    QObject *keeper = parentWidget() ? static_cast<QObject *>(parentWidget()) : this;
+    home::House &house = m_link->house();
+    auto waits = std::make_shared<std::vector<QMetaObject::Connection>>();
+    const auto stopWaiting = [waits] {
+        for (const QMetaObject::Connection &wait : *waits)
+            QObject::disconnect(wait);
+    };
+    for (auto news : {&home::House::zoneAdded, &home::House::zoneChanged}) {
+        waits->push_back(connect(&house, news, keeper, [stopWaiting, zoneId](int id) {
+            if (id != zoneId)
+                return;
+            stopWaiting();
+            if (MyWidget *shown = MyWidget::topmostOpen())
+                shown->ShowMessage(CAlarmSet::tr(saved));
+        }));
+    }
+    // The zones asked for anew, or the server gone: no answer will come.
+    waits->push_back(connect(&house, &home::House::zonesReset, keeper, stopWaiting));
 }
 
 void CAlarmSet::leave()

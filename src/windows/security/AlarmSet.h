@@ -12,7 +12,10 @@
 // once the server confirms it (ZoneDeleted), a learned code once the server
 // reports it (LearnedCode); nothing else the house reports touches the form,
 // so what the user is editing stays. While the server waits for a detector's
-// code, the code's field asks for the detector to be triggered.
+// code, the code's field asks for the detector to be triggered. When the
+// server's answer to a saved zone comes, the window the user sees then (this
+// one, or the settings menu once it has been left) says so on its notice
+// line.
 #include "CameraChoice.h"
 #include "MyWidget.h"
 #include "SlotPage.h"
@@ -43,9 +46,6 @@ public:
     // and plays cameras with.
     CAlarmSet(QWidget *parent, CClient &link);
     ~CAlarmSet() override;
-
-    // The window shows no notice line.
-    void OnTick(int kind) override;
 
     int zonePage() const { return m_slots.pager().page(); }
     int selectedSlot() const { return m_slots.selected(); }
@@ -90,6 +90,9 @@ private:
     void pickZone(int slot);
     // Sends the working copy when it differs from what was loaded.
     void save();
+    // Says on the notice line that the zone was saved, once the server
+    // answers for it.
+    void confirmWhenAnswered(int zoneId);
     void leave();
 
     void learnCode();

@@ -281,6 +281,64 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Gbk", "GBK", QString(25, QChar(0x9632)), QString(19, QChar(0x9632))}),
     CaseName());
 
+// ---- the server's answer to a save -------------------------------------------------------------
+
+TEST_F(ZoneConfigTest, OkIsConfirmedOnTheNoticeLineWhenTheServersAnswerForTheZoneComes)
+{
+    open();
+    window->nameEdit()->setText(QStringLiteral("Garage"));
+    press("ok");
+    ASSERT_TRUE(sentZone(MessageType::ZoneAdd));
+    // Not the click: the server's answer, for this zone.
+    EXPECT_EQ(window->noticeQueue(), QStringList{});
+    serverSends(linktest::zoneMessage(MessageType::ZoneAdd, 1));
+    EXPECT_EQ(window->noticeQueue(), QStringList{});
+    serverSends(linktest::zoneMessage(MessageType::ZoneAdd, 0));
+    EXPECT_EQ(window->noticeQueue(), QStringList{"Zone saved"});
+    // The window steps its notice line like every window.
+    window->OnTick(MyWidget::NoticeTick);
+    EXPECT_FALSE(window->noticeLabel()->isHidden());
+    EXPECT_EQ(window->noticeLabel()->text(), QStringLiteral("Zone saved"));
+}
+
+// What is said after a zone was saved on Back, by what the server does next.
+struct ZoneAnswerCase
+{
+    const char *name;
+    bool asksForTheZonesAgain; // before the answer
+    QByteArray answer;
+    QStringList said;          // by the window below
+};
+
+class ZoneAnswer : public ZoneConfigTest, public ::testing::WithParamInterface<ZoneAnswerCase>
+{
+};
+
+TEST_P(ZoneAnswer, IsConfirmedByTheWindowBelowOnceTheZoneWindowIsLeft)
+{
+    const ZoneAnswerCase &c = GetParam();
+    addZone(2, QStringLiteral("hall"));
+    open();
+    selectZone(2);
+    window->nameEdit()->setText(QStringLiteral("Hall door"));
+    press("reback");
+    ASSERT_FALSE(window->isVisible());
+    if (c.asksForTheZonesAgain)
+        client().RequestZones();
+    serverSends(c.answer);
+    EXPECT_EQ(mainWindow->noticeQueue(), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ZoneAnswer,
+    ::testing::Values(ZoneAnswerCase{"Modified", false, linktest::zoneMessage(MessageType::ZoneModify, 2),
+                                     {"Zone saved"}},
+                      ZoneAnswerCase{"AnotherZone", false, linktest::zoneMessage(MessageType::ZoneModify, 3), {}},
+                      // The table read again brings the zone, but that is no
+                      // answer to the save.
+                      ZoneAnswerCase{"TableReadAgain", true, linktest::zoneMessage(MessageType::ZoneAdd, 2), {}}),
+    CaseName());
+
 // ---- the wireless code -----------------------------------------------------------------------
 
 TEST_F(ZoneConfigTest, ReadCodingClearsTheCodeUntilTheServerReportsTheNewOne)
