@@ -5,8 +5,7 @@
 // automatically comes back signed in with no hand on it, and one whose
 // remembered login no longer holds waits at the sign-in window saying why.
 // Run at the windows' own size and in full-screen mode on a large screen.
-#include "HomesimHarness.h"
-#include "XDisplay.h"
+#include "ProgramOnDisplay.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,7 +33,7 @@ constexpr QPoint kDisarmThisZone(220, 443);
 // changes most of this area, the clock of the title bar never.
 constexpr QRect kTileArea(20, 60, 760, 270);
 constexpr int kLockSeconds = 6;
-constexpr int kWaitMs = 20000; // upper bound, never a timing assertion
+constexpr int kWaitMs = xtest::ProgramOnDisplay::kWaitMs;
 
 struct Screen
 {
@@ -51,105 +50,40 @@ protected:
     {
         if (!XDisplay::available())
             GTEST_SKIP() << "Xvfb or xdotool missing";
-        ASSERT_TRUE(m_display.start(GetParam().size));
-        ASSERT_TRUE(m_server.start({QStringLiteral("--control-port"), QStringLiteral("0")}));
-        makeProgramFolder();
+        ASSERT_TRUE(m_run.start(GetParam().size, GetParam().scale));
+        m_run.makeProgramFolder(settings({}));
     }
 
-    void TearDown() override
+    // The settings file's [General] lines: a short lock time, the server's
+    // address, and `more`.
+    static QString settings(const QString &more)
     {
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.kill();
-            m_program.waitForFinished(5000);
-        }
+        return QStringLiteral("bLockScreen=1\nLockScreenTime=%1\nlastip=127.0.0.1\n%2").arg(kLockSeconds).arg(more);
     }
-
-    // A program folder of the test's own: the built program's data linked,
-    // the binary copied (the program works in the folder it runs from), and
-    // a settings file pointing at the server with a short lock time.
-    void makeProgramFolder()
-    {
-        const QDir built(QStringLiteral(HOME_PROGRAM_DIR));
-        const QDir folder(m_folder.path());
-        for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (entry == QLatin1String("zemra")) {
-                ASSERT_TRUE(QFile::copy(built.filePath(entry), folder.filePath(entry)));
-            } else if (entry != QLatin1String("set.txt")) {
-                ASSERT_TRUE(QFile::link(built.filePath(entry), folder.filePath(entry))) << entry.toStdString();
-            }
-        }
-        QFile settings(folder.filePath(QStringLiteral("set.txt")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write(QStringLiteral("[General]\nbLockScreen=1\nLockScreenTime=%1\nlastip=127.0.0.1\n"
-                                      "[server]\nport=%2\n")
-                           .arg(kLockSeconds)
-                           .arg(m_server.port)
-                           .toLatin1());
-    }
-
-    // Adds lines to the [General] group of the program's settings file.
-    void addSettings(const QString &lines)
-    {
-        const QString path = QDir(m_folder.path()).filePath(QStringLiteral("set.txt"));
-        QFile settings(path);
-        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-        QByteArray text = settings.readAll();
-        settings.close();
-        text.replace("[General]\n", "[General]\n" + lines.toUtf8());
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        settings.write(text);
-    }
+    // Adds lines to the settings file's [General] group.
+    void addSettings(const QString &lines) { m_run.writeSettings(settings(lines)); }
 
     void startProgram()
     {
-        m_program.setProcessEnvironment(m_display.environment());
-        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_program.setWorkingDirectory(m_folder.path());
         QStringList arguments;
         if (GetParam().fullScreen)
             arguments << QStringLiteral("--fullscreen");
-        m_program.start(QDir(m_folder.path()).filePath(QStringLiteral("zemra")), arguments);
-        ASSERT_TRUE(m_program.waitForStarted());
+        m_run.startProgram(arguments);
     }
 
-    // A point of the windows on the screen.
-    QPoint onScreen(QPoint at) const
-    {
-        const Screen &s = GetParam();
-        const int left = (s.size.width() - int(800 * s.scale)) / 2;
-        const int top = (s.size.height() - int(480 * s.scale)) / 2;
-        return {left + int((at.x() + 0.5) * s.scale), top + int((at.y() + 0.5) * s.scale)};
-    }
-    QRect onScreen(const QRect &area) const { return {onScreen(area.topLeft()), onScreen(area.bottomRight())}; }
-
-    void click(QPoint at) { m_display.click(onScreen(at)); }
+    QPoint onScreen(QPoint at) const { return m_run.onScreen(at); }
+    QRect onScreen(const QRect &area) const { return m_run.onScreen(area); }
+    void click(QPoint at) { m_run.click(at); }
 
     // Waits until the tile area looks like `reference` (`same`) or clearly
     // not (`!same`).
     bool waitForTiles(const QImage &reference, bool same, QImage *shot = nullptr)
     {
-        const QRect area = onScreen(kTileArea);
-        return m_display.waitForScreen(
-            [&](const QImage &now) {
-                const double changed = XDisplay::difference(reference, now, area);
-                return same ? changed < 0.02 : changed > 0.2;
-            },
-            kWaitMs, shot);
+        return m_run.waitFor(kTileArea, reference, same, shot);
     }
-
-    // The tile area settles: two grabs in a row alike.
-    QImage settled()
-    {
-        QImage previous = m_display.grab();
-        for (int i = 0; i < 50; ++i) {
-            QThread::msleep(200);
-            QImage now = m_display.grab();
-            if (XDisplay::difference(previous, now, onScreen(kTileArea)) < 0.002)
-                return now;
-            previous = now;
-        }
-        return previous;
-    }
+    // The tile area settles.
+    QImage settled() { return m_run.settled(kTileArea); }
+    bool serverSays(const QString &text) { return m_run.serverSays(text); }
 
     // Signs in at the sign-in window and returns the home screen's picture.
     QImage signIn()
@@ -169,19 +103,6 @@ protected:
         if (!waitForTiles(signInWindow, false))
             return {};
         return settled();
-    }
-
-    // Waits up to kWaitMs for the server to print a line with `text` (the
-    // program may be slow to start on a loaded machine).
-    bool serverSays(const QString &text)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_server.waitForLine(text)) {
-            if (waited.elapsed() > kWaitMs)
-                return false;
-        }
-        return true;
     }
 
     // In the operator login the user name field has the focus.
@@ -204,12 +125,11 @@ protected:
         m_locked = settled();
     }
 
-    XDisplay m_display;
+    xtest::ProgramOnDisplay m_run;
+    XDisplay &m_display = m_run.display;
+    HomesimProcess &m_server = m_run.server;
     QImage m_home;
     QImage m_locked;
-    HomesimProcess m_server;
-    QTemporaryDir m_folder;
-    QProcess m_program;
 };
 
 TEST_P(LockScreenOnDisplay, ATapAndAUserOfTheHouseUnlock)
@@ -266,7 +186,6 @@ TEST_P(LockScreenOnDisplay, APanelSetToSignInAutomaticallyComesBackSignedIn)
     ASSERT_TRUE(m_display.waitForScreen(
         [&](const QImage &now) { return qGray(now.pixel(onScreen(kIndoorArm))) > 8; }, kWaitMs, &home));
     home = settled();
-    home.save(QDir(m_folder.path()).filePath(QStringLiteral("home.png")));
     click(kIndoorArm);
     EXPECT_TRUE(serverSays(QStringLiteral("indoor zones armed by root"))) << "the home screen takes no tap";
 }
@@ -278,7 +197,6 @@ TEST_P(LockScreenOnDisplay, AnAutomaticSignInThatIsRefusedWaitsAtTheSignInWindow
     ASSERT_TRUE(serverSays(QStringLiteral("login refused"))) << "no automatic attempt";
     // The sign-in window stays with the reason; nothing signs in behind it.
     const QImage window = settled();
-    window.save(QDir(m_folder.path()).filePath(QStringLiteral("refused.png")));
     m_server.command(QStringLiteral("help")); // everything the server did before is printed
     EXPECT_FALSE(m_server.hasPrinted(QStringLiteral("is ready")));
     EXPECT_GT(qGray(window.pixel(onScreen(kSignInButton))), 8) << "no sign-in window";

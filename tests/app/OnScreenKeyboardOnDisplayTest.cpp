@@ -5,10 +5,9 @@
 // lets only its own windows' input through). At the windows' own size with
 // --keyboard, and in full-screen mode on a large screen in Russian, where
 // the keyboard comes up in Cyrillic and is switched to Latin.
-#include "HomesimHarness.h"
 #include "KeyboardLayout.h"
 #include "Palette.h"
-#include "XDisplay.h"
+#include "ProgramOnDisplay.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,9 +34,9 @@ constexpr QPoint kOperatorOk(527, 391);
 constexpr QPoint kLockScreenMiddle(400, 330);
 constexpr QPoint kIndoorArm(104, 419);
 constexpr QRect kTileArea(20, 60, 760, 270);
-constexpr QSize kWindow(800, 480);
+constexpr QSize kWindow = xtest::ProgramOnDisplay::kWindow;
 constexpr int kLockSeconds = 6;
-constexpr int kWaitMs = 20000; // upper bound, never a timing assertion
+constexpr int kWaitMs = xtest::ProgramOnDisplay::kWaitMs;
 
 struct Screen
 {
@@ -56,63 +55,19 @@ protected:
     {
         if (!XDisplay::available())
             GTEST_SKIP() << "Xvfb or xdotool missing";
-        ASSERT_TRUE(m_display.start(GetParam().size));
-        ASSERT_TRUE(m_server.start({QStringLiteral("--control-port"), QStringLiteral("0")}));
-        makeProgramFolder();
+        ASSERT_TRUE(m_run.start(GetParam().size, GetParam().scale));
+        // The screen's language and a short lock.
+        m_run.makeProgramFolder(QStringLiteral("language=%1\nbLockScreen=1\nLockScreenTime=%2\nlastip=127.0.0.1")
+                                    .arg(GetParam().language)
+                                    .arg(kLockSeconds));
         m_script = GetParam().script;
     }
 
-    void TearDown() override
-    {
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.kill();
-            m_program.waitForFinished(5000);
-        }
-    }
-
-    // A program folder of the test's own (the program works in the folder
-    // it runs from): the built data linked, the binary copied, settings
-    // pointing at the server with the screen's language and a short lock.
-    void makeProgramFolder()
-    {
-        const QDir built(QStringLiteral(HOME_PROGRAM_DIR));
-        const QDir folder(m_folder.path());
-        for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (entry == QLatin1String("zemra")) {
-                ASSERT_TRUE(QFile::copy(built.filePath(entry), folder.filePath(entry)));
-            } else if (entry != QLatin1String("set.txt")) {
-                ASSERT_TRUE(QFile::link(built.filePath(entry), folder.filePath(entry))) << entry.toStdString();
-            }
-        }
-        QFile settings(folder.filePath(QStringLiteral("set.txt")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write(QStringLiteral("[General]\nlanguage=%1\nbLockScreen=1\nLockScreenTime=%2\nlastip=127.0.0.1\n"
-                                      "[server]\nport=%3\n")
-                           .arg(GetParam().language)
-                           .arg(kLockSeconds)
-                           .arg(m_server.port)
-                           .toLatin1());
-    }
-
-    void startProgram()
-    {
-        m_program.setProcessEnvironment(m_display.environment());
-        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_program.setWorkingDirectory(m_folder.path());
-        m_program.start(QDir(m_folder.path()).filePath(QStringLiteral("zemra")),
-                        {QLatin1String(GetParam().option)});
-        ASSERT_TRUE(m_program.waitForStarted());
-    }
+    void startProgram() { m_run.startProgram({QLatin1String(GetParam().option)}); }
 
     // A point or an area of the windows on the screen.
-    QPoint onScreen(QPointF at) const
-    {
-        const Screen &s = GetParam();
-        const int left = (s.size.width() - int(kWindow.width() * s.scale)) / 2;
-        const int top = (s.size.height() - int(kWindow.height() * s.scale)) / 2;
-        return {left + int((at.x() + 0.5) * s.scale), top + int((at.y() + 0.5) * s.scale)};
-    }
-    QRect onScreen(const QRect &area) const { return {onScreen(area.topLeft()), onScreen(area.bottomRight())}; }
+    QPoint onScreen(QPointF at) const { return m_run.onScreen(at); }
+    QRect onScreen(const QRect &area) const { return m_run.onScreen(area); }
 
     void click(QPoint at) { m_display.click(onScreen(at)); }
     void tapField(const QRect &field)
@@ -187,43 +142,12 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Waits until `area` looks like it does in `reference` (`same`) or
-    // clearly not (`!same`).
     bool waitFor(const QRect &area, const QImage &reference, bool same, QImage *shot = nullptr)
     {
-        const QRect r = onScreen(area);
-        return m_display.waitForScreen(
-            [&](const QImage &now) {
-                const double changed = XDisplay::difference(reference, now, r);
-                return same ? changed < 0.02 : changed > 0.2;
-            },
-            kWaitMs, shot);
+        return m_run.waitFor(area, reference, same, shot);
     }
-
-    // The screen settles: two grabs in a row alike.
-    QImage settled()
-    {
-        QImage previous = m_display.grab();
-        for (int i = 0; i < 50; ++i) {
-            QThread::msleep(200);
-            QImage now = m_display.grab();
-            if (XDisplay::difference(previous, now, QRect(QPoint(0, 0), GetParam().size)) < 0.002)
-                return now;
-            previous = now;
-        }
-        return previous;
-    }
-
-    bool serverSays(const QString &text)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_server.waitForLine(text)) {
-            if (waited.elapsed() > kWaitMs)
-                return false;
-        }
-        return true;
-    }
+    QImage settled() { return m_run.settled(); }
+    bool serverSays(const QString &text) { return m_run.serverSays(text); }
 
     // The keyboard came up over `before`, in the place it was laid out
     // for, and leaves the field as it was.
@@ -236,10 +160,8 @@ protected:
         EXPECT_LT(XDisplay::difference(before, shown, onScreen(m_field)), 0.2) << "the field is covered";
     }
 
-    XDisplay m_display;
-    HomesimProcess m_server;
-    QTemporaryDir m_folder;
-    QProcess m_program;
+    xtest::ProgramOnDisplay m_run;
+    XDisplay &m_display = m_run.display;
     QRect m_field;
     keyboard::Script m_script = keyboard::Script::Latin;
     QList<QImage> m_shots;
