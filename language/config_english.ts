@@ -232,6 +232,10 @@
         <source>Please input device type!</source>
         <translation>Please enter the device name.</translation>
     </message>
+    <message>
+        <source>Device saved</source>
+        <translation>Device saved</translation>
+    </message>
 </context>
 <context>
     <name>CLog</name>
@@ -338,6 +342,10 @@
         <source>Plese input phone number !</source>
         <translation>Please enter the phone number!</translation>
     </message>
+    <message>
+        <source>Phone numbers saved</source>
+        <translation>Phone numbers saved</translation>
+    </message>
 </context>
 <context>
     <name>CRoomMa</name>
@@ -372,6 +380,10 @@
     <message>
         <source>Press back to quit this page!</source>
         <translation>Press Back again to leave without saving.</translation>
+    </message>
+    <message>
+        <source>Room saved</source>
+        <translation>Room saved</translation>
     </message>
 </context>
 <context>

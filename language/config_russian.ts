@@ -232,6 +232,10 @@
         <source>Please input device type!</source>
         <translation>Выберите тип устройства.</translation>
     </message>
+    <message>
+        <source>Device saved</source>
+        <translation>Устройство сохранено</translation>
+    </message>
 </context>
 <context>
     <name>CLog</name>
@@ -338,6 +342,10 @@
         <source>Plese input phone number !</source>
         <translation>Введите номер телефона!</translation>
     </message>
+    <message>
+        <source>Phone numbers saved</source>
+        <translation>Номера телефонов сохранены</translation>
+    </message>
 </context>
 <context>
     <name>CRoomMa</name>
@@ -372,6 +380,10 @@
     <message>
         <source>Press back to quit this page!</source>
         <translation>Нажмите «Назад» ещё раз, чтобы выйти без сохранения.</translation>
+    </message>
+    <message>
+        <source>Room saved</source>
+        <translation>Комната сохранена</translation>
     </message>
 </context>
 <context>

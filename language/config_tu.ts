@@ -232,6 +232,10 @@
         <source>Please input device type!</source>
         <translation>Cihaz türünü seçin.</translation>
     </message>
+    <message>
+        <source>Device saved</source>
+        <translation>Cihaz kaydedildi</translation>
+    </message>
 </context>
 <context>
     <name>CLog</name>
@@ -338,6 +342,10 @@
         <source>Plese input phone number !</source>
         <translation>Lütfen telefon numarasını girin!</translation>
     </message>
+    <message>
+        <source>Phone numbers saved</source>
+        <translation>Telefon numaraları kaydedildi</translation>
+    </message>
 </context>
 <context>
     <name>CRoomMa</name>
@@ -372,6 +380,10 @@
     <message>
         <source>Press back to quit this page!</source>
         <translation>Kaydetmeden çıkmak için tekrar Geri'ye basın.</translation>
+    </message>
+    <message>
+        <source>Room saved</source>
+        <translation>Oda kaydedildi</translation>
     </message>
 </context>
 <context>

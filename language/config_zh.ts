@@ -232,6 +232,10 @@
         <source>Please input device type!</source>
         <translation>请选择设备类型！</translation>
     </message>
+    <message>
+        <source>Device saved</source>
+        <translation>设备已保存</translation>
+    </message>
 </context>
 <context>
     <name>CLog</name>
@@ -338,6 +342,10 @@
         <source>Plese input phone number !</source>
         <translation>请输入电话号码！</translation>
     </message>
+    <message>
+        <source>Phone numbers saved</source>
+        <translation>电话号码已保存</translation>
+    </message>
 </context>
 <context>
     <name>CRoomMa</name>
@@ -372,6 +380,10 @@
     <message>
         <source>Press back to quit this page!</source>
         <translation>再按返回键退出本页！</translation>
+    </message>
+    <message>
+        <source>Room saved</source>
+        <translation>房间已保存</translation>
     </message>
 </context>
 <context>

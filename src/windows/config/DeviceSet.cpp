@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -427,8 +429,36 @@ void CDeviceSet::save()
                                                                     .transceiver = m_selectedTransceiver,
                                                                     .camera = camera});
 
+    confirmWhenAnswered(selectedKey());
+
     m_selectedSlotButton->SetEnable(true);
     m_selectedSlotButton->SetImageIndex(MyPushButton::PressedPicture);
+}
+
+void CDeviceSet::confirmWhenAnswered(int deviceKey)
+{
+    // The server answers a saved device with its news of the device.
+    static const char *const saved = QT_TR_NOOP("Device saved");
+    // The answer may come after the window has been left: its opener keeps
+    // the wait, and the window the user sees then says it.
+    QObject *keeper = parentWidget() ? static_cast<QObject *>(parentWidget()) : this;
+    home::House &house = m_link->house();
+    auto waits = std::make_shared<std::vector<QMetaObject::Connection>>();
+    const auto stopWaiting = [waits] {
+        for (const QMetaObject::Connection &wait : *waits)
+            QObject::disconnect(wait);
+    };
+    for (auto news : {&home::House::deviceAdded, &home::House::deviceChanged}) {
+        waits->push_back(connect(&house, news, keeper, [stopWaiting, deviceKey](int key) {
+            if (key != deviceKey)
+                return;
+            stopWaiting();
+            if (MyWidget *shown = MyWidget::topmostOpen())
+                shown->ShowMessage(CDeviceSet::tr(saved));
+        }));
+    }
+    // The devices asked for anew, or the server gone: no answer will come.
+    waits->push_back(connect(&house, &home::House::devicesReset, keeper, stopWaiting));
 }
 
 void CDeviceSet::deleteDevice()

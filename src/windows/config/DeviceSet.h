@@ -7,7 +7,8 @@
 // the camera that shows it - that "OK" saves to the server (DeviceAdd for a
 // free number, DeviceModify for a configured one). "Delete" deletes the
 // device, "ON" and "OFF" switch it to try it. The window never changes the
-// device table itself: the server's news does.
+// device table itself: the server's news does, and when that news answers a
+// save, the window the user sees then says so on its notice line.
 #include "CameraChoice.h"
 #include "MyWidget.h"
 #include "Pager.h"
@@ -86,6 +87,9 @@ private:
     QString roomCamera(int roomId) const;
 
     void save();
+    // Says on the notice line that the device was saved, once the server
+    // answers for it.
+    void confirmWhenAnswered(int deviceKey);
     void deleteDevice();
     void test(bool on);
 

@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using home::ui::FontRole;
@@ -314,8 +317,30 @@ void CPhoneSet::saveAndClose()
     if (m_settingsLoaded) {
         home::ConfigurationCommands(m_link).savePhoneNumbers(
             {.groups = m_groups, .question = m_question->text(), .answer = m_answer->text()});
+        confirmWhenAnswered();
     }
     close();
+}
+
+void CPhoneSet::confirmWhenAnswered()
+{
+    static const char *const saved = QT_TR_NOOP("Phone numbers saved");
+    // The answer comes after the window has been left: its opener keeps the
+    // wait, and the window the user sees then says it.
+    QObject *keeper = parentWidget() ? static_cast<QObject *>(parentWidget()) : this;
+    home::House &house = m_link.house();
+    auto waits = std::make_shared<std::vector<QMetaObject::Connection>>();
+    const auto stopWaiting = [waits] {
+        for (const QMetaObject::Connection &wait : *waits)
+            QObject::disconnect(wait);
+    };
+    waits->push_back(connect(&house, &home::House::phoneSettingsReceived, keeper, [stopWaiting] {
+        stopWaiting();
+        if (MyWidget *shown = MyWidget::topmostOpen())
+            shown->ShowMessage(CPhoneSet::tr(saved));
+    }));
+    // A new sign-in, or the server gone: no answer will come.
+    waits->push_back(connect(&house, &home::House::usersReset, keeper, stopWaiting));
 }
 
 void CPhoneSet::selectLabel(QLabel *label, int group)

@@ -7,8 +7,10 @@
 // arrives (ShowPhoneSettings, whether or not the window is on top) and sends
 // the whole set back when the user leaves with Back, but only once the
 // server's set has arrived, so that an empty window never overwrites the
-// server's numbers. The chosen country is
-// kept in ./set.txt. A test text message can be sent to the typed number.
+// server's numbers; the server answers with the set it stored, and the
+// window the user sees then (the settings menu) says they were saved. The
+// chosen country is kept in ./set.txt. A test text message can be sent to
+// the typed number.
 #include "MyWidget.h"
 #include "mirror/HouseRecords.h"
 
@@ -83,6 +85,9 @@ private:
     void deleteSelected();
     void sendTestMessage();
     void saveAndClose();
+    // Says on the notice line that the numbers were saved, once the server
+    // answers with its set.
+    void confirmWhenAnswered();
 
     CClient &m_link;
     bool m_settingsLoaded = false;

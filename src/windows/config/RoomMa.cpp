@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using home::ui::palette::kEditorCaption;
@@ -248,9 +251,37 @@ bool CRoomMa::save()
     }
     // An id outside the room ids stands for no room of the server: nothing
     // is sent for it.
-    if (m_link && home::isRoomId(m_roomId))
+    if (m_link && home::isRoomId(m_roomId)) {
         home::ConfigurationCommands(*m_link).saveRoom(m_roomId, typed, m_camera.chosenKey());
+        confirmWhenAnswered(m_roomId);
+    }
     return true;
+}
+
+void CRoomMa::confirmWhenAnswered(int roomId)
+{
+    // The server answers a saved room with its news of the room.
+    static const char *const saved = QT_TR_NOOP("Room saved");
+    // The answer comes after the editor has been left: its opener keeps the
+    // wait, and the window the user sees then says it.
+    QObject *keeper = parentWidget() ? static_cast<QObject *>(parentWidget()) : this;
+    home::House &house = m_link->house();
+    auto waits = std::make_shared<std::vector<QMetaObject::Connection>>();
+    const auto stopWaiting = [waits] {
+        for (const QMetaObject::Connection &wait : *waits)
+            QObject::disconnect(wait);
+    };
+    for (auto news : {&home::House::roomAdded, &home::House::roomChanged}) {
+        waits->push_back(connect(&house, news, keeper, [stopWaiting, roomId](int id) {
+            if (id != roomId)
+                return;
+            stopWaiting();
+            if (MyWidget *shown = MyWidget::topmostOpen())
+                shown->ShowMessage(CRoomMa::tr(saved));
+        }));
+    }
+    // The rooms asked for anew: no answer will come.
+    waits->push_back(connect(&house, &home::House::roomsReset, keeper, stopWaiting));
 }
 
 void CRoomMa::leave()

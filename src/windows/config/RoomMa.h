@@ -4,7 +4,9 @@
 // appliances listed for information, six a page. "Back" saves the room to
 // the server (RoomSave) and closes; a name that cannot be saved (empty, or
 // another room's) is refused with a notice, and "Back" pressed twice more
-// with the same name leaves without saving.
+// with the same name leaves without saving. When the server's answer to the
+// save comes, the window the user sees then (the room list, as a rule)
+// says so on its notice line.
 #include "CameraChoice.h"
 #include "MyWidget.h"
 #include "Pager.h"
@@ -65,6 +67,9 @@ private:
     // Sends the room; false (with a notice queued) when the name cannot be
     // saved.
     bool save();
+    // Says on the notice line that the room was saved, once the server
+    // answers for it.
+    void confirmWhenAnswered(int roomId);
 
     QPointer<CClient> m_link;
     const int m_roomId;

@@ -1,7 +1,8 @@
 // The rooms and devices configuration against the demo home server: a room
-// added in the room list and a light added to it in the device window can be
-// switched from the room window, and deleting the room takes its light away.
-// Skipped while homesim is not built.
+// added in the room list and a light added to it in the device window, each
+// confirmed once the house answers, can be switched from the room window,
+// and deleting the room takes its light away; a zone saved is confirmed the
+// same way. Skipped while homesim is not built.
 #include "HouseConfigFixture.h"
 
 #include "HomesimHarness.h"
@@ -10,9 +11,11 @@
 #include "config/RoomMa.h"
 #include "config/RoomSet.h"
 #include "home/DeviceControl.h"
+#include "security/AlarmSet.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 
 using namespace configtest;
 
@@ -48,6 +51,12 @@ protected:
         return waitFor([&] { return homesim.command(QStringLiteral("device %1").arg(key)).endsWith(state); });
     }
 
+    // Whether `window`'s notice line has `text` waiting or has shown it.
+    static bool says(const MyWidget &window, const QString &text)
+    {
+        return window.noticeQueue().contains(text) || window.noticeLabel()->text() == text;
+    }
+
     int firstFreeLight()
     {
         for (int number = 0; number < 128; ++number) {
@@ -79,6 +88,7 @@ TEST_F(ConfigRoundTrip, ANewRoomWithANewLightIsSwitchedFromTheRoomWindow)
     for (int slot = 0; slot < CRoomSet::SlotCount; ++slot)
         listed = listed || (!rooms->slotButton(slot)->isHidden() && rooms->slotButton(slot)->tag == *room);
     EXPECT_TRUE(listed) << "the room list shows the server's answer";
+    EXPECT_TRUE(waitFor([&] { return says(*rooms, QStringLiteral("Room saved")); }));
     rooms.reset();
 
     // The device window adds a light on a free number in that room.
@@ -96,6 +106,7 @@ TEST_F(ConfigRoundTrip, ANewRoomWithANewLightIsSwitchedFromTheRoomWindow)
     const home::Device &stored = *mirror().devices.find(light);
     EXPECT_EQ(stored.roomId(), *room);
     EXPECT_EQ(stored.transceiverKey(), QStringLiteral("COM2:"));
+    EXPECT_TRUE(waitFor([&] { return says(*devices, QStringLiteral("Device saved")); }));
     // Its test switch reaches the house too.
     click(devices.get(), "on");
     EXPECT_TRUE(houseShows(light, QStringLiteral(": on")));
@@ -150,6 +161,19 @@ TEST_F(ConfigRoundTrip, ANewRoomWithANewLightIsSwitchedFromTheRoomWindow)
     EXPECT_TRUE(waitFor([&] { return !mirror().rooms.contains(*room) && !mirror().devices.contains(light); }));
     EXPECT_EQ(rooms->selectedRoom(), -1);
     EXPECT_TRUE(homesim.command(QStringLiteral("device %1").arg(light)).startsWith(QLatin1String("error")));
+}
+
+// The zone window's save is answered by the house with its news of the
+// zone, and the window says so.
+TEST_F(ConfigRoundTrip, ASavedZoneIsConfirmedWhenTheHouseAnswers)
+{
+    ASSERT_TRUE(waitFor([&] { return mirror().zones.contains(0); }));
+    auto zones = openWindow<CAlarmSet>();
+    ASSERT_EQ(zones->selectedZone(), 0);
+    zones->nameEdit()->setText(QStringLiteral("Porch"));
+    click(zones.get(), "ok");
+    EXPECT_TRUE(waitFor([&] { return says(*zones, QStringLiteral("Zone saved")); }));
+    EXPECT_EQ(mirror().zones.find(0)->name(), QStringLiteral("Porch"));
 }
 
 } // namespace

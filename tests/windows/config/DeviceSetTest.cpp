@@ -23,6 +23,12 @@ const QString kNoName = QStringLiteral("Please input device type!");
 
 class DeviceWindow : public HouseConfigTest
 {
+public:
+    static QByteArray deviceNews(MessageType type, int key, const wire::DeviceRecord &record = {})
+    {
+        return linktest::messageBytes(wire::makeDeviceMessage(type, record, key));
+    }
+
 protected:
     void TearDown() override
     {
@@ -62,11 +68,6 @@ protected:
         window->nameEdit()->setText(name);
         press("ok");
         return onlyMessage<wire::DeviceMessage>();
-    }
-
-    static QByteArray deviceNews(MessageType type, int key, const wire::DeviceRecord &record = {})
-    {
-        return linktest::messageBytes(wire::makeDeviceMessage(type, record, key));
     }
 
     std::unique_ptr<CDeviceSet> window;
@@ -206,6 +207,55 @@ TEST_F(DeviceWindow, AFreeNumberIsAddedAndAConfiguredOneModified)
     EXPECT_EQ(wire::readText(modified->record.room), QStringLiteral("1"));
     EXPECT_EQ(modified->record.slot, 3);
 }
+
+// What is said after OK, by what the server does next and whether the
+// window is still open then.
+struct DeviceAnswerCase
+{
+    const char *name;
+    bool leaves;                 // "Back" before the answer
+    bool asksForTheDevicesAgain; // before the answer
+    QByteArray answer;
+    QStringList said;            // by the window the user sees
+};
+
+class DeviceAnswer : public DeviceWindow, public ::testing::WithParamInterface<DeviceAnswerCase>
+{
+};
+
+TEST_P(DeviceAnswer, IsConfirmedOnTheNoticeLineOfTheWindowOnTop)
+{
+    const DeviceAnswerCase &c = GetParam();
+    connectToServer();
+    addRoom(0, QStringLiteral("Hall"));
+    addDevice(2, QStringLiteral("0"), QStringLiteral("Spot"));
+    open();
+    pressSlot(2);
+    ASSERT_TRUE(saveAs(QStringLiteral("Desk lamp")));
+    // Not the click: the server's answer, for this device.
+    EXPECT_EQ(window->noticeQueue(), QStringList{});
+    if (c.leaves)
+        press("reback");
+    if (c.asksForTheDevicesAgain)
+        client().RequestDevices();
+    serverSends(c.answer);
+    EXPECT_EQ((c.leaves ? mainWindow.get() : static_cast<MyWidget *>(window.get()))->noticeQueue(), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DeviceAnswer,
+    ::testing::Values(
+        DeviceAnswerCase{"Modified", false, false, DeviceWindow::deviceNews(MessageType::DeviceModify, 2),
+                         {"Device saved"}},
+        DeviceAnswerCase{"ModifiedAfterBack", true, false, DeviceWindow::deviceNews(MessageType::DeviceModify, 2),
+                         {"Device saved"}},
+        DeviceAnswerCase{"AnotherDevice", false, false, DeviceWindow::deviceNews(MessageType::DeviceModify, 3), {}},
+        DeviceAnswerCase{"AnotherCategorysDevice", false, false,
+                         DeviceWindow::deviceNews(MessageType::DeviceAdd, 1002), {}},
+        // The table read again brings the device, but that is no answer to
+        // the save.
+        DeviceAnswerCase{"TableReadAgain", false, true, DeviceWindow::deviceNews(MessageType::DeviceAdd, 2), {}}),
+    CaseName());
 
 struct KindCase
 {

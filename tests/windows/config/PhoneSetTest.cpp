@@ -336,6 +336,48 @@ TEST_F(PhoneWindow, BackAfterTheServersSetSendsTheWholeSet)
     EXPECT_EQ(wire::readText(sent->answer), QStringLiteral("Max"));
 }
 
+// What the window below says after "Back", by what came before and what
+// the server does next.
+struct PhoneAnswerCase
+{
+    const char *name;
+    bool loaded;        // the server's set came before "Back"
+    bool signedInAgain; // before the answer
+    QStringList said;   // by the window below
+};
+
+class PhoneAnswer : public PhoneWindow, public ::testing::WithParamInterface<PhoneAnswerCase>
+{
+};
+
+TEST_P(PhoneAnswer, IsConfirmedByTheWindowBelowWhenTheServerSendsItsSet)
+{
+    const PhoneAnswerCase &c = GetParam();
+    auto window = openPhones();
+    if (c.loaded)
+        serverSendsSettings(phoneSettings({{"86-11"}}, QStringLiteral("Pet?")));
+    addNumber(window.get(), QStringLiteral("44"), QStringLiteral("7700"));
+    click(window.get(), "reback");
+    ASSERT_FALSE(window->isVisible());
+    // Not the click: the server's answer.
+    EXPECT_EQ(mainWindow->noticeQueue(), QStringList{});
+    if (c.signedInAgain)
+        client().RequestUsers();
+    serverSendsSettings(phoneSettings({{"86-11", "44-7700"}}, QStringLiteral("Pet?")));
+    EXPECT_EQ(mainWindow->noticeQueue(), c.said);
+    // One save, one confirmation.
+    serverSendsSettings(phoneSettings({{"86-11", "44-7700"}}, QStringLiteral("Pet?")));
+    EXPECT_EQ(mainWindow->noticeQueue(), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PhoneAnswer,
+    ::testing::Values(PhoneAnswerCase{"Saved", true, false, {"Phone numbers saved"}},
+                      // Nothing was sent: the set that comes is no answer.
+                      PhoneAnswerCase{"NotSentBeforeTheServersSet", false, false, {}},
+                      PhoneAnswerCase{"SignedInAgainMeanwhile", true, true, {}}),
+    CaseName());
+
 // The server's set may come while another window lies over the phones (a
 // box, a window opened from here); Back sends it all the same.
 TEST_F(PhoneWindow, TheServersSetArrivingUnderAnotherWindowIsShownAndSentBack)
@@ -462,8 +504,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedTestCase{"NoCountry", QString(), QStringLiteral("139"), "Plese input country code !"}),
     CaseName());
 
-// Against the demo home server: a number added and saved is there when the
-// window opens again. Skipped while homesim is not built.
+// Against the demo home server: a number added and saved is confirmed and
+// is there when the window opens again. Skipped while homesim is not built.
 class PhoneRoundTrip : public PhoneWindow
 {
 protected:
@@ -492,6 +534,13 @@ TEST_F(PhoneRoundTrip, AddedNumberIsThereWhenTheWindowOpensAgain)
         ASSERT_EQ(window->groupNumbers(2), before + QStringList{"86-13312345678"});
         click(window.get(), "reback");
     }
+    // The house answers with the set it stored; the window below says so.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return mainWindow->noticeQueue().contains(QStringLiteral("Phone numbers saved"))
+                || mainWindow->noticeLabel()->text() == QStringLiteral("Phone numbers saved");
+        },
+        homesim_test::WaitMs));
     auto window = openWindow<CPhoneSet>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->groupNumbers(2).contains("86-13312345678"); },
                                 homesim_test::WaitMs));

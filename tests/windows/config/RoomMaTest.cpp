@@ -155,6 +155,57 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"ALongNameIsCutToItsField", {{kLongName, {}, false}}, kLongName.left(29)}),
     CaseName());
 
+// What the window below the editor says after "Back", by what the server
+// does next.
+QByteArray roomNews(MessageType type, int roomId)
+{
+    auto m = wire::makeMessage<wire::RoomMessage>(type);
+    m.roomId = roomId;
+    return linktest::messageBytes(m);
+}
+
+struct RoomAnswerCase
+{
+    const char *name;
+    QString typed;
+    bool asksForTheRoomsAgain; // before the answer
+    QByteArray answer;
+    QStringList said;          // by the window below
+};
+
+class RoomEditorAnswer : public RoomEditor, public ::testing::WithParamInterface<RoomAnswerCase>
+{
+};
+
+TEST_P(RoomEditorAnswer, IsConfirmedByTheWindowBelowOnceTheServerAnswers)
+{
+    const RoomAnswerCase &c = GetParam();
+    connectToServer();
+    addRoom(1, QStringLiteral("Hall"));
+    addRoom(3, QStringLiteral("Study"));
+    open(3);
+    window->nameEdit()->setText(c.typed);
+    press("reback");
+    // Not the click: the server's answer, for this room.
+    EXPECT_EQ(mainWindow->noticeQueue(), QStringList{});
+    if (c.asksForTheRoomsAgain)
+        client().RequestRooms();
+    serverSends(c.answer);
+    EXPECT_EQ(mainWindow->noticeQueue(), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RoomEditorAnswer,
+    ::testing::Values(
+        RoomAnswerCase{"Saved", QStringLiteral("Library"), false, roomNews(MessageType::RoomSave, 3), {"Room saved"}},
+        RoomAnswerCase{"AnotherRoom", QStringLiteral("Library"), false, roomNews(MessageType::RoomSave, 1), {}},
+        // A refused name is not sent: nothing is answered.
+        RoomAnswerCase{"Refused", QStringLiteral("Hall"), false, roomNews(MessageType::RoomSave, 3), {}},
+        // The table read again brings the room, but that is no answer to
+        // the save.
+        RoomAnswerCase{"TableReadAgain", QStringLiteral("Library"), true, roomNews(MessageType::RoomSave, 3), {}}),
+    CaseName());
+
 struct CutCase
 {
     const char *name;
