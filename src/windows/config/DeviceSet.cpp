@@ -1,5 +1,6 @@
 #include "DeviceSet.h"
 
+#include "AnswerNotice.h"
 #include "CodeButtons.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -438,27 +439,10 @@ void CDeviceSet::save()
 void CDeviceSet::confirmWhenAnswered(int deviceKey)
 {
     // The server answers a saved device with its news of the device.
-    static const char *const saved = QT_TR_NOOP("Device saved");
-    // The answer may come after the window has been left: its opener keeps
-    // the wait, and the window the user sees then says it.
-    QObject *keeper = parentWidget() ? static_cast<QObject *>(parentWidget()) : this;
-    home::House &house = m_link->house();
-    auto waits = std::make_shared<std::vector<QMetaObject::Connection>>();
-    const auto stopWaiting = [waits] {
-        for (const QMetaObject::Connection &wait : *waits)
-            QObject::disconnect(wait);
-    };
-    for (auto news : {&home::House::deviceAdded, &home::House::deviceChanged}) {
-        waits->push_back(connect(&house, news, keeper, [stopWaiting, deviceKey](int key) {
-            if (key != deviceKey)
-                return;
-            stopWaiting();
-            if (MyWidget *shown = MyWidget::topmostOpen())
-                shown->ShowMessage(CDeviceSet::tr(saved));
-        }));
-    }
-    // The devices asked for anew, or the server gone: no answer will come.
-    waits->push_back(connect(&house, &home::House::devicesReset, keeper, stopWaiting));
+    const QString saved = tr("Device saved");
+    home::ui::AnswerNotice::forKey(this, m_link->house(), deviceKey,
+                                   {{&home::House::deviceAdded, saved}, {&home::House::deviceChanged, saved}},
+                                   &home::House::devicesReset);
 }
 
 void CDeviceSet::deleteDevice()

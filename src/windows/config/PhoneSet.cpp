@@ -1,5 +1,6 @@
 #include "PhoneSet.h"
 
+#include "AnswerNotice.h"
 #include "Controls.h"
 #include "EditPad.h"
 #include "Fonts.h"
@@ -324,23 +325,10 @@ void CPhoneSet::saveAndClose()
 
 void CPhoneSet::confirmWhenAnswered()
 {
-    static const char *const saved = QT_TR_NOOP("Phone numbers saved");
-    // The answer comes after the window has been left: its opener keeps the
-    // wait, and the window the user sees then says it.
-    QObject *keeper = parentWidget() ? static_cast<QObject *>(parentWidget()) : this;
-    home::House &house = m_link.house();
-    auto waits = std::make_shared<std::vector<QMetaObject::Connection>>();
-    const auto stopWaiting = [waits] {
-        for (const QMetaObject::Connection &wait : *waits)
-            QObject::disconnect(wait);
-    };
-    waits->push_back(connect(&house, &home::House::phoneSettingsReceived, keeper, [stopWaiting] {
-        stopWaiting();
-        if (MyWidget *shown = MyWidget::topmostOpen())
-            shown->ShowMessage(CPhoneSet::tr(saved));
-    }));
-    // A new sign-in, or the server gone: no answer will come.
-    waits->push_back(connect(&house, &home::House::usersReset, keeper, stopWaiting));
+    // The server answers with the whole stored list; a new sign-in, or the
+    // server gone, ends the wait.
+    home::ui::AnswerNotice::forNews(this, m_link.house(), &home::House::phoneSettingsReceived,
+                                    tr("Phone numbers saved"), &home::House::usersReset);
 }
 
 void CPhoneSet::selectLabel(QLabel *label, int group)

@@ -1,5 +1,6 @@
 #include "RoomMa.h"
 
+#include "AnswerNotice.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "MyPushButton.h"
@@ -261,27 +262,10 @@ bool CRoomMa::save()
 void CRoomMa::confirmWhenAnswered(int roomId)
 {
     // The server answers a saved room with its news of the room.
-    static const char *const saved = QT_TR_NOOP("Room saved");
-    // The answer comes after the editor has been left: its opener keeps the
-    // wait, and the window the user sees then says it.
-    QObject *keeper = parentWidget() ? static_cast<QObject *>(parentWidget()) : this;
-    home::House &house = m_link->house();
-    auto waits = std::make_shared<std::vector<QMetaObject::Connection>>();
-    const auto stopWaiting = [waits] {
-        for (const QMetaObject::Connection &wait : *waits)
-            QObject::disconnect(wait);
-    };
-    for (auto news : {&home::House::roomAdded, &home::House::roomChanged}) {
-        waits->push_back(connect(&house, news, keeper, [stopWaiting, roomId](int id) {
-            if (id != roomId)
-                return;
-            stopWaiting();
-            if (MyWidget *shown = MyWidget::topmostOpen())
-                shown->ShowMessage(CRoomMa::tr(saved));
-        }));
-    }
-    // The rooms asked for anew: no answer will come.
-    waits->push_back(connect(&house, &home::House::roomsReset, keeper, stopWaiting));
+    const QString saved = tr("Room saved");
+    home::ui::AnswerNotice::forKey(this, m_link->house(), roomId,
+                                   {{&home::House::roomAdded, saved}, {&home::House::roomChanged, saved}},
+                                   &home::House::roomsReset);
 }
 
 void CRoomMa::leave()

@@ -1,5 +1,6 @@
 #include "AutoSet.h"
 
+#include "AnswerNotice.h"
 #include "CodeButtons.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -73,13 +74,6 @@ QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
-
-// An answer the server may give to a saved timer, and what is said of it.
-struct SaveAnswer
-{
-    void (home::House::*news)(int timerId);
-    const char *notice;
-};
 
 QString cellTimeText(const home::Timer &timer, int slot)
 {
@@ -534,32 +528,13 @@ bool CAutoSet::save()
 
 void CAutoSet::confirmWhenAnswered(int timerId)
 {
-    static const SaveAnswer answers[] = {
-        {&home::House::timerAdded, QT_TR_NOOP("Timer saved")},
-        {&home::House::timerChanged, QT_TR_NOOP("Timer saved")},
-        // A timer saved without any time is one the server may delete.
-        {&home::House::timerRemoved, QT_TR_NOOP("Timer deleted")},
-    };
-    // The answer may come after the editor has been left: its opener keeps
-    // the wait, and the window the user sees then says it.
-    QObject *keeper = parentWidget() ? static_cast<QObject *>(parentWidget()) : this;
-    home::House &house = m_link.house();
-    auto waits = std::make_shared<std::vector<QMetaObject::Connection>>();
-    const auto stopWaiting = [waits] {
-        for (const QMetaObject::Connection &wait : *waits)
-            QObject::disconnect(wait);
-    };
-    for (const SaveAnswer &answer : answers) {
-        waits->push_back(connect(&house, answer.news, keeper, [stopWaiting, timerId, notice = answer.notice](int id) {
-            if (id != timerId)
-                return;
-            stopWaiting();
-            if (MyWidget *shown = MyWidget::topmostOpen())
-                shown->ShowMessage(CAutoSet::tr(notice));
-        }));
-    }
-    // The timers asked for anew, or the server gone: no answer will come.
-    waits->push_back(connect(&house, &home::House::timersReset, keeper, stopWaiting));
+    const QString saved = tr("Timer saved");
+    home::ui::AnswerNotice::forKey(this, m_link.house(), timerId,
+                                   {{&home::House::timerAdded, saved},
+                                    {&home::House::timerChanged, saved},
+                                    // A timer saved without any time is one the server may delete.
+                                    {&home::House::timerRemoved, tr("Timer deleted")}},
+                                   &home::House::timersReset);
 }
 
 // ---- cells -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "AlarmSet.h"
 
+#include "AnswerNotice.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "ModalWindow.h"
@@ -337,27 +338,10 @@ void CAlarmSet::save()
 void CAlarmSet::confirmWhenAnswered(int zoneId)
 {
     // The server answers a saved zone with its news of the zone.
-    static const char *const saved = QT_TR_NOOP("Zone saved");
-    // The answer may come after the window has been left: its opener keeps
-    // the wait, and the window the user sees then says it.
-    QObject *keeper = parentWidget() ? static_cast<QObject *>(parentWidget()) : this;
-    home::House &house = m_link->house();
-    auto waits = std::make_shared<std::vector<QMetaObject::Connection>>();
-    const auto stopWaiting = [waits] {
-        for (const QMetaObject::Connection &wait : *waits)
-            QObject::disconnect(wait);
-    };
-    for (auto news : {&home::House::zoneAdded, &home::House::zoneChanged}) {
-        waits->push_back(connect(&house, news, keeper, [stopWaiting, zoneId](int id) {
-            if (id != zoneId)
-                return;
-            stopWaiting();
-            if (MyWidget *shown = MyWidget::topmostOpen())
-                shown->ShowMessage(CAlarmSet::tr(saved));
-        }));
-    }
-    // The zones asked for anew, or the server gone: no answer will come.
-    waits->push_back(connect(&house, &home::House::zonesReset, keeper, stopWaiting));
+    const QString saved = tr("Zone saved");
+    home::ui::AnswerNotice::forKey(this, m_link->house(), zoneId,
+                                   {{&home::House::zoneAdded, saved}, {&home::House::zoneChanged, saved}},
+                                   &home::House::zonesReset);
 }
 
 void CAlarmSet::leave()
