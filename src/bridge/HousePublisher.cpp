@@ -1,0 +1,181 @@
+#include "bridge/HousePublisher.h"
+
+#include "bridge/BridgeLogging.h"
+
+namespace home::bridge {
+
+namespace {
+
+constexpr int kQos = 1;
+
+bool holdsTopic(const QList<MqttMessage> &messages, const QByteArray &topic)
+{
+    return std::any_of(messages.cbegin(), messages.cend(), [&](const MqttMessage &m) { return m.topic == topic; });
+}
+
+bool holdsMessage(const QList<MqttMessage> &messages, const MqttMessage &message)
+{
+    return messages.contains(message);
+}
+
+} // namespace
+
+HousePublisher::HousePublisher(const Discovery &discovery, const Mirror &house, const ObservedStates &states,
+                               BrokerLink &broker, QObject *parent)
+    : QObject(parent)
+    , m_discovery(discovery)
+    , m_house(house)
+    , m_states(states)
+    , m_broker(broker)
+{
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setInterval(0);
+    connect(&m_flushTimer, &QTimer::timeout, this, &HousePublisher::flush);
+}
+
+void HousePublisher::markChanged(const ThingRef &thing)
+{
+    if (!m_dirty.contains(thing)) {
+        m_dirty.insert(thing);
+        m_dirtyOrder << thing;
+    }
+    scheduleFlush();
+}
+
+void HousePublisher::markRoomChanged(int roomId)
+{
+    for (const auto &[key, device] : m_house.devices)
+        if (device.roomId() == roomId)
+            markChanged(ThingRef::device(key));
+}
+
+void HousePublisher::markAllChanged()
+{
+    for (const ThingRef &thing : m_discovery.things(m_house))
+        markChanged(thing);
+}
+
+void HousePublisher::hold()
+{
+    m_held = true;
+}
+
+void HousePublisher::release()
+{
+    m_held = false;
+    scheduleFlush();
+}
+
+void HousePublisher::scheduleFlush()
+{
+    if (!m_held && !m_flushTimer.isActive())
+        m_flushTimer.start();
+}
+
+void HousePublisher::flush()
+{
+    process(false);
+}
+
+void HousePublisher::republishAll()
+{
+    markAllChanged();
+    process(true);
+}
+
+void HousePublisher::removeGone()
+{
+    QList<ThingRef> gone;
+    for (auto it = m_published.cbegin(); it != m_published.cend(); ++it)
+        if (!m_discovery.describe(it.key(), m_house, m_states))
+            gone << it.key();
+    for (const ThingRef &thing : std::as_const(gone))
+        markChanged(thing);
+    flush();
+}
+
+void HousePublisher::publishEvent(const MqttMessage &message)
+{
+    send(message);
+}
+
+void HousePublisher::process(bool force)
+{
+    if (m_held || !m_broker.isConnected())
+        return;
+    m_flushTimer.stop();
+    const QList<ThingRef> changed = std::exchange(m_dirtyOrder, {});
+    m_dirty.clear();
+    bool any = false;
+    QSet<ThingRef> done;
+    for (const ThingRef &thing : changed) {
+        done.insert(thing);
+        if (const std::optional<ThingMessages> now = m_discovery.describe(thing, m_house, m_states))
+            any = publishThing(thing, *now, force) || any;
+        else
+            any = removeThing(thing) || any;
+    }
+    if (force) {
+        // Things kept from before the house was last loaded, not back yet.
+        for (auto it = m_published.cbegin(); it != m_published.cend(); ++it) {
+            if (done.contains(it.key()))
+                continue;
+            for (const MqttMessage &message : it.value().configs)
+                send(message);
+            for (const MqttMessage &message : it.value().states)
+                send(message);
+            any = true;
+        }
+    }
+    if (any)
+        emit published();
+}
+
+bool HousePublisher::publishThing(const ThingRef &thing, const ThingMessages &now, bool force)
+{
+    const auto before = m_published.constFind(thing);
+    const bool known = before != m_published.cend();
+    bool sent = false;
+    // Configs first: Home Assistant reads a state only for an entity it has.
+    for (const MqttMessage &message : now.configs)
+        if (force || !known || !holdsMessage(before->configs, message))
+            sent = send(message) || sent;
+    for (const MqttMessage &message : now.states)
+        if (force || !known || !holdsMessage(before->states, message))
+            sent = send(message) || sent;
+    if (known) {
+        // Entities and states the thing no longer has.
+        for (const MqttMessage &message : before->states)
+            if (!holdsTopic(now.states, message.topic))
+                sent = send({message.topic, {}, true}) || sent;
+        for (const MqttMessage &message : before->configs)
+            if (!holdsTopic(now.configs, message.topic))
+                sent = send({message.topic, {}, true}) || sent;
+    }
+    m_published.insert(thing, now);
+    return sent;
+}
+
+bool HousePublisher::removeThing(const ThingRef &thing)
+{
+    const auto before = m_published.constFind(thing);
+    if (before == m_published.cend())
+        return false;
+    qCInfo(lcBridge) << "removing" << before->configs.size() << "entities of a thing the house no longer has";
+    // The retained states first, so that an entity made again later does
+    // not come back with the state of this one.
+    for (const MqttMessage &message : before->states)
+        send({message.topic, {}, true});
+    for (const MqttMessage &message : before->configs)
+        send({message.topic, {}, true});
+    m_published.erase(before);
+    return true;
+}
+
+bool HousePublisher::send(const MqttMessage &message)
+{
+    qCDebug(lcBridge) << "publish" << message.topic << message.payload.size() << "bytes";
+    return m_broker.publish(message.topic, message.payload, message.retain, kQos);
+}
+
+} // namespace home::bridge
