@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QDialog>
@@ -20,6 +21,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -106,7 +108,8 @@ constexpr int kComboReadablePointSize = 8;
 // event loop is back, however many changes came meanwhile (a list filled
 // item by item, a layout that resizes several times), after the control
 // handled them itself. The subclass names the control's events that call
-// for it; `watchedEvent` sees every event of the control first.
+// for it; `watchedEvent` sees every event of the control first and may keep
+// it from the control.
 class Refit : public QObject
 {
 public:
@@ -136,12 +139,14 @@ public:
     virtual void fit() = 0;
 
 protected:
-    virtual void watchedEvent(QEvent *) {}
+    // True when the event has been dealt with here and goes no further.
+    virtual bool watchedEvent(QEvent *) { return false; }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_control) {
-            watchedEvent(event);
+            if (watchedEvent(event))
+                return true;
             if (std::find(m_triggers.begin(), m_triggers.end(), event->type()) != m_triggers.end())
                 schedule();
         }
@@ -163,6 +168,56 @@ T *fitterOf(Control *control, Args &&...args)
     return new T(control, std::forward<Args>(args)...);
 }
 
+// The point size a drop-down field's items were last fitted at, for fields
+// of the same items, room and font: a window opened again fits its fields
+// without measuring each of their items anew. The newest comes first.
+struct FittedItems
+{
+    QStringList items;
+    QFont wanted;
+    int room = 0;
+    int pointSize = 0;
+};
+constexpr std::size_t kFittedItemsKept = 16;
+
+std::deque<FittedItems> &fittedItems()
+{
+    static std::deque<FittedItems> kept;
+    return kept;
+}
+
+// The point size at which the widest of `items` shows whole in `room`
+// pixels: `wanted`'s own when they fit, smaller (to no less than the
+// readable size) when they do not.
+int fittingPointSize(const QStringList &items, const QFont &wanted, int room)
+{
+    std::deque<FittedItems> &kept = fittedItems();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->room == room && it->wanted == wanted && it->items == items) {
+            const int size = it->pointSize;
+            if (it != kept.begin())
+                std::rotate(kept.begin(), it, std::next(it));
+            return size;
+        }
+    }
+    QString widest;
+    int widestAdvance = -1;
+    const QFontMetrics metrics(wanted);
+    for (const QString &item : items) {
+        if (const int advance = metrics.horizontalAdvance(item); advance > widestAdvance) {
+            widest = item;
+            widestAdvance = advance;
+        }
+    }
+    int size = Fonts::fittingWidth(wanted, widest, room).pointSize();
+    if (size < kComboReadablePointSize && wanted.pointSize() >= kComboReadablePointSize)
+        size = kComboReadablePointSize;
+    kept.push_front({items, wanted, room, size});
+    if (kept.size() > kFittedItemsKept)
+        kept.pop_back();
+    return size;
+}
+
 // Keeps a drop-down field's font small enough for its widest item to show
 // whole in the field: the window's font is the largest it takes, and it
 // follows the items, the field's width and the window's font as they change.
@@ -172,7 +227,7 @@ public:
     static constexpr char Name[] = "combofit";
 
     explicit ComboFit(QComboBox *combo)
-        : Refit(combo, Name, {QEvent::FontChange, QEvent::Resize, QEvent::Show})
+        : Refit(combo, Name, {QEvent::Resize, QEvent::Show})
         , m_combo(combo)
         , m_wanted(combo->font())
     {
@@ -195,36 +250,48 @@ public:
     {
         if (m_fitting)
             return;
-        // Nothing to do again for the same items, width and font.
+        // The same items, width and font fit as they did.
         const Measure now{m_combo->count(), m_combo->width(), m_wanted};
-        if (now == m_measured)
-            return;
-        m_measured = now;
-        QString widest;
-        int widestAdvance = -1;
-        const QFontMetrics metrics(m_wanted);
-        for (int i = 0; i < m_combo->count(); ++i) {
-            const QString item = m_combo->itemText(i);
-            if (const int advance = metrics.horizontalAdvance(item); advance > widestAdvance) {
-                widest = item;
-                widestAdvance = advance;
-            }
+        if (now != m_measured) {
+            QStringList items;
+            items.reserve(m_combo->count());
+            for (int i = 0; i < m_combo->count(); ++i)
+                items << m_combo->itemText(i);
+            m_pointSize = fittingPointSize(items, m_wanted, m_combo->width() - kComboChrome);
+            m_measured = now;
         }
-        QFont font = Fonts::fittingWidth(m_wanted, widest, m_combo->width() - kComboChrome);
-        if (font.pointSize() < kComboReadablePointSize && m_wanted.pointSize() >= kComboReadablePointSize)
-            font.setPointSize(kComboReadablePointSize);
-        if (font == m_combo->font())
-            return;
+        QFont font = m_wanted;
+        font.setPointSize(m_pointSize);
         m_fitting = true;
-        m_combo->setFont(font);
+        if (font != m_combo->font())
+            m_combo->setFont(font);
+        if (m_fontChangeHeld) {
+            QEvent change(QEvent::FontChange);
+            QCoreApplication::sendEvent(m_combo, &change);
+        }
         m_fitting = false;
     }
 
 protected:
-    void watchedEvent(QEvent *event) override
+    bool watchedEvent(QEvent *event) override
     {
-        if (event->type() == QEvent::FontChange && !m_fitting)
-            m_wanted = m_combo->font();
+        if (event->type() != QEvent::FontChange)
+            return false;
+        if (m_fitting) {
+            m_fontChangeHeld = false;
+            return false;
+        }
+        // A font from the window. The field lays every item of its list out
+        // again at each change of its font, which for a long list costs more
+        // than all the rest of it: once it holds items, the change is held
+        // back until the fitting, after the window has set what it sets, and
+        // the field then takes the font it keeps, once.
+        m_wanted = m_combo->font();
+        schedule();
+        if (m_combo->count() == 0)
+            return false;
+        m_fontChangeHeld = true;
+        return true;
     }
 
 private:
@@ -239,7 +306,9 @@ private:
     QComboBox *m_combo;
     QFont m_wanted;
     Measure m_measured;
+    int m_pointSize = 0;
     bool m_fitting = false;
+    bool m_fontChangeHeld = false;
 };
 
 // Keeps a table's headings whole: the header's font shrinks until every
@@ -291,10 +360,11 @@ public:
     }
 
 protected:
-    void watchedEvent(QEvent *event) override
+    bool watchedEvent(QEvent *event) override
     {
         if (event->type() == QEvent::FontChange && !m_fitting)
             m_wanted = m_header->font();
+        return false;
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "ThemedControls.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QFontMetrics>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -300,6 +302,75 @@ TEST(ThemedComboBox, ItsWidestItemShowsWholeInTheField)
     combo.setFont(font);
     QApplication::processEvents();
     EXPECT_EQ(combo.font().pointSize(), 11);
+}
+
+// The field's font after a window set `bold` on it and then, as windows do,
+// read it back and changed its weight; and after the fitting.
+struct FieldFontCase
+{
+    const char *name;
+    int width;
+    bool shrinks;
+};
+
+class ThemedComboFont : public ::testing::TestWithParam<FieldFontCase>
+{
+};
+
+TEST_P(ThemedComboFont, KeepsWhatTheWindowSetAndReachesItsList)
+{
+    const FieldFontCase &c = GetParam();
+    QComboBox combo;
+    home::ui::themeComboBox(&combo);
+    combo.addItems({QStringLiteral("Wireless transceiver"), QStringLiteral("GSM server")});
+    combo.setGeometry(0, 0, c.width, 36);
+    QFont bold = combo.font();
+    bold.setPointSize(14);
+    bold.setBold(true);
+    combo.setFont(bold);
+    QFont plain = combo.font();
+    EXPECT_EQ(plain.pointSize(), 14) << "the window reads back the font it set";
+    plain.setBold(false);
+    combo.setFont(plain);
+    combo.show();
+    QApplication::processEvents();
+
+    EXPECT_FALSE(combo.font().bold());
+    EXPECT_EQ(combo.font().pointSize() < 14, c.shrinks);
+    // The drop-down list's window takes the field's font, and its rows are
+    // a finger tall.
+    EXPECT_EQ(combo.view()->window()->font(), combo.font());
+    combo.showPopup();
+    QApplication::processEvents();
+    const QRect row = combo.view()->visualRect(combo.model()->index(0, 0));
+    EXPECT_GE(row.height(), kTouchHeight);
+    combo.hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ThemedComboFont,
+                         ::testing::Values(FieldFontCase{"Wide", 400, false}, FieldFontCase{"Narrow", 150, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ThemedComboBox, FieldsOfTheSameCountFitTheirOwnItems)
+{
+    // Fitted one after the other, as two windows opened in turn: the
+    // second has as many items, but a longer one.
+    QFont font;
+    font.setPointSize(14);
+    font.setBold(true);
+    const auto fitted = [&font](const QStringList &items) {
+        QComboBox combo;
+        home::ui::themeComboBox(&combo);
+        combo.addItems(items);
+        combo.setGeometry(0, 0, 170, 36);
+        combo.setFont(font);
+        combo.show();
+        QApplication::processEvents();
+        return combo.font().pointSize();
+    };
+    EXPECT_EQ(fitted({QStringLiteral("GSM"), QStringLiteral("IP camera")}), 14);
+    EXPECT_LT(fitted({QStringLiteral("GSM"), QStringLiteral("Wireless transceiver")}), 14);
+    EXPECT_EQ(fitted({QStringLiteral("GSM"), QStringLiteral("IP camera")}), 14);
 }
 
 TEST(FittedHeadings, ShowWholeUnderTheApplicationsStyleSheet)
