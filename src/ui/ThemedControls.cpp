@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QDialog>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +22,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -536,6 +538,58 @@ void fitRowHeights(QTableView *table, int preferred)
 
 namespace {
 
+// What the item delegate reads of a cell to measure it, its text first.
+constexpr int kMeasuredRoles[] = {Qt::DisplayRole,    Qt::SizeHintRole,   Qt::FontRole,
+                                  Qt::TextAlignmentRole, Qt::DecorationRole, Qt::CheckStateRole,
+                                  Qt::ForegroundRole, Qt::BackgroundRole};
+using CellContents = std::array<QVariant, std::size(kMeasuredRoles)>;
+
+CellContents contentsOf(const QModelIndex &cell)
+{
+    CellContents contents;
+    for (std::size_t i = 0; i < contents.size(); ++i)
+        contents[i] = cell.data(kMeasuredRoles[i]);
+    return contents;
+}
+
+// The width the table's own sizeHintForColumn gives `column`: its widest
+// cell as the delegate measures it, a pixel more for the grid line. Cells
+// of the same contents are measured once, so that a column of a few values
+// over many rows (the ports of the terminals) costs what its values cost.
+int contentsWidth(const QTableView *table, int column)
+{
+    const QAbstractItemModel *model = table->model();
+    if (!model)
+        return -1;
+    const QModelIndex root = table->rootIndex();
+    const int rows = model->rowCount(root);
+    // Past this many rows the toolkit measures only those around the shown
+    // ones.
+    const int measuredRows = table->horizontalHeader()->resizeContentsPrecision();
+    if (measuredRows > 0 && rows > measuredRows)
+        return static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(column);
+    table->ensurePolished();
+    // The cells measured so far, by their text.
+    QHash<QString, std::vector<CellContents>> measured;
+    int widest = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (table->isRowHidden(row))
+            continue;
+        const QModelIndex cell = model->index(row, column, root);
+        // A cell with an editor open is left to the toolkit, which knows
+        // which editors it measures.
+        if (table->isPersistentEditorOpen(cell))
+            return static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(column);
+        CellContents contents = contentsOf(cell);
+        std::vector<CellContents> &sameText = measured[contents.front().toString()];
+        if (std::find(sameText.begin(), sameText.end(), contents) != sameText.end())
+            continue;
+        sameText.push_back(std::move(contents));
+        widest = std::max(widest, table->sizeHintForIndex(cell).width());
+    }
+    return table->showGrid() ? widest + 1 : widest;
+}
+
 // Gives the fitted columns of a table the width of their header and widest
 // cell, and the others what is left. Measured once the rows have come (a
 // column that measured itself at every added row would make filling a long
@@ -566,9 +620,7 @@ public:
             const bool fitted = std::find(m_fitted.begin(), m_fitted.end(), column) != m_fitted.end();
             header->setSectionResizeMode(column, fitted ? QHeaderView::Fixed : QHeaderView::Stretch);
             if (fitted)
-                header->resizeSection(column,
-                                      std::max(static_cast<QAbstractItemView *>(m_table)->sizeHintForColumn(column),
-                                               header->sectionSizeHint(column)));
+                header->resizeSection(column, std::max(contentsWidth(m_table, column), header->sectionSizeHint(column)));
         }
     }
 

@@ -263,6 +263,62 @@ TEST(FittedColumns, ShowAFiveDigitPortAndAWholeHeadingInANarrowTable)
     EXPECT_GT(table.columnWidth(3), 40);
 }
 
+// A fitted column is as wide as the toolkit measures its widest shown cell,
+// however many cells say the same.
+struct WidestCellCase
+{
+    const char *name;
+    QStringList cells;
+    int largerFontRow = -1; // a cell shown in a larger font
+    int hiddenRow = -1;
+};
+
+class FittedColumnWidth : public ::testing::TestWithParam<WidestCellCase>
+{
+};
+
+TEST_P(FittedColumnWidth, IsTheToolkitsWidthOfItsWidestCell)
+{
+    const WidestCellCase &c = GetParam();
+    QTableWidget table(static_cast<int>(c.cells.size()), 2);
+    home::ui::themeItemView(&table);
+    table.verticalHeader()->hide();
+    table.setGeometry(0, 0, 420, 300);
+    table.setHorizontalHeaderLabels({QStringLiteral("Port"), QStringLiteral("State")});
+    home::ui::fitColumnsToContents(&table, {0});
+    for (int row = 0; row < c.cells.size(); ++row) {
+        auto *cell = new QTableWidgetItem(c.cells.at(row));
+        if (row == c.largerFontRow) {
+            QFont font = table.font();
+            font.setPointSize(font.pointSize() * 2);
+            cell->setFont(font);
+        }
+        table.setItem(row, 0, cell);
+    }
+    if (c.hiddenRow >= 0)
+        table.setRowHidden(c.hiddenRow, true);
+    table.show();
+    QApplication::processEvents();
+    const int measured = static_cast<QAbstractItemView &>(table).sizeHintForColumn(0);
+    EXPECT_EQ(table.columnWidth(0), std::max(measured, table.horizontalHeader()->sectionSizeHint(0)));
+    EXPECT_GT(measured, QFontMetrics(table.font()).horizontalAdvance(QStringLiteral("4001")));
+}
+
+const QStringList kManyPorts = [] {
+    QStringList ports;
+    for (int i = 0; i < 60; ++i)
+        ports << (i % 3 ? QStringLiteral("4001") : QStringLiteral("80"));
+    return ports;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, FittedColumnWidth,
+    ::testing::Values(WidestCellCase{"ManyOfTheSame", kManyPorts + QStringList{QStringLiteral("65535")}},
+                      WidestCellCase{"TheSameTextInALargerFont", kManyPorts, 7},
+                      WidestCellCase{"AHiddenRowLeftOut", kManyPorts + QStringList{QStringLiteral("655356553565535")}, -1,
+                                     60}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(ThemedComboBox, DropDownRowsAreAFingerTall)
 {
     QComboBox combo;
