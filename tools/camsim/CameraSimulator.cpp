@@ -252,6 +252,8 @@ private:
         }
         m_camera->Log(QStringLiteral("stream %1").arg(stream));
         m_streaming = true;
+        m_loop = stream == QLatin1String("12") && !m_camera->m_subFrames.empty() ? &m_camera->m_subFrames
+                                                                                : &m_camera->m_frames;
         if (m_camera->NextStreamHostile()) {
             m_hostileStream = true;
             m_camera->Log(QStringLiteral("hostile %1 stream").arg(HostilityName(Options().hostile)));
@@ -272,7 +274,7 @@ private:
 
     void SendNextFrame()
     {
-        const std::vector<EncodedFrame> &frames = m_camera->m_frames;
+        const std::vector<EncodedFrame> &frames = *m_loop;
         if (frames.empty() || m_socket->state() != QAbstractSocket::ConnectedState)
             return;
         const EncodedFrame &frame = frames[m_next];
@@ -413,6 +415,7 @@ private:
     QTcpSocket *m_socket;
     QByteArray m_input;
     bool m_streaming = false;
+    const std::vector<EncodedFrame> *m_loop = nullptr; // the stream's frames
     bool m_waitForKey = false;
     size_t m_next = 0;
     int m_framesSinceGarbage = 0;
@@ -428,10 +431,11 @@ private:
 };
 
 CameraSimulator::CameraSimulator(SimulatorOptions options, std::vector<EncodedFrame> frames,
-                                 QObject *parent)
+                                 std::vector<EncodedFrame> subFrames, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
     , m_frames(std::move(frames))
+    , m_subFrames(std::move(subFrames))
     , m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &CameraSimulator::OnNewConnection);

@@ -1,7 +1,8 @@
 #pragma once
 // A hi3510 IP camera on loopback: answers the CGI requests of the camera
 // client, logs pan/tilt/zoom requests on stdout and plays the encoded test
-// pattern on the live stream request.
+// pattern on the live stream request: its main stream (11), or its
+// sub-stream (12), which may be a loop of a smaller picture.
 #include "PatternStream.h"
 
 #include <QByteArray>
@@ -55,9 +56,10 @@ class CameraSimulator : public QObject
 {
     Q_OBJECT
 public:
-    // `frames` is the loop played on every live stream.
+    // `frames` is the loop played on every live stream; `subFrames`, when
+    // not empty, the loop of the sub-stream.
     CameraSimulator(SimulatorOptions options, std::vector<EncodedFrame> frames,
-                    QObject *parent = nullptr);
+                    std::vector<EncodedFrame> subFrames = {}, QObject *parent = nullptr);
 
     bool Listen(const QHostAddress &address, quint16 port);
     quint16 Port() const;
@@ -77,6 +79,7 @@ private:
 
     SimulatorOptions m_options;
     std::vector<EncodedFrame> m_frames;
+    std::vector<EncodedFrame> m_subFrames;
     QTcpServer *m_server;
     std::function<void(const QString &)> m_log;
     int m_connections = 0;

@@ -110,7 +110,7 @@ std::vector<EncodedFrame> EncodePatternLoop(const PatternStreamOptions &options,
         picture.v = frame->data[2];
         picture.yStride = frame->linesize[0];
         picture.chromaStride = frame->linesize[1];
-        RenderPattern(picture, index, options.loopLength, options.sensorNoise);
+        RenderPattern(picture, index, options.loopLength, options.sensorNoise, options.look);
         frame->pts = index;
         // The loop must start over on a key frame.
         frame->pict_type = index % options.keyInterval == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;

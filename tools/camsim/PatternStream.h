@@ -1,6 +1,8 @@
 #pragma once
 // A loop of H.264 frames (Annex B byte stream, one access unit per frame)
 // of the moving test pattern, encoded once with FFmpeg's H.264 encoder.
+#include "TestPattern.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -27,6 +29,7 @@ struct PatternStreamOptions
     const char *preset = "ultrafast";
     int64_t bitRate = 0; // 0: constant quality
     int sensorNoise = 0;
+    PatternLook look; // which scene, which name, upright or turned
 };
 
 // Encodes the loop. Returns an empty list and sets `error` when no H.264

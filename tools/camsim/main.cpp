@@ -39,6 +39,19 @@ int main(int argc, char **argv)
     const QCommandLineOption size(QStringLiteral("size"),
                                   QStringLiteral("Picture size, 1280x720 or 640x360 (default 1280x720)."),
                                   QStringLiteral("WxH"), QStringLiteral("1280x720"));
+    const QCommandLineOption subSize(QStringLiteral("sub-size"),
+                                     QStringLiteral("Picture size of the sub-stream (12); default: as --size."),
+                                     QStringLiteral("WxH"));
+    const QCommandLineOption name(QStringLiteral("name"),
+                                  QStringLiteral("Name the camera writes into its picture (letters, digits, "
+                                                 "- . : ' /)."),
+                                  QStringLiteral("text"));
+    const QCommandLineOption scene(QStringLiteral("scene"),
+                                   QStringLiteral("Which scene the camera films, 0 to 3: the order of the bars, the "
+                                                  "tint below them and the way the square goes (default 0)."),
+                                   QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption turned(QStringLiteral("turned"),
+                                    QStringLiteral("Film upside down, as a camera hung from the ceiling."));
     const QCommandLineOption fps(QStringLiteral("fps"), QStringLiteral("Frames per second (default 25)."),
                                  QStringLiteral("n"), QStringLiteral("25"));
     const QCommandLineOption hostile(QStringLiteral("hostile"),
@@ -58,18 +71,22 @@ int main(int argc, char **argv)
         QStringLiteral("hostile-frames"),
         QStringLiteral("A misbehaving stream plays the pattern after N frame periods; 0: never (default)."),
         QStringLiteral("n"), QStringLiteral("0"));
-    parser.addOptions({port, user, password, ftpUser, unsupported, garbage, size, fps, hostile, hostileConnections,
-                       hostileFrames});
+    parser.addOptions({port, user, password, ftpUser, unsupported, garbage, size, subSize, name, scene, turned, fps,
+                       hostile, hostileConnections, hostileFrames});
     parser.process(app);
 
-    const QRegularExpressionMatch sizeMatch =
-        QRegularExpression(QStringLiteral("^(\\d{2,4})x(\\d{2,4})$")).match(parser.value(size));
-    bool portOk = false, fpsOk = false;
+    const QRegularExpression sizeForm(QStringLiteral("^(\\d{2,4})x(\\d{2,4})$"));
+    const QRegularExpressionMatch sizeMatch = sizeForm.match(parser.value(size));
+    const QRegularExpressionMatch subSizeMatch =
+        sizeForm.match(parser.isSet(subSize) ? parser.value(subSize) : parser.value(size));
+    bool portOk = false, fpsOk = false, sceneOk = false;
     const uint portNumber = parser.value(port).toUInt(&portOk);
     options.frameRate = parser.value(fps).toInt(&fpsOk);
-    if (!sizeMatch.hasMatch() || !portOk || portNumber > 65535 || !fpsOk || options.frameRate < 1
-        || options.frameRate > 100) {
-        std::fprintf(stderr, "camsim: bad --size, --port or --fps\n");
+    const int sceneNumber = parser.value(scene).toInt(&sceneOk);
+    if (!sizeMatch.hasMatch() || !subSizeMatch.hasMatch() || !portOk || portNumber > 65535 || !fpsOk
+        || options.frameRate < 1 || options.frameRate > 100 || !sceneOk || sceneNumber < 0
+        || sceneNumber >= camsim::kSceneCount) {
+        std::fprintf(stderr, "camsim: bad --size, --sub-size, --port, --fps or --scene\n");
         return 2;
     }
     options.user = parser.value(user);
@@ -90,14 +107,26 @@ int main(int argc, char **argv)
     camsim::PatternStreamOptions streamOptions;
     streamOptions.size = QSize(sizeMatch.captured(1).toInt(), sizeMatch.captured(2).toInt());
     streamOptions.frameRate = options.frameRate;
+    streamOptions.look.scene = sceneNumber;
+    streamOptions.look.name = parser.value(name).toLatin1();
+    streamOptions.look.turned = parser.isSet(turned);
     QString error;
     std::vector<camsim::EncodedFrame> frames = camsim::EncodePatternLoop(streamOptions, &error);
+    std::vector<camsim::EncodedFrame> subFrames;
+    const QSize subPicture(subSizeMatch.captured(1).toInt(), subSizeMatch.captured(2).toInt());
+    if (!frames.empty() && subPicture != streamOptions.size) {
+        camsim::PatternStreamOptions subOptions = streamOptions;
+        subOptions.size = subPicture;
+        subFrames = camsim::EncodePatternLoop(subOptions, &error);
+        if (subFrames.empty())
+            frames.clear();
+    }
     if (frames.empty()) {
         std::fprintf(stderr, "camsim: %s\n", qPrintable(error));
         return 1;
     }
 
-    camsim::CameraSimulator camera(options, std::move(frames));
+    camsim::CameraSimulator camera(options, std::move(frames), std::move(subFrames));
     if (!camera.Listen(QHostAddress::LocalHost, quint16(portNumber))) {
         std::fprintf(stderr, "camsim: %s\n", qPrintable(camera.ErrorString()));
         return 1;
