@@ -98,7 +98,7 @@ void Bridge::brokerConnected()
     const TopicLayout &topics = m_discovery.topics();
     qCInfo(lcBridge) << "connected to the broker; publishing the house";
     m_broker.publish(topics.bridgeStatus(), kOnline, true, kQos);
-    publishLinkStatus();
+    publishLinkStatus(true);
     m_broker.subscribe(topics.commandFilter(), kQos);
     m_broker.subscribe(topics.remoteKeyFilter(), kQos);
     m_broker.subscribe(topics.homeAssistantStatus(), kQos);
@@ -112,7 +112,8 @@ void Bridge::handleMessage(const QByteArray &topic, const QByteArray &payload)
         return;
     if (std::holds_alternative<command::RepublishAll>(command)) {
         qCInfo(lcBridge) << "Home Assistant is online; publishing the house again";
-        publishLinkStatus();
+        m_broker.publish(m_discovery.topics().bridgeStatus(), kOnline, true, kQos);
+        publishLinkStatus(true);
         m_publisher->republishAll();
         emit commandHandled(CommandDecoder::describe(command), {});
         return;
@@ -137,10 +138,14 @@ void Bridge::handleMessage(const QByteArray &topic, const QByteArray &payload)
 
 // ---- the login ----------------------------------------------------------------------------
 
-void Bridge::publishLinkStatus()
+void Bridge::publishLinkStatus(bool again)
 {
-    m_broker.publish(m_discovery.topics().linkStatus(), m_link.loginState().isLoggedIn() ? kOnline : kOffline,
-                     true, kQos);
+    const bool online = m_link.loginState().isLoggedIn();
+    // Connecting, logging in and lost are all "offline": said once.
+    if (!again && m_linkPublished && *m_linkPublished == online)
+        return;
+    if (m_broker.publish(m_discovery.topics().linkStatus(), online ? kOnline : kOffline, true, kQos))
+        m_linkPublished = online;
 }
 
 void Bridge::loginStateChanged(LoginState::State state)

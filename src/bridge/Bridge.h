@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class CClient;
 
@@ -83,7 +84,8 @@ signals:
 private:
     void brokerConnected();
     void loginStateChanged(home::LoginState::State state);
-    void publishLinkStatus();
+    // `again`: also when the broker had it already.
+    void publishLinkStatus(bool again = false);
     void followHouse();
     void tableNews();
     void zoneChanged(int zoneId);
@@ -110,6 +112,7 @@ private:
     QTimer m_heartbeatTimer;
     QTimer m_logTimer;
     QTimer m_pendingTimers[2];
+    std::optional<bool> m_linkPublished;
     bool m_loading = false;
     bool m_awaitingLogHead = false;
     // Play lists asked for since the login (one bit each).

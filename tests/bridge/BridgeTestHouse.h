@@ -11,6 +11,24 @@
 #include <QMap>
 #include <QString>
 
+#include <ostream>
+
+// Topics and payloads read as text in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    const QByteArray shown = bytes.size() > 160 ? bytes.left(160) + "..." : bytes;
+    *os << '"';
+    for (const char c : shown) {
+        if (c >= 0x20 && c < 0x7f)
+            *os << c;
+        else
+            *os << "\\x" << "0123456789abcdef"[(c >> 4) & 0xf] << "0123456789abcdef"[c & 0xf];
+    }
+    *os << '"';
+}
+QT_END_NAMESPACE
+
 namespace bridgetest {
 
 inline home::Device device(home::DeviceCategory category, int room, const QString &name, int kind = 0)
