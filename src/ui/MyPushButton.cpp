@@ -183,6 +183,7 @@ const QPixmap *MyPushButton::shownPicture()
 
 void MyPushButton::paintEvent(QPaintEvent *)
 {
+    home::ui::clearWideVectorHalves();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

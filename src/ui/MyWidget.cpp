@@ -301,6 +301,7 @@ void MyWidget::ExcuteComboxChange(int index)
 
 void MyWidget::paintEvent(QPaintEvent *)
 {
+    home::ui::clearWideVectorHalves();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     home::ui::drawSkinBackgrounds(painter, m_backgrounds);

@@ -6,6 +6,11 @@
 #include <QImageReader>
 #include <QPixmapCache>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define HOME_WIDE_VECTORS 1
+#endif
+
 namespace home::ui {
 
 namespace {
@@ -25,6 +30,13 @@ QString versionKey(const QFileInfo &info)
         .arg(info.lastModified().toMSecsSinceEpoch())
         .arg(info.size());
 }
+
+#ifdef HOME_WIDE_VECTORS
+__attribute__((target("avx"))) void zeroUpperHalves()
+{
+    _mm256_zeroupper();
+}
+#endif
 
 } // namespace
 
@@ -73,6 +85,18 @@ QSize pictureSize(const QString &path)
     size = size.expandedTo(QSize(0, 0));
     known.insert(key, size);
     return size;
+}
+
+void clearWideVectorHalves()
+{
+#ifdef HOME_WIDE_VECTORS
+    static const bool hasHalves = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx") != 0;
+    }();
+    if (hasHalves)
+        zeroUpperHalves();
+#endif
 }
 
 } // namespace home::ui

@@ -27,4 +27,13 @@ QPixmap readPicture(const QString &path);
 // unreadable. For the GUI thread, as readPicture.
 QSize pictureSize(const QString &path);
 
+// Called before pictures are drawn or scaled. The toolkit hashes long
+// strings (the rules of style sheets, property names) with 256-bit vector
+// instructions and leaves the upper halves of those registers in use; its
+// picture scaling and blending, built for the 128-bit ones, then run several
+// times slower on processors that keep the halves apart until they are
+// cleared. Clears them on processors that have them, and costs nothing
+// elsewhere.
+void clearWideVectorHalves();
+
 } // namespace home::ui

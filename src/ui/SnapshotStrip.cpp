@@ -1,7 +1,9 @@
 #include "SnapshotStrip.h"
 
 #include "Controls.h"
+#include "Pictures.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -10,8 +12,33 @@ namespace home::ui {
 
 namespace {
 
+// A picture label scales its picture to its own size as it paints: the
+// vector registers are made ready for that first.
+class ScaledPicturePaint : public QObject
+{
+public:
+    static constexpr char Name[] = "scaledpicturepaint";
+
+    explicit ScaledPicturePaint(QLabel *label)
+        : QObject(label)
+    {
+        setObjectName(QLatin1String(Name));
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            clearWideVectorHalves();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void preparePictureLabel(QLabel *label)
 {
+    if (!label->findChild<QObject *>(QLatin1String(ScaledPicturePaint::Name), Qt::FindDirectChildrenOnly))
+        new ScaledPicturePaint(label);
     label->setAlignment(Qt::AlignCenter);
     label->setScaledContents(true);
     // A note in place of a picture ("No picture") breaks onto two lines on
