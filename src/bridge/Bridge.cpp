@@ -47,6 +47,8 @@ Bridge::Bridge(CClient &link, BrokerLink &broker, Options options, OperatorCodeC
     , m_runner(link, m_states, m_codes, {m_options.discovery.armNeedsCode})
     , m_decoder(m_discovery.topics(), link.mirror())
 {
+    // Nothing of the house is published before it has been loaded.
+    m_publisher->hold();
     m_settleTimer.setSingleShot(true);
     m_settleTimer.setInterval(m_options.settleMs);
     connect(&m_settleTimer, &QTimer::timeout, this, &Bridge::houseSettled);
@@ -96,7 +98,7 @@ void Bridge::stop()
 void Bridge::brokerConnected()
 {
     const TopicLayout &topics = m_discovery.topics();
-    qCInfo(lcBridge) << "connected to the broker; publishing the house";
+    qCInfo(lcBridge) << "connected to the broker";
     m_broker.publish(topics.bridgeStatus(), kOnline, true, kQos);
     publishLinkStatus(true);
     m_broker.subscribe(topics.commandFilter(), kQos);
@@ -163,17 +165,17 @@ void Bridge::loginStateChanged(LoginState::State state)
         break;
     case LoginState::State::Refused:
         qCWarning(lcBridge) << "the home server refused the login:" << m_link.loginState().refusal();
+        m_loading = false;
+        m_settleTimer.stop();
         emit loginRefused(m_link.loginState().refusal());
         break;
-    case LoginState::State::Disconnected:
-        if (m_loading) {
-            // Lost while loading: what came is published, nothing is removed.
-            m_loading = false;
-            m_settleTimer.stop();
-            m_publisher->release();
-        }
-        break;
     default:
+        // Not signed in: the tables are empty or partial, which says nothing
+        // of the house. What was published stays, unavailable, until the
+        // house has been loaded again.
+        m_loading = false;
+        m_settleTimer.stop();
+        m_publisher->hold();
         break;
     }
 }

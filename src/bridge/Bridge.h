@@ -6,10 +6,12 @@
 // into commands for the server (CommandDecoder, CommandRunner).
 //
 // The link signs in and reconnects by itself; the bridge keeps its heartbeat.
-// After each login the server's tables are emptied and sent again: the bridge
-// holds its publications until they have come back (no table news for a
-// while), then sends what changed and removes what did not come back. A
-// broker (re)connection and Home Assistant's birth send everything again.
+// While it is not signed in, the entities stay as published, unavailable
+// (<base>/link offline). After each login the server's tables are emptied and
+// sent again: the bridge holds its publications until they have come back (no
+// table news for a while), then sends what changed and removes what did not
+// come back. A broker (re)connection and Home Assistant's birth send
+// everything again.
 #include "bridge/BrokerLink.h"
 #include "bridge/CommandDecoder.h"
 #include "bridge/CommandRunner.h"

@@ -99,10 +99,27 @@ void HousePublisher::publishEvent(const MqttMessage &message)
     send(message);
 }
 
+void HousePublisher::resendPublished()
+{
+    for (auto it = m_published.cbegin(); it != m_published.cend(); ++it) {
+        for (const MqttMessage &message : it.value().configs)
+            send(message);
+        for (const MqttMessage &message : it.value().states)
+            send(message);
+    }
+}
+
 void HousePublisher::process(bool force)
 {
-    if (m_held || !m_broker.isConnected())
+    if (!m_broker.isConnected())
         return;
+    if (m_held) {
+        // The house is not to be trusted now (not signed in, or loading):
+        // a broker that forgot gets back what it had.
+        if (force)
+            resendPublished();
+        return;
+    }
     m_flushTimer.stop();
     const QList<ThingRef> changed = std::exchange(m_dirtyOrder, {});
     m_dirty.clear();
@@ -161,7 +178,8 @@ bool HousePublisher::removeThing(const ThingRef &thing)
     const auto before = m_published.constFind(thing);
     if (before == m_published.cend())
         return false;
-    qCInfo(lcBridge) << "removing" << before->configs.size() << "entities of a thing the house no longer has";
+    for (const MqttMessage &config : before->configs)
+        qCInfo(lcBridge) << "removing" << config.topic << "- the house no longer has it";
     // The retained states first, so that an entity made again later does
     // not come back with the state of this one.
     for (const MqttMessage &message : before->states)

@@ -9,6 +9,8 @@
 // a burst of the server's news (a table arriving) costs one pass. While the
 // publisher is held (the house loading after a login), changes wait, so that
 // a table that is emptied and filled again sends only what really changed.
+// It is held too while the bridge is not signed in: the server's tables are
+// empty then, which says nothing about the house.
 #include "bridge/BrokerLink.h"
 #include "bridge/Discovery.h"
 
@@ -40,7 +42,8 @@ public:
 
     // Publishes what changed now (nothing while held or without the broker).
     void flush();
-    // Everything the broker should hold, sent again whether or not it changed.
+    // Everything the broker should hold, sent again whether or not it changed
+    // (while held: what was published before).
     void republishAll();
     // The entities of things the house does not hold any more are removed
     // (after the house was loaded again: what did not come back is gone).
@@ -58,6 +61,7 @@ signals:
 
 private:
     void process(bool force);
+    void resendPublished();
     bool publishThing(const ThingRef &thing, const ThingMessages &now, bool force);
     bool removeThing(const ThingRef &thing);
     bool send(const MqttMessage &message);

@@ -125,18 +125,20 @@ const QList<QByteArray> kHouse = {
 TEST(BridgeFollow, TheBrokerLearnsTheBridgeTheLinkAndTheHouse)
 {
     BridgeFixture f;
-    // Up, but not signed in yet; listening for commands and Home Assistant.
+    // Up, but not signed in yet; listening for commands and Home Assistant,
+    // and nothing of a house it does not know yet.
     EXPECT_EQ(f.broker.retained.value("zemra/status"), QByteArray("online"));
     EXPECT_EQ(f.broker.retained.value("zemra/link"), QByteArray("offline"));
     EXPECT_EQ(f.broker.subscriptions,
               (QList<QByteArray>{"zemra/+/+/set", "zemra/+/+/remote", "homeassistant/status"}));
-    EXPECT_TRUE(f.broker.retained.contains("homeassistant/alarm_control_panel/zemra/alarm_indoor/config"));
+    EXPECT_EQ(f.broker.retained.size(), 2);
 
     f.signInWithHouse(kHouse);
     EXPECT_TRUE(f.waitForRetained("zemra/link", "online"));
     EXPECT_TRUE(f.waitForRetained("homeassistant/light/zemra/light_0/config"));
     EXPECT_TRUE(f.waitForRetained("homeassistant/switch/zemra/appliance_1/config"));
     EXPECT_TRUE(f.waitForRetained("homeassistant/binary_sensor/zemra/zone_1/config"));
+    EXPECT_TRUE(f.broker.retained.contains("homeassistant/alarm_control_panel/zemra/alarm_indoor/config"));
     EXPECT_EQ(f.broker.retained.value("zemra/zone/1/state"), QByteArray("OFF"));
     EXPECT_EQ(f.broker.retained.value("zemra/alarm/outdoor/state"), QByteArray("disarmed"));
     // The room's name was in before the devices' configs went out.
@@ -313,6 +315,20 @@ TEST(BridgeFollow, AfterTheServerCameBackOnlyWhatChangedIsPublished)
     EXPECT_EQ(topics, (QList<QByteArray>{"zemra/link", "homeassistant/switch/zemra/appliance_1/config",
                                          "homeassistant/light/zemra/light_1/config"}));
     EXPECT_FALSE(f.broker.retained.contains("homeassistant/light/zemra/light_1/config"));
+}
+
+TEST(BridgeFollow, ALostLinkRemovesNothingThatWaitedToBePublished)
+{
+    BridgeFixture f;
+    f.signInWithHouse(kHouse);
+    f.settle();
+    // A command's new state waits for the next turn of the event loop; the
+    // link goes before it, and the tables with it.
+    f.broker.deliver("zemra/light/0/set", "ON");
+    f.link().DropConnection();
+    f.settle();
+    EXPECT_TRUE(f.broker.retained.contains("homeassistant/light/zemra/light_0/config"));
+    EXPECT_EQ(f.broker.retained.value("zemra/link"), QByteArray("offline"));
 }
 
 TEST(BridgeFollow, TheServerRefusingTheLoginIsTold)
