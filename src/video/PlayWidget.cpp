@@ -59,7 +59,7 @@ bool CPlayWidget::Setup(int frameRate, int slotCount)
     m_frameRate = std::max(frameRate, 1);
     m_pictureWidth = SetupPictureWidth;
     m_pictureHeight = SetupPictureHeight;
-    m_slotCount = std::clamp(slotCount, 1, MaxSlotCount);
+    m_slotCount = std::clamp(slotCount, 1, m_slotLimit);
     m_queued = 0;
     m_writeIndex = 0;
     m_readIndex = 0;
@@ -71,6 +71,59 @@ bool CPlayWidget::Setup(int frameRate, int slotCount)
     m_frameTimer.start(1000 / m_frameRate);
     m_initialised = true;
     return true;
+}
+
+void CPlayWidget::SetSlotLimit(int count)
+{
+    m_slotLimit = std::clamp(count, 1, MaxSlotCount);
+}
+
+int CPlayWidget::StreamFor(int qualityChoice) const
+{
+    return m_subStreamOnly ? 0 : qualityChoice;
+}
+
+void CPlayWidget::ShowStill(const QImage &picture)
+{
+    if (picture.isNull())
+        m_currentPicture.reset();
+    else
+        m_currentPicture = std::make_unique<QImage>(picture.copy());
+    m_currentIsStill = !picture.isNull();
+    m_currentTurned = false;
+    update();
+}
+
+QImage CPlayWidget::ShownPicture() const
+{
+    if (!m_currentPicture)
+        return {};
+    const qreal ratio = devicePixelRatioF();
+    QImage shown(QSize(qRound(width() * ratio), qRound(height() * ratio)), QImage::Format_RGB32);
+    if (shown.isNull())
+        return {};
+    shown.setDevicePixelRatio(ratio);
+    QPainter painter(&shown);
+    paintPicture(painter, rect());
+    painter.end();
+    shown.setDevicePixelRatio(1.0);
+    return shown;
+}
+
+void CPlayWidget::SetNote(const QString &note)
+{
+    if (note == m_note)
+        return;
+    m_note = note;
+    update();
+}
+
+void CPlayWidget::SetShowsAddress(bool shows)
+{
+    if (shows == m_showsAddress)
+        return;
+    m_showsAddress = shows;
+    update();
 }
 
 void CPlayWidget::AlignedFree::operator()(std::uint16_t *pixels) const
@@ -147,7 +200,15 @@ CH264Decoder::Fit CPlayWidget::Fit() const
 void CPlayWidget::ShowTip(const QString &text)
 {
     m_statusLabel->setText(text);
-    m_statusLabel->show();
+    if (m_showsTips)
+        m_statusLabel->show();
+}
+
+void CPlayWidget::SetShowsTips(bool shows)
+{
+    m_showsTips = shows;
+    if (!shows)
+        m_statusLabel->hide();
 }
 
 void CPlayWidget::HideTip()
@@ -172,11 +233,13 @@ void CPlayWidget::SetCameraState(CameraState state)
     m_cameraState = state;
     if (shown || showsState())
         update();
+    emit cameraStateChanged(state);
 }
 
 bool CPlayWidget::showsState() const
 {
-    return m_cameraState == CameraState::Connecting || m_cameraState == CameraState::Unreachable;
+    return m_cameraState == CameraState::Connecting || m_cameraState == CameraState::Unreachable
+           || !m_note.isEmpty();
 }
 
 QString CPlayWidget::StateText() const
@@ -186,9 +249,11 @@ QString CPlayWidget::StateText() const
         text = tr("Connecting...");
     else if (m_cameraState == CameraState::Unreachable)
         text = tr("Camera unreachable");
+    else if (!m_note.isEmpty())
+        return m_note;
     else
         return {};
-    if (!m_cameraAddress.isEmpty())
+    if (m_showsAddress && !m_cameraAddress.isEmpty())
         text += QLatin1Char('\n') + m_cameraAddress;
     return text;
 }
@@ -298,6 +363,8 @@ void CPlayWidget::onTimeOut()
             reinterpret_cast<const uchar *>(m_displayBuffer.get()), picture.width, picture.height,
             picture.width * pixelBytes, picture.rgb32 ? QImage::Format_RGB32 : QImage::Format_RGB16);
         m_currentTurned = picture.turn;
+        m_currentIsStill = false;
+        ++m_picturesShown;
     }
     if (m_lastAcquired == m_readIndex)
         m_lastAcquired = -1;
@@ -389,7 +456,7 @@ void CPlayWidget::paintPicture(QPainter &painter, const QRect &area) const
         painter.fillRect(area, palette().brush(QPalette::Window));
         return;
     }
-    const bool turn = m_reverse != m_currentTurned;
+    const bool turn = !m_currentIsStill && m_reverse != m_currentTurned;
     const qreal ratio = devicePixelRatioF();
     if (!turn && m_currentPicture->size() == QSize(qRound(width() * ratio), qRound(height() * ratio))) {
         // Fitted to the view already: one pixel for each pixel of the view.
@@ -412,7 +479,12 @@ void CPlayWidget::Release()
         return;
     m_initialised = false;
     m_frameTimer.stop();
-    m_currentPicture.reset();
+    // The picture on screen lives in the display buffer, which goes: a held
+    // picture is copied out of it first.
+    if (m_holdLastPicture && m_currentPicture)
+        m_currentPicture = std::make_unique<QImage>(m_currentPicture->copy());
+    else
+        m_currentPicture.reset();
     m_queued = 0;
     m_writeIndex = 0;
     m_readIndex = 0;

@@ -12,6 +12,12 @@
 // unreachable" over the camera's address. It is the link's video surface:
 // the camera window hands it to the link as the place a camera's pictures
 // go, and the link names the camera on it.
+//
+// A view may keep its last picture when its camera stops (the camera view
+// does, so that switching between streams never shows black), be given a
+// still picture to show until the next one comes, ask for the camera's
+// sub-stream whatever the quality choice (a cell of the camera wall), and
+// draw a note of its window's ("No signal") in its middle.
 #include "CameraState.h"
 #include "H264Decoder.h"
 #include "link/CameraClient.h"
@@ -41,6 +47,11 @@ public:
 
     explicit CPlayWidget(QWidget *parent = nullptr);
     ~CPlayWidget() override;
+
+    // Slots of the ring at most, whatever Setup asks (1 to MaxSlotCount):
+    // a small view that shows many cameras at once keeps less memory.
+    void SetSlotLimit(int count);
+    int SlotLimit() const { return m_slotLimit; }
 
     // Allocates the ring and starts the frame timer (1000 / frameRate ms).
     // Does nothing when already set up. The slot count is capped at 30; a
@@ -76,6 +87,33 @@ public:
 
     void ShowTip(const QString &text);
     void HideTip();
+    // On by default. Off, the camera client's handshake texts are kept
+    // (StatusLabel) but not shown: a view too small for them.
+    void SetShowsTips(bool shows);
+
+    // Off by default: Release shows black. On, the picture on screen stays
+    // after Release, until a new picture comes, ShowStill or ClearPicture.
+    void SetHoldLastPicture(bool hold) { m_holdLastPicture = hold; }
+    bool HoldsLastPicture() const { return m_holdLastPicture; }
+    // Shows `picture` (as it is to be seen: upright, any size, scaled when
+    // painted) until the next picture of a camera; a null picture shows black.
+    void ShowStill(const QImage &picture);
+    void ClearPicture() { ShowStill(QImage()); }
+    // What the view shows of its picture, at the view's size in device
+    // pixels and turned as painted; null without a picture.
+    QImage ShownPicture() const;
+
+    // On, a camera plays its sub-stream here whatever the quality choice.
+    void SetSubStreamOnly(bool on) { m_subStreamOnly = on; }
+    bool SubStreamOnly() const { return m_subStreamOnly; }
+    int StreamFor(int qualityChoice) const override;
+
+    // A line of the window's (already translated) drawn where the camera's
+    // state would be while no state is drawn, over the picture; empty: none.
+    void SetNote(const QString &note);
+    QString Note() const { return m_note; }
+    // On by default: the camera's address goes under the state's text.
+    void SetShowsAddress(bool shows);
 
     // The camera's address as the house names it ("192.168.1.65:80"),
     // shown under the state's text; kept until another camera is named.
@@ -109,11 +147,17 @@ public:
     bool CurrentPictureTurned() const { return m_currentTurned; }
     // Pictures handed in by SetPictureSize while a slot was queued for them.
     std::uint64_t PicturesReceived() const { return m_picturesReceived; }
+    // Pictures of a camera the frame timer put on screen.
+    std::uint64_t PicturesShown() const { return m_picturesShown; }
     // Pictures the frame timer copied straight into the window's backing
     // store, without a paint event (see copyToBackingStore).
     std::uint64_t DirectPaints() const { return m_directPaints; }
     QLabel *StatusLabel() const { return m_statusLabel; }
     const QTimer &FrameTimer() const { return m_frameTimer; }
+
+signals:
+    // SetCameraState changed the state.
+    void cameraStateChanged(CameraState state);
 
 public slots:
     // Shows the oldest queued picture, if any.
@@ -173,7 +217,16 @@ private:
     std::array<CH264Decoder::Fit, MaxSlotCount> m_slotPictures{};
     bool m_fitPictures = true;
     bool m_currentTurned = false;
+    // The picture on screen is a still: drawn as it is, never turned.
+    bool m_currentIsStill = false;
+    bool m_holdLastPicture = false;
+    bool m_subStreamOnly = false;
+    bool m_showsAddress = true;
+    bool m_showsTips = true;
+    int m_slotLimit = MaxSlotCount;
+    QString m_note;
     std::uint64_t m_picturesReceived = 0;
+    std::uint64_t m_picturesShown = 0;
     std::uint64_t m_directPaints = 0;
     std::unique_ptr<QImage> m_currentPicture;
     PixelBuffer m_displayBuffer;

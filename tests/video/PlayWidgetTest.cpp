@@ -125,6 +125,115 @@ TEST(PlayWidgetLifecycle, ReleaseEmptiesTheViewAndSetupRebuildsIt)
     EXPECT_EQ(shownFrame(view), 8);
 }
 
+// ---- Keeping the last picture --------------------------------------------------------
+
+// Each way a picture on screen can end, with the view holding its last
+// picture or not.
+struct HoldCase
+{
+    const char *name;
+    bool hold;
+    void (*end)(CPlayWidget &view);
+    int shownAfter; // frame number on screen after `end`, 0 for none
+};
+
+void PrintTo(const HoldCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PlayWidgetHold : public ::testing::TestWithParam<HoldCase>
+{
+};
+
+TEST_P(PlayWidgetHold, TheLastPictureStaysOnlyWhileHeld)
+{
+    const HoldCase &c = GetParam();
+    CPlayWidget view;
+    view.SetHoldLastPicture(c.hold);
+    ASSERT_TRUE(view.Setup(25, 12));
+    view.SetPictureSize(2, 2);
+    writeFrame(view, 7);
+    view.onTimeOut();
+    c.end(view);
+    EXPECT_EQ(shownFrame(view), c.shownAfter);
+    // A new start shows what stayed until its own first picture.
+    ASSERT_TRUE(view.Setup(25, 12));
+    view.onTimeOut();
+    EXPECT_EQ(shownFrame(view), c.shownAfter);
+    view.SetPictureSize(2, 2);
+    writeFrame(view, 9);
+    view.onTimeOut();
+    EXPECT_EQ(shownFrame(view), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, PlayWidgetHold,
+    ::testing::Values(HoldCase{"ReleaseShowsBlack", false, [](CPlayWidget &v) { v.Release(); }, 0},
+                      HoldCase{"ReleaseHeld", true, [](CPlayWidget &v) { v.Release(); }, 7},
+                      HoldCase{"ClearedWhileHeld", true,
+                               [](CPlayWidget &v) {
+                                   v.Release();
+                                   v.ClearPicture();
+                               },
+                               0}),
+    [](const ::testing::TestParamInfo<HoldCase> &info) { return std::string(info.param.name); });
+
+TEST(PlayWidgetStill, IsDrawnAsGivenUntilAPictureComesAndNeverTurned)
+{
+    CPlayWidget view;
+    view.resize(40, 20);
+    view.SetReverse(true); // a still is already as it is to be seen
+    QImage still(40, 20, QImage::Format_RGB32);
+    still.fill(Qt::black);
+    still.setPixelColor(0, 0, Qt::white); // top left
+    view.ShowStill(still);
+    const QImage shown = view.ShownPicture();
+    ASSERT_EQ(shown.size(), QSize(40, 20));
+    EXPECT_GT(qGray(shown.pixel(0, 0)), 100);
+    EXPECT_LT(qGray(shown.pixel(39, 19)), 30);
+    view.ClearPicture();
+    EXPECT_TRUE(view.ShownPicture().isNull());
+}
+
+TEST(PlayWidgetLimits, SlotLimitCapsTheRingAndSubStreamOnlyOverridesTheQuality)
+{
+    CPlayWidget view;
+    EXPECT_EQ(view.StreamFor(1), 1);
+    EXPECT_EQ(view.StreamFor(0), 0);
+    view.SetSubStreamOnly(true);
+    EXPECT_EQ(view.StreamFor(1), 0);
+    view.SetSlotLimit(3);
+    ASSERT_TRUE(view.Setup(25, 12));
+    EXPECT_EQ(view.SlotCount(), 3);
+}
+
+TEST(PlayWidgetNote, IsDrawnWhereTheStateWouldBeAndTheStateComesFirst)
+{
+    CPlayWidget view;
+    view.resize(320, 180);
+    view.SetCameraAddress(QStringLiteral("10.0.0.5:80"));
+    view.SetNote(QStringLiteral("No signal"));
+    EXPECT_EQ(view.StateText(), QStringLiteral("No signal"));
+    EXPECT_FALSE(view.StateRect().isEmpty());
+    view.SetCameraState(CameraState::Unreachable);
+    EXPECT_EQ(view.StateText(), QStringLiteral("Camera unreachable\n10.0.0.5:80"));
+    view.SetShowsAddress(false);
+    EXPECT_EQ(view.StateText(), QStringLiteral("Camera unreachable"));
+    view.SetCameraState(CameraState::Playing);
+    view.SetNote({});
+    EXPECT_TRUE(view.StateRect().isEmpty());
+}
+
+TEST(PlayWidgetTips, AViewWithoutTipsKeepsTheTextHidden)
+{
+    CPlayWidget view;
+    view.SetShowsTips(false);
+    view.ShowTip(QStringLiteral("Connected,Loging..."));
+    EXPECT_TRUE(view.StatusLabel()->isHidden());
+    EXPECT_EQ(view.StatusLabel()->text(), QStringLiteral("Connected,Loging..."));
+}
+
 // ---- The ring ---------------------------------------------------------------------------
 
 class PlayWidgetRing : public ::testing::Test

@@ -21,6 +21,11 @@ public:
     // the terminal's key and port ("192.168.1.65:80"). The surface shows it
     // while the camera cannot be reached.
     virtual void SetCameraAddress(const QString &address) { Q_UNUSED(address) }
+    // The stream a camera plays here, given the link's video quality choice
+    // (1 the main stream, anything else the sub-stream). The choice by
+    // default; a surface small on screen (a cell of the camera wall) asks
+    // for the sub-stream whatever the choice.
+    virtual int StreamFor(int qualityChoice) const { return qualityChoice; }
 };
 
 class CameraClient

@@ -46,6 +46,19 @@ void CameraRegistry::open(const QString &key, const TerminalRecord *terminal, co
         camera = made.get();
         m_clients.emplace(key, std::move(made));
     }
+    // One camera a surface: whatever played here before gives way.
+    if (view) {
+        for (auto it = m_playing.begin(); it != m_playing.end();) {
+            if (it->first != key && it->second == view) {
+                qCDebug(lcCamera) << "stop" << it->first << "for" << key;
+                if (CameraClient *other = client(it->first))
+                    other->StopVideo();
+                it = m_playing.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     camera->SetPort(static_cast<quint16>(terminal->port));
     camera->SetUser(terminal->user);
     camera->SetPassword(terminal->password);
@@ -53,13 +66,15 @@ void CameraRegistry::open(const QString &key, const TerminalRecord *terminal, co
     // host the client reaches it through.
     if (view)
         view->SetCameraAddress(cameraAddress(key, static_cast<quint16>(terminal->port)));
-    camera->StartVideo(streamSelector, view);
+    m_playing[key] = view;
+    camera->StartVideo(view ? view->StreamFor(streamSelector) : streamSelector, view);
     // After the start: the client hands the mounting on to the view it now plays into.
     camera->SetReverse(terminal->reverse != 0);
 }
 
 void CameraRegistry::stop(const QString &key)
 {
+    m_playing.erase(key);
     if (CameraClient *camera = client(key)) {
         qCDebug(lcCamera) << "stop" << key;
         camera->StopVideo();
@@ -77,6 +92,15 @@ void CameraRegistry::closeAll()
     for (auto &[key, camera] : m_clients)
         camera->StopVideo();
     m_clients.clear();
+    m_playing.clear();
+}
+
+std::vector<QString> CameraRegistry::playing() const
+{
+    std::vector<QString> keys;
+    for (const auto &[key, view] : m_playing)
+        keys.push_back(key);
+    return keys;
 }
 
 QString cameraAddress(const QString &key, quint16 port)

@@ -4,12 +4,19 @@
 // of its camera and kept until the link ends, so reopening a camera restarts
 // the same client; its host is chosen once, from the server address of that
 // first open.
+//
+// Any number of cameras play at once, each client with its own connections,
+// retry timer and decoder (the camera wall plays a page of them); which of
+// them play is the windows' choice. A surface shows one camera at a time:
+// opening a camera into a surface another camera plays into stops that one
+// first, so two clients never draw into one view.
 #include "link/CameraClient.h"
 
 #include <QString>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace home {
 
@@ -26,9 +33,11 @@ public:
     CameraRegistry &operator=(const CameraRegistry &) = delete;
 
     // Starts or restarts the client of camera `key` into `view`, with the
-    // port, login and mounting of `terminal`; `view` is told the camera's
-    // address (cameraAddress). Nothing happens when `terminal` is null or no
-    // IP camera, or when no client can be made.
+    // port, login and mounting of `terminal`, on the stream `view` asks for
+    // given `streamSelector` (VideoSurface::StreamFor); `view` is told the
+    // camera's address (cameraAddress). Another camera playing into `view`
+    // stops. Nothing happens when `terminal` is null or no IP camera, or
+    // when no client can be made.
     void open(const QString &key, const TerminalRecord *terminal, const QString &serverAddress,
               int streamSelector, VideoSurface *view);
     // Stops the client of `key`, if there is one; it stays for the next open.
@@ -41,10 +50,14 @@ public:
 
     // The client of `key`, nullptr before its first open.
     CameraClient *client(const QString &key) const;
+    // The cameras started and not stopped since, in key order.
+    std::vector<QString> playing() const;
 
 private:
     CameraClientFactory m_factory;
     std::map<QString, std::unique_ptr<CameraClient>> m_clients;
+    // The surface each playing camera plays into (null: none).
+    std::map<QString, VideoSurface *> m_playing;
 };
 
 // The camera's address as the house names it, "key:port", with the port

@@ -46,6 +46,14 @@ public:
                && m_port != 0;
     }
 
+    // Ends the camera at once: its connections close.
+    void Stop()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    qint64 ProcessId() const { return m_process.processId(); }
+
     quint16 Port() const { return m_port; }
     bool HasLine(const QString &line) const { return m_lines.contains(line); }
     const QStringList &Lines() const { return m_lines; }
