@@ -15,5 +15,25 @@
         <source>No IP camera</source>
         <translation>No IP camera</translation>
     </message>
+    <message>
+        <source>Camera wall</source>
+        <translation>Camera wall</translation>
+    </message>
+    <message>
+        <source>Single view</source>
+        <translation>Single view</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Page %1 / %2</source>
+        <translation>Page %1 / %2</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <translation>No signal</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,25 @@
         <source>No IP camera</source>
         <translation>Нет IP-камер</translation>
     </message>
+    <message>
+        <source>Camera wall</source>
+        <translation>Стена камер</translation>
+    </message>
+    <message>
+        <source>Single view</source>
+        <translation>Одна камера</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Обход</translation>
+    </message>
+    <message>
+        <source>Page %1 / %2</source>
+        <translation>Стр. %1 / %2</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <translation>Нет сигнала</translation>
+    </message>
 </context>
 </TS>

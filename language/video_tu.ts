@@ -15,5 +15,25 @@
         <source>No IP camera</source>
         <translation>IP kamera yok</translation>
     </message>
+    <message>
+        <source>Camera wall</source>
+        <translation>Kamera duvarı</translation>
+    </message>
+    <message>
+        <source>Single view</source>
+        <translation>Tek kamera</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Tur</translation>
+    </message>
+    <message>
+        <source>Page %1 / %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <translation>Sinyal yok</translation>
+    </message>
 </context>
 </TS>

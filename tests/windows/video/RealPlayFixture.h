@@ -1,9 +1,11 @@
 #pragma once
 // A link of its own whose camera clients only record what they are asked,
-// a mirror with IP cameras, and the program folder as working directory so
-// the window finds its skin and pictures. Cameras are named cam1, cam2, ...
-// in the mirror's order; each line of the journal is "open camN",
-// "stop camN" or "ptz camN <code>".
+// a mirror with IP cameras, and a folder of the test's own as working
+// directory, with the program folder's skins, pictures and languages, so the
+// window finds them and keeps its settings there. Cameras are named cam1,
+// cam2, ... in the mirror's order; each line of the journal is "open camN",
+// "stop camN" or "ptz camN <code>"; `started` keeps the stream and the view
+// of each camera's last start.
 #include "QtPrinters.h"
 #include "TestCases.h"
 #include "WindowDriver.h"
@@ -15,6 +17,7 @@
 #include "video/RealPlay.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +27,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace realplaytest {
 
@@ -45,10 +49,11 @@ public:
     void SetPort(quint16 port) override { m_name = QStringLiteral("cam%1").arg(port - kFirstCameraPort + 1); }
     void SetUser(const QString &) override {}
     void SetPassword(const QString &) override {}
-    bool StartVideo(int, home::VideoSurface *view) override
+    bool StartVideo(int stream, home::VideoSurface *view) override
     {
         *m_journal << QStringLiteral("open ") + m_name;
         lastView = view;
+        lastStream = stream;
         return true;
     }
     void StopVideo() override { *m_journal << QStringLiteral("stop ") + m_name; }
@@ -60,6 +65,8 @@ public:
     void SetReverse(bool) override {}
 
     home::VideoSurface *lastView = nullptr;
+    int lastStream = -1;
+    const QString &name() const { return m_name; }
 
 private:
     QStringList *m_journal;
@@ -72,14 +79,21 @@ protected:
     RealPlayFixture()
         : m_previousDir(QDir::currentPath())
     {
-        QDir::setCurrent(QStringLiteral(HOME_PROGRAM_DIR));
+        const QDir program(QStringLiteral(HOME_PROGRAM_DIR));
+        for (const char *sub : {"skin", "image", "language"})
+            QFile::link(program.filePath(QLatin1String(sub)), m_folder.filePath(QLatin1String(sub)));
+        QDir::setCurrent(m_folder.path());
         home::ui::ClickSound::setSink([] {});
         home::LinkConfig config;
         config.programDirectory = m_scratch.path();
         config.settingsPath = m_scratch.filePath(QStringLiteral("set.txt"));
         config.pictureUdpPort = 0;
         config.replyAddress = QHostAddress(QHostAddress::LocalHost);
-        config.makeCameraClient = [this] { return std::make_unique<RecordingCamera>(&journal); };
+        config.makeCameraClient = [this] {
+            auto camera = std::make_unique<RecordingCamera>(&journal);
+            cameras.push_back(camera.get());
+            return camera;
+        };
         CClient::SetInstanceConfig(config);
         link = CClient::Instance();
     }
@@ -129,7 +143,19 @@ protected:
         return journal.mid(before);
     }
 
+    // The camera client of `name` ("cam3"), once made.
+    RecordingCamera *camera(const QString &name) const
+    {
+        for (RecordingCamera *c : cameras) {
+            if (c->name() == name)
+                return c;
+        }
+        return nullptr;
+    }
+    QString settingsPath() const { return m_folder.filePath(QStringLiteral("set.txt")); }
+
     QStringList journal;
+    std::vector<RecordingCamera *> cameras; // owned by the link
     CClient *link = nullptr;
     MyWidget mainWindow{nullptr, QStringLiteral("maindlg")};
     std::unique_ptr<CRealPlay> window;
@@ -137,6 +163,7 @@ protected:
 private:
     QString m_previousDir;
     QTemporaryDir m_scratch;
+    QTemporaryDir m_folder;
 };
 
 } // namespace realplaytest

@@ -258,6 +258,9 @@ struct LanguageTexts
     const char *name; // language file suffix
     const char *back;
     const char *title;
+    const char *wall;
+    const char *single;
+    const char *tour;
 };
 
 class CameraWindowTexts : public RealPlayFixture, public ::testing::WithParamInterface<LanguageTexts>
@@ -277,13 +280,16 @@ TEST_P(CameraWindowTexts, ComeFromTheLanguageFile)
     EXPECT_EQ(button("reback")->Text(), QString::fromUtf8(c.back));
     EXPECT_EQ(button("reback")->TextColor(), QColor(200, 200, 200));
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("title"))->text(), QString::fromUtf8(c.title));
+    EXPECT_EQ(button("wall")->Text(), QString::fromUtf8(c.wall));
+    EXPECT_EQ(button("single")->Text(), QString::fromUtf8(c.single));
+    EXPECT_EQ(button("tour")->Text(), QString::fromUtf8(c.tour));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CameraWindowTexts,
-                         ::testing::Values(LanguageTexts{"english", "Back", "Cameras"},
-                                           LanguageTexts{"zh", "返回", "摄像头"},
-                                           LanguageTexts{"russian", "Назад", "Камеры"},
-                                           LanguageTexts{"tu", "Geri", "Kameralar"}),
+                         ::testing::Values(LanguageTexts{"english", "Back", "Cameras", "Camera wall", "Single view", "Tour"},
+                                           LanguageTexts{"zh", "返回", "摄像头", "多画面", "单画面", "轮巡"},
+                                           LanguageTexts{"russian", "Назад", "Камеры", "Стена камер", "Одна камера", "Обход"},
+                                           LanguageTexts{"tu", "Geri", "Kameralar", "Kamera duvarı", "Tek kamera", "Tur"}),
                          [](const ::testing::TestParamInfo<LanguageTexts> &info) {
                              return std::string(info.param.name);
                          });
