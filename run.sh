@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the client (installing what is missing) and starts it from its program
 # folder, against the bundled demo home: the demo home server (homesim) with the
-# demo house and a camera simulator (camsim) for its IP camera.
+# demo house and a camera simulator (camsim) for each of its four IP cameras.
 #
 #   ./run.sh                      demo home on this machine
 #   ./run.sh --server HOST[:PORT] a real home server instead (no demo servers)
@@ -52,9 +52,21 @@ if [ -n "$server" ]; then
   set_key server port "$port"
   echo "Client pointed at $host (port ${port/#0/11000})."
 else
-  # The demo house's camera is 127.0.0.1:3000; camsim plays its moving picture.
-  "$build/bin/camsim" --port 3000 >/dev/null 2>&1 &
-  pids+=($!)
+  # The demo house's four IP cameras, each a camsim with its own scene and
+  # name, a 1280x720 main stream and a 640x360 sub-stream. The client reaches
+  # 127.0.0.1:3000 at its own address and the three on the house's network
+  # (192.168.1.65 to .67) through the server's address, at their ports.
+  while IFS='|' read -r cam_port cam_user cam_password cam_scene cam_name cam_extra; do
+    # shellcheck disable=SC2086
+    "$build/bin/camsim" --port "$cam_port" --user "$cam_user" --password "$cam_password" --scene "$cam_scene" \
+      --name "$cam_name" --size 1280x720 --sub-size 640x360 $cam_extra >/dev/null 2>&1 &
+    pids+=($!)
+  done <<'CAMERAS'
+3000|730412|730412|0|Living room|
+3001|admin|kitchen65|1|Kitchen|--turned
+3002|admin|garage66|2|Garage|
+3003|admin|nursery67|3|Children's room|
+CAMERAS
   log="$(mktemp)"
   "$build/bin/homesim" --port 0 --control-port 0 >"$log" 2>&1 &
   pids+=($!)
