@@ -20,6 +20,8 @@ PACKAGES=(
   # tests, benchmarks and the fuzzers
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils
+  # the MQTT client library of the bridge, and the broker its tests run against
+  libmosquitto-dev mosquitto mosquitto-clients
 )
 
 missing=()
