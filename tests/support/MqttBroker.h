@@ -42,6 +42,7 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -222,6 +223,8 @@ public:
             m_process.setProgram(program());
             m_process.setArguments({QStringLiteral("-c"), path(QStringLiteral("mosquitto.conf"))});
             m_process.setProcessChannelMode(QProcess::MergedChannels);
+            // A test that crashes takes its broker with it.
+            m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
             m_process.start();
             if (!m_process.waitForStarted(defaultWaitMs))
                 return fail(QStringLiteral("mosquitto does not start: %1").arg(m_process.errorString()));
