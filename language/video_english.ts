@@ -35,5 +35,9 @@
         <source>No signal</source>
         <translation>No signal</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
 </context>
 </TS>

@@ -35,5 +35,9 @@
         <source>No signal</source>
         <translation>Нет сигнала</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
 </context>
 </TS>

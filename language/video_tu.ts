@@ -35,5 +35,9 @@
         <source>No signal</source>
         <translation>Sinyal yok</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Bağlanıyor...</translation>
+    </message>
 </context>
 </TS>

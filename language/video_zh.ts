@@ -35,5 +35,9 @@
         <source>No signal</source>
         <translation>无信号</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
 </context>
 </TS>

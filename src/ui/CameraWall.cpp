@@ -69,6 +69,10 @@ public:
         m_captionHeight = captionHeight;
         setGeometry(rect);
         view->setGeometry(1, captionHeight, rect.width() - 2, rect.height() - captionHeight - 1);
+        // The view's own state texts, sized to the cell like the caption.
+        QFont stateFont = font();
+        stateFont.setPixelSize(std::max(10, captionHeight * 3 / 5));
+        view->setFont(stateFont);
         update();
     }
 
@@ -358,7 +362,11 @@ void CameraWall::tick()
         if (!cell->playing)
             continue;
         const std::uint64_t shown = cell->view->PicturesShown();
-        if (shown != cell->shownAtTick) {
+        const CameraState state = cell->view->ShownCameraState();
+        if (state == CameraState::Connecting || state == CameraState::Unreachable || state == CameraState::Stopped) {
+            // Silence counts from the camera's answer on, not while it is sought.
+            cell->quietTicks = 0;
+        } else if (shown != cell->shownAtTick) {
             cell->shownAtTick = shown;
             cell->quietTicks = 0;
             cell->time = now.isValid() ? now.toString(QStringLiteral("hh:mm:ss")) : QString();
@@ -373,7 +381,12 @@ void CameraWall::updateCell(int i)
 {
     Cell *cell = m_cells[i];
     const CellState state = cellState(i);
-    cell->view->SetNote(state == CellState::NoSignal ? m_texts.noSignal : QString());
+    // The handshake's own texts are not shown in a cell: an answered camera
+    // is still connecting until its first picture.
+    const bool answered = cell->view->ShownCameraState() == CameraState::LoggingIn;
+    cell->view->SetNote(state == CellState::NoSignal                 ? m_texts.noSignal
+                        : state == CellState::Connecting && answered ? m_texts.connecting
+                                                                     : QString());
     cell->update(cell->caption());
 }
 

@@ -68,10 +68,12 @@ public:
         std::function<void(const QString &key, CPlayWidget *view)> start;
         std::function<void(const QString &key)> stop;
     };
-    // The window's texts, translated. The views themselves say
-    // "Connecting..." and "Camera unreachable".
+    // The window's texts, translated: for a camera that answered and has
+    // sent no picture yet, and one whose pictures stopped. While the camera
+    // is sought, the view itself says "Connecting..." or "Camera unreachable".
     struct Texts
     {
+        QString connecting;
         QString noSignal;
     };
 

@@ -398,7 +398,7 @@ void CRealPlay::showWallPage()
 
 void CRealPlay::applyWallTexts()
 {
-    m_wall->setTexts({.noSignal = tr("No signal")});
+    m_wall->setTexts({.connecting = tr("Connecting..."), .noSignal = tr("No signal")});
 }
 
 void CRealPlay::changeEvent(QEvent *event)

@@ -329,6 +329,7 @@ TEST_F(CameraWallWindow, CellsAreNamedByTheirRoomsElseByTheirAddress)
 struct CellCase
 {
     const char *label;
+    int soughtTicks; // ticks while the client looked for its camera first
     CameraState clientSays;
     bool pictureCame; // a picture came before the quiet ticks
     int quietTicks;
@@ -352,6 +353,9 @@ TEST_P(CameraWallCell, SaysWhatItsCameraDoes)
     click("wall");
     wall().tickTimer().stop(); // the test gives the ticks
     CPlayWidget *view = wall().cellView(0);
+    view->SetCameraState(CameraState::Connecting);
+    for (int tick = 0; tick < c.soughtTicks; ++tick)
+        wall().tick();
     view->SetCameraState(c.clientSays);
     if (c.pictureCame) {
         pictureArrives(view);
@@ -361,7 +365,12 @@ TEST_P(CameraWallCell, SaysWhatItsCameraDoes)
         wall().tick();
 
     EXPECT_EQ(wall().cellState(0), c.expected);
-    EXPECT_EQ(view->Note(), c.expected == CellState::NoSignal ? QStringLiteral("No signal") : QString());
+    // What the view draws over the picture besides its own "Connecting..." and
+    // "Camera unreachable" while the camera is sought.
+    const bool answered = c.clientSays == CameraState::LoggingIn || c.clientSays == CameraState::Playing;
+    EXPECT_EQ(view->Note(), c.expected == CellState::NoSignal                 ? QStringLiteral("No signal")
+                            : c.expected == CellState::Connecting && answered ? QStringLiteral("Connecting...")
+                                                                              : QString());
     // The time of the last picture, once there was one.
     EXPECT_EQ(wall().cellTime(0).isEmpty(), !c.pictureCame);
     if (c.pictureCame)
@@ -372,15 +381,17 @@ constexpr int kQuiet = home::ui::CameraWall::kNoSignalTicks;
 
 INSTANTIATE_TEST_SUITE_P(
     States, CameraWallCell,
-    ::testing::Values(CellCase{"Connecting", CameraState::Connecting, false, kQuiet, CellState::Connecting},
-                      CellCase{"Unreachable", CameraState::Unreachable, false, kQuiet, CellState::Unreachable},
-                      CellCase{"AnsweredNoPictureYet", CameraState::LoggingIn, false, kQuiet - 1,
+    ::testing::Values(CellCase{"Connecting", 0, CameraState::Connecting, false, kQuiet, CellState::Connecting},
+                      CellCase{"Unreachable", 0, CameraState::Unreachable, false, kQuiet, CellState::Unreachable},
+                      CellCase{"AnsweredNoPictureYet", 0, CameraState::LoggingIn, false, kQuiet - 1,
                                CellState::Connecting},
-                      CellCase{"AnsweredNeverSentAPicture", CameraState::LoggingIn, false, kQuiet,
+                      CellCase{"AnsweredLateNoPictureYet", 3 * kQuiet, CameraState::LoggingIn, false, kQuiet - 1,
+                               CellState::Connecting},
+                      CellCase{"AnsweredNeverSentAPicture", 0, CameraState::LoggingIn, false, kQuiet,
                                CellState::NoSignal},
-                      CellCase{"Playing", CameraState::Playing, true, kQuiet - 1, CellState::Playing},
-                      CellCase{"PicturesStopped", CameraState::Playing, true, kQuiet, CellState::NoSignal},
-                      CellCase{"StoppedByAnotherView", CameraState::Stopped, false, 0, CellState::Idle}),
+                      CellCase{"Playing", 0, CameraState::Playing, true, kQuiet - 1, CellState::Playing},
+                      CellCase{"PicturesStopped", 0, CameraState::Playing, true, kQuiet, CellState::NoSignal},
+                      CellCase{"StoppedByAnotherView", 0, CameraState::Stopped, false, 0, CellState::Idle}),
     [](const ::testing::TestParamInfo<CellCase> &info) { return std::string(info.param.label); });
 
 TEST_F(CameraWallWindow, APictureAfterTheSilenceBringsTheSignalBack)
