@@ -6,7 +6,12 @@ namespace home::bridge {
 
 namespace {
 
-constexpr int kQos = 1;
+// The retained copy goes out at QoS 0: after every (re)connection all of it
+// is sent again, so nothing a broken connection loses stays lost, and the
+// broker does not hold a burst of the whole house to a few messages in
+// flight. Events are not sent again: they go at QoS 1.
+constexpr int kRetainedQos = 0;
+constexpr int kEventQos = 1;
 
 bool holdsTopic(const QList<MqttMessage> &messages, const QByteArray &topic)
 {
@@ -193,7 +198,7 @@ bool HousePublisher::removeThing(const ThingRef &thing)
 bool HousePublisher::send(const MqttMessage &message)
 {
     qCDebug(lcBridge) << "publish" << message.topic << message.payload.size() << "bytes";
-    return m_broker.publish(message.topic, message.payload, message.retain, kQos);
+    return m_broker.publish(message.topic, message.payload, message.retain, message.retain ? kRetainedQos : kEventQos);
 }
 
 } // namespace home::bridge
