@@ -68,6 +68,7 @@ public:
     const Discovery &discovery() const { return m_discovery; }
     HousePublisher &publisher() { return *m_publisher; }
     ObservedStates &states() { return m_states; }
+    const ObservedStates &states() const { return m_states; }
     // Whether the house is loading after a login (publications held).
     bool isLoading() const { return m_loading; }
 
