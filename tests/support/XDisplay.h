@@ -41,10 +41,15 @@ public:
         m_size = size;
         // The server picks a display number nobody uses and tells it on its
         // standard output: tests running side by side never share a display.
+        // It never resets: by default it starts over whenever its last client
+        // goes, and refuses connections meanwhile, which a program that
+        // starts itself again (full-screen mode) or a grab between two
+        // clients can run into.
         m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                                 QStringLiteral("-screen"), QStringLiteral("0"),
                                                 QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
-                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                QStringLiteral("-noreset")});
         if (!m_server.waitForStarted())
             return false;
         QByteArray number;
