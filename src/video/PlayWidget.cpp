@@ -16,6 +16,10 @@
 #include <cstring>
 #include <new>
 
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
+#endif
+
 namespace {
 constexpr int SetupPictureWidth = 1280;
 constexpr int SetupPictureHeight = 800;
@@ -128,17 +132,33 @@ void CPlayWidget::SetShowsAddress(bool shows)
 
 void CPlayWidget::AlignedFree::operator()(std::uint16_t *pixels) const
 {
+#ifdef Q_OS_UNIX
+    ::munmap(pixels, SlotBytes);
+#else
     ::operator delete[](pixels, std::align_val_t{SlotAlignment});
+#endif
 }
 
 CPlayWidget::PixelBuffer CPlayWidget::allocatePixels()
 {
+#ifdef Q_OS_UNIX
+    // Fresh pages of the system's, zeroed (a slot whose frame never decoded
+    // shows black rather than whatever the memory held) and page-aligned;
+    // only the pages pictures are written to become resident, so a small
+    // view, whose pictures are fitted to it, keeps little of its slots
+    // (nine cells of the camera wall would otherwise hold 2 MB a slot).
+    void *pages = ::mmap(nullptr, SlotBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    return PixelBuffer(static_cast<std::uint16_t *>(pages));
+#else
     auto *pixels = static_cast<std::uint16_t *>(::operator new[](SlotBytes, std::align_val_t{SlotAlignment}));
     // Zeroed, so that a slot whose frame never decoded shows black rather
     // than whatever the memory held; writing every page now also means no
     // frame pays for first touching its slot's pages.
     std::memset(pixels, 0, SlotBytes);
     return PixelBuffer(pixels);
+#endif
 }
 
 std::uint16_t *CPlayWidget::AcquireSlot()
