@@ -3,9 +3,9 @@
 //  - Startup: from the bridge's start to the broker holding every config and
 //    every state the bridge knows for the house (the count of both comes from
 //    the house the bridge mirrors). Split into the login until the tables are
-//    mirrored, and from there to the last message published; the second part
-//    includes the quiet time after which the loaded house counts as
-//    complete (2 s, as the program runs).
+//    mirrored, and from there to the last message published. The quiet time
+//    after which the loaded house counts as complete (2 s, as the program
+//    runs; only removals wait for it) is told apart as settled_ms.
 //  - Command/LightRoundTrip: from a client of the broker publishing a light's
 //    command to the light's new state coming back from the bridge (broker,
 //    bridge, the home server's link, broker again), alternately on and off;
@@ -191,13 +191,8 @@ void startup(benchmark::State &state, HouseSize size)
             return;
         }
         mirroredMs = double(clock.nsecsElapsed()) / 1e6;
-        if (!spinUntil([&] { return !service.bridge().isLoading(); }, 60000)) {
-            state.SkipWithError("the house was never complete");
-            return;
-        }
-        settledMs = double(clock.nsecsElapsed()) / 1e6;
         RetainedCount count(probe);
-        // The house is complete now: what it takes on the broker is known.
+        // The house is mirrored: what it takes on the broker is known.
         const int expected = expectedRetained(service);
         if (!spinUntil([&] { return count.update() >= expected; }, 60000)) {
             state.SkipWithError("not everything was published");
@@ -205,6 +200,13 @@ void startup(benchmark::State &state, HouseSize size)
         }
         publishedMs = double(clock.nsecsElapsed()) / 1e6;
         retained = count.update();
+        // The quiet time that completes the house (its removals) is not
+        // part of the start.
+        if (!spinUntil([&] { return !service.bridge().isLoading(); }, 60000)) {
+            state.SkipWithError("the house was never complete");
+            return;
+        }
+        settledMs = double(clock.nsecsElapsed()) / 1e6;
         state.SetIterationTime(publishedMs / 1000.0);
         service.stop();
         spinUntil([] { return false; }, 300);

@@ -156,9 +156,10 @@ void Bridge::loginStateChanged(LoginState::State state)
     switch (state) {
     case LoginState::State::LoggedIn:
         qCInfo(lcBridge) << "signed in to the home server; loading the house";
-        // The tables come again: hold until they are complete.
+        // The tables come again: what they hold goes out as it comes, and
+        // what has not come back waits until they are complete.
         m_loading = true;
-        m_publisher->hold();
+        m_publisher->holdRemovals();
         m_settleTimer.start();
         m_listsAsked = 0;
         MusicCommands(m_link).requestStatus();

@@ -8,8 +8,8 @@
 // The link signs in and reconnects by itself; the bridge keeps its heartbeat.
 // While it is not signed in, the entities stay as published, unavailable
 // (<base>/link offline). After each login the server's tables are emptied and
-// sent again: the bridge holds its publications until they have come back (no
-// table news for a while), then sends what changed and removes what did not
+// sent again: the bridge publishes what they hold as it arrives, and only
+// when they have come back (no table news for a while) removes what did not
 // come back. A broker (re)connection and Home Assistant's birth send
 // everything again.
 #include "bridge/BrokerLink.h"
@@ -69,7 +69,7 @@ public:
     HousePublisher &publisher() { return *m_publisher; }
     ObservedStates &states() { return m_states; }
     const ObservedStates &states() const { return m_states; }
-    // Whether the house is loading after a login (publications held).
+    // Whether the house is loading after a login (removals held).
     bool isLoading() const { return m_loading; }
 
 public slots:

@@ -62,18 +62,24 @@ void HousePublisher::markAllChanged()
 
 void HousePublisher::hold()
 {
-    m_held = true;
+    m_mode = Mode::Held;
+}
+
+void HousePublisher::holdRemovals()
+{
+    m_mode = Mode::AdditionsOnly;
+    scheduleFlush();
 }
 
 void HousePublisher::release()
 {
-    m_held = false;
+    m_mode = Mode::Full;
     scheduleFlush();
 }
 
 void HousePublisher::scheduleFlush()
 {
-    if (!m_held && !m_flushTimer.isActive())
+    if (m_mode != Mode::Held && !m_flushTimer.isActive())
         m_flushTimer.start();
 }
 
@@ -118,24 +124,38 @@ void HousePublisher::process(bool force)
 {
     if (!m_broker.isConnected())
         return;
-    if (m_held) {
-        // The house is not to be trusted now (not signed in, or loading):
-        // a broker that forgot gets back what it had.
+    if (m_mode == Mode::Held) {
+        // The house is not to be trusted now (not signed in): a broker that
+        // forgot gets back what it had.
         if (force)
             resendPublished();
         return;
     }
     m_flushTimer.stop();
+    const bool removals = m_mode == Mode::Full;
     const QList<ThingRef> changed = std::exchange(m_dirtyOrder, {});
     m_dirty.clear();
     bool any = false;
     QSet<ThingRef> done;
+    // What is to be removed, while the house loads: done once it is complete.
+    QList<ThingRef> waiting;
     for (const ThingRef &thing : changed) {
-        done.insert(thing);
-        if (const std::optional<ThingMessages> now = m_discovery.describe(thing, m_house, m_states))
-            any = publishThing(thing, *now, force) || any;
-        else
+        if (const std::optional<ThingMessages> now = m_discovery.describe(thing, m_house, m_states)) {
+            done.insert(thing);
+            if (!publishThing(thing, *now, force, &any))
+                waiting << thing;
+        } else if (removals) {
+            done.insert(thing);
             any = removeThing(thing) || any;
+        } else {
+            waiting << thing;
+        }
+    }
+    for (const ThingRef &thing : std::as_const(waiting)) {
+        if (!m_dirty.contains(thing)) {
+            m_dirty.insert(thing);
+            m_dirtyOrder << thing;
+        }
     }
     if (force) {
         // Things kept from before the house was last loaded, not back yet.
@@ -153,29 +173,42 @@ void HousePublisher::process(bool force)
         emit published();
 }
 
-bool HousePublisher::publishThing(const ThingRef &thing, const ThingMessages &now, bool force)
+bool HousePublisher::publishThing(const ThingRef &thing, const ThingMessages &now, bool force, bool *sent)
 {
     const auto before = m_published.constFind(thing);
     const bool known = before != m_published.cend();
-    bool sent = false;
+    const bool removals = m_mode == Mode::Full;
     // Configs first: Home Assistant reads a state only for an entity it has.
     for (const MqttMessage &message : now.configs)
         if (force || !known || !holdsMessage(before->configs, message))
-            sent = send(message) || sent;
+            *sent = send(message) || *sent;
     for (const MqttMessage &message : now.states)
         if (force || !known || !holdsMessage(before->states, message))
-            sent = send(message) || sent;
+            *sent = send(message) || *sent;
+    ThingMessages kept = now;
     if (known) {
-        // Entities and states the thing no longer has.
-        for (const MqttMessage &message : before->states)
-            if (!holdsTopic(now.states, message.topic))
-                sent = send({message.topic, {}, true}) || sent;
-        for (const MqttMessage &message : before->configs)
-            if (!holdsTopic(now.configs, message.topic))
-                sent = send({message.topic, {}, true}) || sent;
+        // Entities and states the thing no longer has: removed, or, while
+        // the house loads, kept as published until it is complete.
+        for (const MqttMessage &message : before->states) {
+            if (holdsTopic(now.states, message.topic))
+                continue;
+            if (removals)
+                *sent = send({message.topic, {}, true}) || *sent;
+            else
+                kept.states << message;
+        }
+        for (const MqttMessage &message : before->configs) {
+            if (holdsTopic(now.configs, message.topic))
+                continue;
+            if (removals)
+                *sent = send({message.topic, {}, true}) || *sent;
+            else
+                kept.configs << message;
+        }
     }
-    m_published.insert(thing, now);
-    return sent;
+    const bool complete = kept.configs.size() == now.configs.size() && kept.states.size() == now.states.size();
+    m_published.insert(thing, std::move(kept));
+    return complete;
 }
 
 bool HousePublisher::removeThing(const ThingRef &thing)

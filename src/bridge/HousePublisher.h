@@ -7,10 +7,11 @@
 //
 // Changes are gathered and published at the next turn of the event loop, so
 // a burst of the server's news (a table arriving) costs one pass. While the
-// publisher is held (the house loading after a login), changes wait, so that
-// a table that is emptied and filled again sends only what really changed.
-// It is held too while the bridge is not signed in: the server's tables are
-// empty then, which says nothing about the house.
+// bridge is not signed in the publisher is held: the server's tables are
+// empty then, which says nothing about the house, and changes wait. While the
+// house loads after a login only removals wait (holdRemovals): what the house
+// holds goes out as it arrives, and a thing (or an entity of one) that is not
+// back yet stays published until release() says the house is complete.
 #include "bridge/BrokerLink.h"
 #include "bridge/Discovery.h"
 
@@ -36,9 +37,14 @@ public:
     // Every thing of the house.
     void markAllChanged();
 
+    // Nothing is published.
     void hold();
+    // What the house holds is published; nothing is removed.
+    void holdRemovals();
+    // Everything is published, removals too.
     void release();
-    bool isHeld() const { return m_held; }
+    bool isHeld() const { return m_mode == Mode::Held; }
+    bool isHoldingRemovals() const { return m_mode == Mode::AdditionsOnly; }
 
     // Publishes what changed now (nothing while held or without the broker).
     void flush();
@@ -62,7 +68,8 @@ signals:
 private:
     void process(bool force);
     void resendPublished();
-    bool publishThing(const ThingRef &thing, const ThingMessages &now, bool force);
+    // False when something of it waits for the removals (still to be done).
+    bool publishThing(const ThingRef &thing, const ThingMessages &now, bool force, bool *sent);
     bool removeThing(const ThingRef &thing);
     bool send(const MqttMessage &message);
     void scheduleFlush();
@@ -76,7 +83,8 @@ private:
     QList<ThingRef> m_dirtyOrder;
     QSet<ThingRef> m_dirty;
     QTimer m_flushTimer;
-    bool m_held = false;
+    enum class Mode { Held, AdditionsOnly, Full };
+    Mode m_mode = Mode::Full;
 };
 
 } // namespace home::bridge

@@ -147,17 +147,61 @@ TEST(BridgeFollow, TheBrokerLearnsTheBridgeTheLinkAndTheHouse)
               QStringLiteral("Hall"));
 }
 
-TEST(BridgeFollow, WhileTheHouseLoadsNothingOfItIsPublished)
+TEST(BridgeFollow, WhileTheHouseLoadsWhatArrivesGoesOutAndNothingIsRemoved)
 {
     BridgeFixture f;
-    f.serverSends(linktest::notice(wire::NoticeCode::LoginAcceptedAdvanced, 0));
-    f.serverSends(deviceMessage(MessageType::DeviceAdd, 0, 0, QStringLiteral("Hall light")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.link().mirror().devices.contains(0); }, 5000));
+    f.signInWithHouse(kHouse);
     f.settle();
-    EXPECT_TRUE(f.bridge.isLoading());
-    EXPECT_FALSE(f.broker.retained.contains("homeassistant/light/zemra/light_0/config"));
+    // The hall lamp's new state waits to go out when the link goes.
+    f.broker.deliver("zemra/light/1/set", "ON");
+    f.link().DropConnection();
+    f.settle();
+    ASSERT_EQ(f.broker.retained.value("zemra/link"), QByteArray("offline"));
+    f.broker.take();
+
+    // Signed in again, the house half sent: the hall lamp and the zones not
+    // (yet) back, the television renamed, a curtain new.
+    f.link().ConnectToServer();
+    ASSERT_TRUE(f.connected.server.waitForConnections(2));
+    f.serverSends(linktest::notice(wire::NoticeCode::LoginAcceptedAdvanced, 0));
+    f.serverSends(linktest::userMessage(MessageType::UserAdd, {}, QStringLiteral("root"), QStringLiteral("rootpw"), true, 1));
+    for (const QByteArray &message : {kHouse[0], kHouse[1],
+                                      deviceMessage(MessageType::DeviceAdd, 2001, 1, QStringLiteral("TV"), 1),
+                                      deviceMessage(MessageType::DeviceAdd, 1000, 0, QStringLiteral("Hall curtain"))})
+        f.serverSends(message);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.link().mirror().devices.contains(1000); }, 5000));
+    f.settle();
+    ASSERT_TRUE(f.bridge.isLoading());
+    EXPECT_TRUE(f.waitForRetained("homeassistant/cover/zemra/curtain_0/config"));
+    EXPECT_EQ(bridgetest::jsonObject(f.broker.retained.value("homeassistant/switch/zemra/appliance_1/config"))
+                  .value(QLatin1String("name")).toString(),
+              QStringLiteral("TV"));
+    // What has not come back is still there, and no message emptied a topic.
+    for (const QByteArray &topic : {"homeassistant/light/zemra/light_1/config",
+                                    "homeassistant/binary_sensor/zemra/zone_0/config",
+                                    "homeassistant/binary_sensor/zemra/zone_1/config", "zemra/zone/1/state",
+                                    "homeassistant/alarm_control_panel/zemra/alarm_indoor/config"})
+        EXPECT_TRUE(f.broker.retained.contains(topic)) << topic.constData();
+    const auto loading = f.broker.take();
+    EXPECT_TRUE(std::none_of(loading.cbegin(), loading.cend(),
+                             [](const FakeBroker::Published &p) { return p.retain && p.payload.isEmpty(); }));
+    // The unchanged hall light was not sent again.
+    EXPECT_FALSE(FakeBroker::topicsOf(loading).contains("homeassistant/light/zemra/light_0/config"));
+
+    // The zones come back; then the house is complete and the lamp goes.
+    f.serverSends(kHouse[4]);
+    f.serverSends(kHouse[5]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.link().mirror().zones.count() == 2; }, 5000));
+    f.settle();
+    EXPECT_TRUE(f.broker.retained.contains("homeassistant/light/zemra/light_1/config"));
     f.bridge.houseSettled();
-    EXPECT_TRUE(f.waitForRetained("homeassistant/light/zemra/light_0/config"));
+    EXPECT_TRUE(f.waitForGone("homeassistant/light/zemra/light_1/config"));
+    f.settle();
+    for (const QByteArray &topic : {"homeassistant/light/zemra/light_0/config",
+                                    "homeassistant/switch/zemra/appliance_1/config",
+                                    "homeassistant/binary_sensor/zemra/zone_1/config", "zemra/zone/1/state",
+                                    "homeassistant/cover/zemra/curtain_0/config"})
+        EXPECT_TRUE(f.broker.retained.contains(topic)) << topic.constData();
 }
 
 TEST(BridgeFollow, AChangeToTheHousePublishesOnlyThatChange)
