@@ -5,19 +5,28 @@
 #
 #   ./run.sh                      demo home on this machine
 #   ./run.sh --server HOST[:PORT] a real home server instead (no demo servers)
+#   ./run.sh --bridge             the demo home, and also an MQTT broker and the
+#                                 bridge (zemra-bridge) publishing the house on it
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${HOME_BUILD_DIR:-$root/build}"
 
 server=""
+bridge=0
 client_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --server) server="${2:?--server needs HOST[:PORT]}"; shift 2 ;;
     --server=*) server="${1#--server=}"; shift ;;
+    --bridge) bridge=1; shift ;;
     *) client_args+=("$1"); shift ;;
   esac
 done
+
+if [ "$bridge" = 1 ] && [ -n "$server" ]; then
+  echo "--bridge runs with the demo house only; for a real home server run zemra-bridge itself (see README)." >&2
+  exit 2
+fi
 
 bash "$root/scripts/build.sh"
 
@@ -90,6 +99,38 @@ CAMERAS
   echo "Demo users: admin / admin123 (administrator), guest / guest (guest), bob / bob123 (disabled)."
   echo "Its console, from another terminal: scripts/demo-console.sh 'alarm 4' (an alarm in zone 5; 'help' lists the commands)."
   echo "Alarm records export their snapshots to $build/card (standing in for a storage card)."
+
+  if [ "$bridge" = 1 ]; then
+    # A broker of the demo's own on a free loopback port, and the bridge
+    # signed in to the demo house as its administrator.
+    broker_port=""
+    for p in $(seq 18830 18899); do
+      if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then broker_port="$p"; break; fi
+    done
+    if [ -z "$broker_port" ]; then
+      echo "No free port for the demo broker." >&2; exit 1
+    fi
+    bridge_dir="$(mktemp -d)"
+    printf 'listener %s 127.0.0.1\nallow_anonymous true\npersistence false\n' "$broker_port" >"$bridge_dir/mosquitto.conf"
+    /usr/sbin/mosquitto -c "$bridge_dir/mosquitto.conf" >"$bridge_dir/mosquitto.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 50); do
+      (exec 3<>"/dev/tcp/127.0.0.1/$broker_port") 2>/dev/null && break
+      sleep 0.1
+    done
+    # The password reaches the bridge in a file only it reads, never as an argument.
+    (umask 077; printf 'admin123\n' >"$bridge_dir/password")
+    # Run in its own folder, where no bridge.ini of anyone else's is read.
+    (cd "$bridge_dir" && exec "$app/zemra-bridge" --server "127.0.0.1:$port" --user admin \
+      --server-password-file "$bridge_dir/password" --broker "mqtt://127.0.0.1:$broker_port" \
+      --data-dir "$bridge_dir/pictures" >"$bridge_dir/bridge.log" 2>&1) &
+    pids+=($!)
+    echo "MQTT broker on 127.0.0.1:$broker_port with the bridge publishing the demo house (log: $bridge_dir/bridge.log)."
+    echo "Watch it:          mosquitto_sub -h 127.0.0.1 -p $broker_port -t '#' -v"
+    echo "Switch a light:    mosquitto_pub -h 127.0.0.1 -p $broker_port -t zemra/light/0/set -m ON"
+    echo "Home Assistant:    add the MQTT integration with broker 127.0.0.1, port $broker_port; the house's"
+    echo "                   rooms appear as devices by discovery (prefix homeassistant)."
+  fi
 fi
 
 status=0
