@@ -30,6 +30,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <vector>
+
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -240,6 +243,7 @@ void command(benchmark::State &state)
         return;
     }
     bool on = false;
+    std::vector<double> times;
     for (auto _ : state) {
         on = !on;
         const QByteArray wanted = on ? "ON" : "OFF";
@@ -258,7 +262,16 @@ void command(benchmark::State &state)
             state.SkipWithError("no state came back");
             return;
         }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        times.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    // The median and the 99th percentile of the round trips, in ms.
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        const auto at = [&](double share) { return times[std::min(times.size() - 1, std::size_t(share * times.size()))] * 1e3; };
+        state.counters["p50_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
     }
     service.stop();
     spinUntil([] { return false; }, 300);
@@ -318,7 +331,7 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("Command/LightRoundTrip", command)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(200);
+        ->Iterations(1000);
     benchmark::RegisterBenchmark("Command/InBridge", commandInBridge)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond)
