@@ -8,7 +8,7 @@
 // saved there as camera-unreachable.png.
 #include "CamsimProcess.h"
 #include "HomesimHarness.h"
-#include "XDisplay.h"
+#include "ProgramOnDisplay.h"
 #include "ui/Palette.h"
 
 #include <QDir>
@@ -20,7 +20,6 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,24 +77,14 @@ protected:
     {
         if (!XDisplay::available())
             GTEST_SKIP() << "Xvfb or xdotool missing";
-        ASSERT_TRUE(m_display.start({800, 480}));
         {
             QTcpServer probe; // a port nobody listens on, for now
             ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
             m_cameraPort = probe.serverPort();
         }
         ASSERT_NO_FATAL_FAILURE(writeHouse());
-        ASSERT_TRUE(m_server.start({QStringLiteral("--home"), m_house, QStringLiteral("--control-port"),
-                                    QStringLiteral("0")}));
-        ASSERT_NO_FATAL_FAILURE(makeProgramFolder());
-    }
-
-    void TearDown() override
-    {
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.kill();
-            m_program.waitForFinished(5000);
-        }
+        ASSERT_TRUE(m_run.start({800, 480}, 1.0, {QStringLiteral("--home"), m_house}));
+        ASSERT_NO_FATAL_FAILURE(m_run.makeProgramFolder(QStringLiteral("bLockScreen=0\nlastip=127.0.0.1")));
     }
 
     // The test house with one IP camera, listed as connected, on a port of
@@ -124,57 +113,9 @@ protected:
         out.write(QJsonDocument(house).toJson());
     }
 
-    // The built program folder linked into one of the test's own (the
-    // program works in the folder it runs from), with its settings file.
-    void makeProgramFolder()
-    {
-        const QDir built(QStringLiteral(HOME_PROGRAM_DIR));
-        const QDir folder(m_programFolder.path());
-        for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (entry == QLatin1String("zemra")) {
-                ASSERT_TRUE(QFile::copy(built.filePath(entry), folder.filePath(entry)));
-            } else if (entry != QLatin1String("set.txt")) {
-                ASSERT_TRUE(QFile::link(built.filePath(entry), folder.filePath(entry))) << entry.toStdString();
-            }
-        }
-        QFile settings(folder.filePath(QStringLiteral("set.txt")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write(QStringLiteral("[General]\nbLockScreen=0\nlastip=127.0.0.1\n[server]\nport=%1\n")
-                           .arg(m_server.port)
-                           .toLatin1());
-    }
-
-    void startProgram()
-    {
-        m_program.setProcessEnvironment(m_display.environment());
-        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_program.setWorkingDirectory(m_programFolder.path());
-        m_program.start(QDir(m_programFolder.path()).filePath(QStringLiteral("zemra")), QStringList());
-        ASSERT_TRUE(m_program.waitForStarted());
-    }
-
-    // Two grabs in a row alike in `area`.
-    QImage settled(const QRect &area)
-    {
-        QImage previous = m_display.grab();
-        for (int i = 0; i < 50; ++i) {
-            QThread::msleep(200);
-            QImage now = m_display.grab();
-            if (XDisplay::difference(previous, now, area) < 0.002)
-                return now;
-            previous = now;
-        }
-        return previous;
-    }
-
-    bool serverSays(const QString &text)
-    {
-        for (int waited = 0; !m_server.waitForLine(text); waited += homesim_test::WaitMs) {
-            if (waited > kWaitMs)
-                return false;
-        }
-        return true;
-    }
+    void startProgram() { m_run.startProgram({}); }
+    QImage settled(const QRect &area) { return m_run.settled(area); }
+    bool serverSays(const QString &text) { return m_run.serverSays(text); }
 
     // Signs in as the administrator; true once the home screen shows.
     bool signIn()
@@ -193,13 +134,11 @@ protected:
             [&](const QImage &now) { return XDisplay::difference(signInWindow, now, kTileArea) > 0.2; }, kWaitMs);
     }
 
-    XDisplay m_display;
-    HomesimProcess m_server;
     QTemporaryDir m_folder;
-    QTemporaryDir m_programFolder;
     QString m_house;
-    QProcess m_program;
     quint16 m_cameraPort = 0;
+    xtest::ProgramOnDisplay m_run;
+    XDisplay &m_display = m_run.display;
 };
 
 TEST_F(CameraUnreachableOnDisplay, TheCameraViewSaysSoAndPlaysWhenTheCameraAnswers)

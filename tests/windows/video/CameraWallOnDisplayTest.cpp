@@ -11,8 +11,8 @@
 // nothing, one still connecting.
 #include "CamsimProcess.h"
 #include "HomesimHarness.h"
+#include "ProgramOnDisplay.h"
 #include "TestPattern.h"
-#include "XDisplay.h"
 #include "ui/Palette.h"
 
 #include <QDir>
@@ -26,7 +26,6 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -128,7 +127,6 @@ protected:
     {
         if (!XDisplay::available())
             GTEST_SKIP() << "Xvfb or xdotool missing";
-        ASSERT_TRUE(m_display.start(GetParam().size));
         for (const WallCamera &camera : kCameras) {
             const quint16 port = freePort();
             m_ports.push_back(port);
@@ -141,17 +139,8 @@ protected:
             }
         }
         ASSERT_NO_FATAL_FAILURE(writeHouse());
-        ASSERT_TRUE(m_server.start({QStringLiteral("--home"), m_house, QStringLiteral("--control-port"),
-                                    QStringLiteral("0")}));
-        ASSERT_NO_FATAL_FAILURE(makeProgramFolder());
-    }
-
-    void TearDown() override
-    {
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.kill();
-            m_program.waitForFinished(5000);
-        }
+        ASSERT_TRUE(m_run.start(GetParam().size, GetParam().scale, {QStringLiteral("--home"), m_house}));
+        ASSERT_NO_FATAL_FAILURE(m_run.makeProgramFolder(QStringLiteral("bLockScreen=0\nlastip=127.0.0.1")));
     }
 
     // The demo house, its cameras at this test's ports, with five more
@@ -190,59 +179,19 @@ protected:
         out.write(QJsonDocument(house).toJson());
     }
 
-    void makeProgramFolder()
-    {
-        const QDir built(QStringLiteral(HOME_PROGRAM_DIR));
-        const QDir folder(m_programFolder.path());
-        for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (entry == QLatin1String("zemra"))
-                ASSERT_TRUE(QFile::copy(built.filePath(entry), folder.filePath(entry)));
-            else if (entry != QLatin1String("set.txt"))
-                ASSERT_TRUE(QFile::link(built.filePath(entry), folder.filePath(entry))) << entry.toStdString();
-        }
-        QFile settings(folder.filePath(QStringLiteral("set.txt")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write(QStringLiteral("[General]\nbLockScreen=0\nlastip=127.0.0.1\n[server]\nport=%1\n")
-                           .arg(m_server.port)
-                           .toLatin1());
-    }
-
     void startProgram()
     {
-        m_program.setProcessEnvironment(m_display.environment());
-        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_program.setWorkingDirectory(m_programFolder.path());
         QStringList arguments;
         if (GetParam().fullScreen)
             arguments << QStringLiteral("--fullscreen");
-        m_program.start(QDir(m_programFolder.path()).filePath(QStringLiteral("zemra")), arguments);
-        ASSERT_TRUE(m_program.waitForStarted());
+        m_run.startProgram(arguments);
     }
 
     // Window coordinates on the screen, where full-screen mode scales and centres.
-    QPoint onScreen(QPointF at) const
-    {
-        const Screen &s = GetParam();
-        const int left = (s.size.width() - int(800 * s.scale)) / 2;
-        const int top = (s.size.height() - int(480 * s.scale)) / 2;
-        return {left + int((at.x() + 0.5) * s.scale), top + int((at.y() + 0.5) * s.scale)};
-    }
-    QRect onScreen(const QRect &area) const { return {onScreen(area.topLeft()), onScreen(area.bottomRight())}; }
-    void click(QPoint at) { m_display.click(onScreen(at)); }
-
-    QImage settled(const QRect &area)
-    {
-        const QRect r = onScreen(area);
-        QImage previous = m_display.grab();
-        for (int i = 0; i < 50; ++i) {
-            QThread::msleep(200);
-            QImage now = m_display.grab();
-            if (XDisplay::difference(previous, now, r) < 0.002)
-                return now;
-            previous = now;
-        }
-        return previous;
-    }
+    QPoint onScreen(QPointF at) const { return m_run.onScreen(at); }
+    QRect onScreen(const QRect &area) const { return m_run.onScreen(area); }
+    void click(QPoint at) { m_run.click(at); }
+    QImage settled(const QRect &area) { return m_run.settled(area); }
 
     bool signIn()
     {
@@ -293,14 +242,13 @@ protected:
         EXPECT_TRUE(shot.save(QDir(folder).filePath(QLatin1String(name) + suffix + QStringLiteral(".png"))));
     }
 
-    XDisplay m_display;
-    HomesimProcess m_server;
     QTemporaryDir m_folder;
-    QTemporaryDir m_programFolder;
     QString m_house;
-    QProcess m_program;
     std::vector<quint16> m_ports;
     std::vector<std::unique_ptr<CamsimProcess>> m_cameras;
+    // Last, so that the program goes first.
+    xtest::ProgramOnDisplay m_run;
+    XDisplay &m_display = m_run.display;
 };
 
 TEST_P(CameraWallOnDisplay, PlaysTheCamerasSideBySideAndOneAloneOnATap)

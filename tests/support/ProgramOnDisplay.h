@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -34,15 +35,17 @@ public:
         }
     }
 
-    // Starts the screen and the server; `scale` is what full-screen mode
+    // Starts the screen and the server (with `serverArguments` besides its
+    // console port, e.g. another house); `scale` is what full-screen mode
     // gives the windows on a screen of `size` (1 at the windows' own size).
-    ::testing::AssertionResult start(QSize size, double scale)
+    ::testing::AssertionResult start(QSize size, double scale, QStringList serverArguments = {})
     {
         m_size = size;
         m_scale = scale;
         if (!display.start(size))
             return ::testing::AssertionFailure() << "no X display";
-        if (!server.start({QStringLiteral("--control-port"), QStringLiteral("0")}))
+        serverArguments << QStringLiteral("--control-port") << QStringLiteral("0");
+        if (!server.start(serverArguments))
             return ::testing::AssertionFailure() << "no demo server";
         return ::testing::AssertionSuccess();
     }
