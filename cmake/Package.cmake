@@ -29,14 +29,16 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The Qt and other libraries the binary links are found by dpkg-shlibdeps;
 # the platform plugin, the sound back end and the fonts are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# FFmpeg's decoder libraries are loaded when a camera is first watched, so
+# FFmpeg's libraries are loaded when a camera is first watched or a clip
+# first recorded, so
 # dpkg-shlibdeps cannot see them: they are named with the major versions
 # built against.
 string(REGEX MATCH "^[0-9]+" home_avcodec_major "${FFMPEG_libavcodec_VERSION}")
 string(REGEX MATCH "^[0-9]+" home_avutil_major "${FFMPEG_libavutil_VERSION}")
+string(REGEX MATCH "^[0-9]+" home_avformat_major "${FFMPEG_libavformat_VERSION}")
 # libcrypto, for the remembered passwords, is likewise loaded at first use.
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 string(REGEX MATCH "^[0-9]+" home_openssl_major "${OPENSSL_VERSION}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libavcodec${home_avcodec_major}, libavutil${home_avutil_major}, libssl${home_openssl_major}, qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, fonts-wqy-microhei")
+  "libavcodec${home_avcodec_major}, libavformat${home_avformat_major}, libavutil${home_avutil_major}, libssl${home_openssl_major}, qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, fonts-wqy-microhei")
 include(CPack)

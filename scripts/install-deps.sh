@@ -13,8 +13,9 @@ PACKAGES=(
   qtkeychain-qt6-dev libsecret-1-0 libgl-dev libssl-dev libfontconfig-dev
   # Qt Multimedia's GStreamer back end and the codecs for the sounds
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-  # FFmpeg: decoder libraries, scaler for benchmarks, the command-line tool for sound generation
-  libavcodec-dev libavutil-dev libswscale-dev ffmpeg
+  # FFmpeg: decoder and container libraries, scaler for benchmarks, the command-line
+  # tools (sound generation, ffprobe in the clip tests)
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
   # fonts with Latin, Cyrillic, Turkish and CJK glyphs
   fonts-dejavu-core fonts-wqy-microhei fontconfig
   # tests, benchmarks and the fuzzers

@@ -44,6 +44,14 @@ QString alarmSnapshotFileName(const QString &alarmTime, int zone, int n)
            + QString::number(n) + QStringLiteral(".jpg");
 }
 
+QString alarmClipFileName(const QString &alarmTime, int zone)
+{
+    const QString digits = alarmTimeDigits(alarmTime);
+    if (digits.isEmpty() || !isAlarmZone(zone))
+        return {};
+    return QLatin1Char('p') + digits + QStringLiteral("%1").arg(zone, 2, 10, QLatin1Char('0')) + QStringLiteral(".mp4");
+}
+
 QString alarmSnapshotFolder(int localServerFlag)
 {
     return QString::fromLatin1(localServerFlag != 0 ? kServerPictureFolder : kDownloadedPictureFolder);

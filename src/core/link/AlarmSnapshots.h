@@ -33,6 +33,14 @@ QString alarmDate(const QString &alarmTime);
 // outside 0 to 63 or a picture number outside 0 to 3.
 QString alarmSnapshotFileName(const QString &alarmTime, int zone, int n);
 
+// The clip the client records from the zone's camera around an alarm is
+// named like its snapshots, without the picture number:
+// "p<14 digits><zone 2 digits>.mp4"; empty for a malformed time or a zone
+// outside 0 to 63. Clips live in their own folder of the program directory,
+// which neither a disarm nor leaving the alarm log empties.
+inline constexpr char kClipFolder[] = "clips";
+QString alarmClipFileName(const QString &alarmTime, int zone);
+
 // The folder, relative to the program directory, where the client finds
 // snapshots: the downloads ("clientalarm"), or the server's own folder
 // ("alarm") when the server runs on this computer (local server flag not 0).

@@ -25,6 +25,7 @@
 #include "link/Session.h"
 #include "link/SettingsCopy.h"
 #include "link/UdpPictureChannel.h"
+#include "clips/AlarmClips.h"
 #include "mirror/House.h"
 #include "mirror/Mirror.h"
 #include "wire/Messages.h"
@@ -138,6 +139,10 @@ public:
     // The house: its tables and the announcements of every change and news.
     home::House &house() { return m_house; }
     const home::House &house() const { return m_house; }
+    // The alarm clips recorded from the zones' cameras, in the program's
+    // clips folder.
+    home::AlarmClips &clips() { return m_clips; }
+    const home::AlarmClips &clips() const { return m_clips; }
     home::Mirror &mirror() { return m_house.tables(); }
     const home::Mirror &mirror() const { return m_house.tables(); }
     home::InboundDispatch &dispatch() { return *m_dispatch; }
@@ -214,6 +219,7 @@ private:
     // The program's folder, with a trailing "/".
     QString m_programDirectory;
     home::House m_house;
+    home::AlarmClips m_clips;
     home::LoginState m_login;
     home::SettingsCopy m_settings;
     home::MainWindowHooks m_noWindows;
