@@ -40,6 +40,8 @@ public:
     void recordingFailed(const QString &alarmTime, int zone, const QString &text);
     // A clip deleted to keep the folder within its budget.
     void clipRemoved(const QString &fileName);
+    // The settings' choice of cameras kept recording ready changed.
+    void readyCamerasEdited() { emit readyCamerasChanged(); }
 
 signals:
     void started(const QString &alarmTime, int zone);
@@ -47,6 +49,7 @@ signals:
     void finished(const QString &alarmTime, int zone);
     void failed(const QString &alarmTime, int zone, const QString &text);
     void removed(const QString &fileName);
+    void readyCamerasChanged();
 
 private:
     QString m_folder;
