@@ -47,7 +47,7 @@ QString ControlCommands::help()
     return QStringLiteral(
         "commands: alarm <zone> | endalarm <zone> | learn [hexcode] | picture <file> [host] | terminal <key> <status> | "
         "drop | mute-heartbeat on|off | arm <group 0|1> <state 0|1> | armstate <indoor> <outdoor> | "
-        "text <message> | device <id> | help | quit");
+        "text <message> | device <id> | rename zone|device <id> <name> | log <text> | help | quit");
 }
 
 QString ControlCommands::execute(const QString &rawLine)
@@ -103,6 +103,15 @@ QString ControlCommands::execute(const QString &rawLine)
         if (words.size() != 2 || !toInt(words.at(1), &a))
             return usage();
         return answer(m_service->describeDevice(a));
+    } else if (command == QLatin1String("rename")) {
+        if (words.size() < 4 || !toInt(words.at(2), &a))
+            return usage();
+        reply = answer(m_service->renameRecord(words.at(1).toLower(), a,
+                                               line.section(QLatin1Char(' '), 3, -1, QString::SectionSkipEmpty), out));
+    } else if (command == QLatin1String("log")) {
+        if (words.size() < 2)
+            return usage();
+        return answer(m_service->addLogRecord(line.section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty)));
     } else if (command == QLatin1String("mute-heartbeat")) {
         if (words.size() != 2 || (words.at(1) != QLatin1String("on") && words.at(1) != QLatin1String("off")))
             return usage();

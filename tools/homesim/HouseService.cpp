@@ -513,6 +513,34 @@ ActionResult HouseService::describeDevice(int id) const
     return {true, QStringLiteral("%1 %2: %3").arg(id).arg(devicefield::name(*found), m_devices.describe(id))};
 }
 
+ActionResult HouseService::renameRecord(const QString &table, int id, const QString &name, Outbox &out)
+{
+    const bool zones = table == QLatin1String("zone");
+    if (!zones && table != QLatin1String("device"))
+        return {false, QStringLiteral("rename a zone or a device")};
+    RecordTable &records = zones ? m_house.zones : m_house.devices;
+    const auto found = records.records.find(id);
+    if (found == records.records.end())
+        return {false, QStringLiteral("no %1 %2").arg(table).arg(id)};
+    const int width = zones ? zone::NameWidth : device::NameWidth;
+    if (name.isEmpty() || !fitsField(name, width))
+        return {false, QStringLiteral("a name of 1 to %1 bytes").arg(width - 1)};
+    ByteWriter record(int(found->size()));
+    record.bytes(0, *found).text(zones ? zone::Name : device::Name, width, name);
+    *found = record.take();
+    out.broadcast(recordMessage(records.kind->modifyType, *records.kind, id, *found));
+    emit activity(QStringLiteral("%1 %2 renamed %3").arg(table).arg(id).arg(name));
+    return {true, QStringLiteral("%1 %2 %3").arg(table).arg(id).arg(name)};
+}
+
+ActionResult HouseService::addLogRecord(const QString &text)
+{
+    if (text.isEmpty() || !fitsField(text, logrecord::TextWidth))
+        return {false, QStringLiteral("a text of 1 to %1 bytes").arg(logrecord::TextWidth - 1)};
+    log(logrecord::System, QStringLiteral("system"), text);
+    return {true, text};
+}
+
 // ---- table changes ----
 
 RecordTable *HouseService::tableFor(qint32 type)

@@ -72,6 +72,11 @@ public:
     ActionResult forceArmState(int indoor, int outdoor, Outbox &out);
     ActionResult broadcastText(const QString &text, Outbox &out);
     ActionResult describeDevice(int id) const;
+    // A zone or device renamed as an installer would at the panel; every
+    // client hears of the changed record.
+    ActionResult renameRecord(const QString &table, int id, const QString &name, Outbox &out);
+    // A line in the house log, as the panel writes for what happens at it.
+    ActionResult addLogRecord(const QString &text);
     // A detector or remote button sends its code to the client that is
     // learning: `code` as given, or a fresh unused one when absent.
     ActionResult deliverCode(std::optional<qint32> code, Outbox &out);

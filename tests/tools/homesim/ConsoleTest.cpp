@@ -176,6 +176,62 @@ TEST_F(HomesimTest, DropClosesEveryClientConnection)
     EXPECT_TRUE(again->drain().isEmpty());
 }
 
+// Renaming at the panel: the changed record reaches every client, a refused
+// rename reaches none.
+struct RenameCase {
+    const char *name;
+    const char *command;
+    const char *answerStart;
+    qint32 type;       // of the broadcast record; 0 when nothing is sent
+    int nameOffset;    // of the name in that message
+    int idOffset;
+    qint32 id;
+    const char *newName;
+};
+
+class ConsoleRename : public HomesimTest, public ::testing::WithParamInterface<RenameCase>
+{
+};
+
+TEST_P(ConsoleRename, ChangesTheRecordForEveryClientOrNone)
+{
+    const RenameCase &c = GetParam();
+    auto watcher = loggedInPeer();
+    auto other = loggedInPeer("kid", "kidpw");
+    EXPECT_TRUE(server.command(QString::fromLatin1(c.command)).startsWith(QLatin1String(c.answerStart)));
+    for (const auto &peer : {watcher.get(), other.get()}) {
+        const QList<QByteArray> news = peer->drain();
+        if (c.type == 0) {
+            EXPECT_TRUE(news.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(typesOf(news), QList<qint32>{c.type});
+        EXPECT_EQ(raw::text(news[0], c.nameOffset, 40), QByteArray(c.newName));
+        EXPECT_EQ(raw::int32(news[0], c.idOffset), c.id);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, ConsoleRename, ::testing::Values(
+    RenameCase{"Zone", "rename zone 1 Cellar door", "ok rename", 9, 8 + 4, 8 + 480, 1, "Cellar door"},
+    RenameCase{"Device", "rename DEVICE 2001 Old set", "ok rename", 12, 8 + 60, 8 + 132, 2001, "Old set"},
+    RenameCase{"NoSuchZone", "rename zone 40 Loft", "error rename", 0, 0, 0, 0, ""},
+    RenameCase{"NotARenamableTable", "rename room 1 Loft", "error rename", 0, 0, 0, 0, ""},
+    RenameCase{"NoName", "rename zone 1", "error rename", 0, 0, 0, 0, ""},
+    RenameCase{"DeviceNameTooLong", "rename device 0 A name far too long for it", "error rename", 0, 0, 0, 0, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HomesimTest, LogCommandWritesTheNewestLogRecord)
+{
+    auto peer = loggedInPeer();
+    EXPECT_EQ(server.command(QStringLiteral("log Panel lid opened")), QStringLiteral("ok log Panel lid opened"));
+    EXPECT_TRUE(server.command(QStringLiteral("log ") + QString(200, QLatin1Char('x'))).startsWith(QLatin1String("error log")));
+    peer->send(raw::request(7, 0));
+    const QList<QByteArray> page = peer->drain();
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_EQ(raw::text(page[0], 48, 119), "Panel lid opened"); // newest first
+    EXPECT_EQ(raw::text(page[0], 28, 20), "system");
+}
+
 TEST(HomesimDemoHome, LoadsAndLetsTheDemoAdministratorIn)
 {
     HomesimProcess server;
