@@ -91,6 +91,7 @@ bool BridgeService::start(QString *error)
     mqttOptions->willPayload = "offline";
     mqttOptions->willRetain = true;
     mqttOptions->willQos = 1;
+    mqttOptions->retryDelayMs = m_tuning.brokerRetryMs;
     m_mqtt->setOptions(*mqttOptions);
     connect(m_mqtt.get(), &home::mqtt::MqttClient::errorOccurred, this,
             [](const QString &text) { qCWarning(lcBridge).noquote() << "broker:" << text; });

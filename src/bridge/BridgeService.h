@@ -26,6 +26,8 @@ class MqttBrokerLink;
 struct BridgeTuning
 {
     int reconnectIntervalMs = 5000;
+    // The broker's first try again after a loss (then doubled up to 30 s).
+    int brokerRetryMs = 1000;
     int settleMs = 2000;
     int pendingMs = 10000;
     int heartbeatMs = 20000;

@@ -18,7 +18,6 @@ Q_LOGGING_CATEGORY(lcMqtt, "zemra.mqtt", QtWarningMsg)
 
 namespace {
 
-constexpr int firstRetryDelayMs = 1000;
 constexpr int longestRetryDelayMs = 30000;
 constexpr int keepAliveTickMs = 1000;
 // The largest payload the protocol's length field can carry, less room for
@@ -74,6 +73,8 @@ QString optionsProblem(const MqttClient::Options &o)
         return QStringLiteral("the keepalive must be 5 to 65535 seconds, not %1").arg(o.keepAliveSeconds);
     if (o.user.isEmpty() && !o.password.isEmpty())
         return QStringLiteral("a password needs a user name");
+    if (o.retryDelayMs < 1 || o.retryDelayMs > longestRetryDelayMs)
+        return QStringLiteral("the retry delay must be 1 to %1 ms, not %2").arg(longestRetryDelayMs).arg(o.retryDelayMs);
     if (o.clientId.toUtf8().size() > 65535)
         return QStringLiteral("the client id is too long");
     if (!o.willTopic.isEmpty()) {
@@ -132,7 +133,7 @@ void MqttClient::connectToBroker()
         report(error);
         return;
     }
-    m_retryDelayMs = firstRetryDelayMs;
+    m_retryDelayMs = m_active.retryDelayMs;
     QPointer<MqttClient> self(this);
     setState(Connecting);
     if (self && m_state == Connecting)
@@ -337,7 +338,7 @@ void MqttClient::handle(const Event &event)
             return;
         }
         qCDebug(lcMqtt) << "connected to" << toUrl(m_active);
-        m_retryDelayMs = firstRetryDelayMs;
+        m_retryDelayMs = m_active.retryDelayMs;
         m_pendingSubAcks.clear();
         renewSubscriptions();
         setState(Connected);

@@ -14,8 +14,9 @@
 // handed on as signals from the event loop afterwards, so a slot may do
 // anything with the client, deleting it included.
 //
-// A lost connection is taken up again by itself, after 1 s, then 2, 4, ... up
-// to 30 s between tries, until disconnectFromBroker(). Every new connection
+// A lost connection is taken up again by itself, after 1 s (the options'
+// retryDelayMs), then 2, 4, ... up to 30 s between tries, until
+// disconnectFromBroker(). Every new connection
 // carries the last will again, the subscriptions made so far are renewed on
 // it, and connected() is emitted each time, so the caller republishes its
 // retained state there. The session is a clean one (MQTT 3.1.1): the broker
@@ -71,6 +72,7 @@ public:
         QByteArray willPayload;
         bool willRetain = true;
         int willQos = 1;
+        int retryDelayMs = 1000;   // before the first try again; doubled up to 30 s
     };
 
     explicit MqttClient(QObject *parent = nullptr);

@@ -474,6 +474,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionsCase{"PortZero", [](auto &o) { o.port = 0; }},
                     OptionsCase{"KeepAliveTooShort", [](auto &o) { o.keepAliveSeconds = 4; }},
                     OptionsCase{"KeepAliveTooLong", [](auto &o) { o.keepAliveSeconds = 65536; }},
+                    OptionsCase{"NoRetryDelay", [](auto &o) { o.retryDelayMs = 0; }},
                     OptionsCase{"PasswordWithoutUser", [](auto &o) { o.password = QStringLiteral("pw"); }},
                     OptionsCase{"WillTopicWithWildcard", [](auto &o) { o.willTopic = "zemra/+/status"; }},
                     OptionsCase{"WillQosThree",
