@@ -51,7 +51,8 @@ FormatLibrary loadAll(bool &complete)
                & util.resolve("av_freep", f.av_freep)
                & util.resolve("av_rescale_q", f.av_rescale_q)
                & util.resolve("av_strerror", f.av_strerror)
-               & util.resolve("av_log_set_level", f.av_log_set_level);
+               & util.resolve("av_log_set_level", f.av_log_set_level)
+               & util.resolve("av_dict_get", f.av_dict_get);
     return f;
 }
 

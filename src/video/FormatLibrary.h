@@ -62,6 +62,7 @@ struct FormatLibrary
     decltype(&::av_rescale_q) av_rescale_q = nullptr;
     decltype(&::av_strerror) av_strerror = nullptr;
     decltype(&::av_log_set_level) av_log_set_level = nullptr;
+    decltype(&::av_dict_get) av_dict_get = nullptr;
 
     // The loaded libraries, or null (with a warning, once) when they or one
     // of the functions are missing: then no clip is recorded or played.

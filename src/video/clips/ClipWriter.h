@@ -38,18 +38,24 @@ public:
 
     // Creates the file at `path` (its folder must exist); it stays at most
     // `byteLimit` bytes long. False when the container library is missing
-    // or the file cannot be created.
+    // or the file cannot be created. A limit of 0 or less is none. The file
+    // is never opened through a symbolic link.
     bool open(const QString &path, qint64 byteLimit);
     // Where in the clip the alarm came, in seconds from its start (the
     // pre-roll's length), kept in the file's metadata as the comment
     // "alarm=<seconds>" so that a player can mark it. Before the first write.
+    // The mp4 muxer keeps it as the iTunes comment atom (©cmt in
+    // moov/udta/meta/ilst); a reader finds it as the format's "comment" tag
+    // (ffprobe -show_format: TAG:comment=alarm=1.5).
     void setAlarmOffset(double seconds) { m_alarmOffset = seconds; }
 
     // Appends one unit; false once the writer has stopped (OverLimit,
     // WriteFailed) or is not open.
     bool write(const AccessUnit &unit);
     // Flushes the last fragment and finishes the file. True when it holds at
-    // least one picture and was finished without an error.
+    // least one picture and was finished without an error (a clip stopped at
+    // its limit is such a clip). A file that never got a key frame is empty
+    // and is removed.
     bool close();
 
     Status status() const { return m_status; }
@@ -64,6 +70,10 @@ public:
 
 private:
     struct Muxer;
+    // Closes the file (the trailer first when the muxer can still write) and
+    // ends in `status`.
+    void finish(Status status);
+
     std::unique_ptr<Muxer> m_muxer;
     Status m_status = Status::Idle;
     double m_alarmOffset = 0;
