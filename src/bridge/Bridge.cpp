@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace home::bridge {
 
 namespace {
@@ -19,6 +21,8 @@ constexpr char kOffline[] = "offline";
 constexpr int kQos = 1;
 // A snapshot larger than this is no camera's picture.
 constexpr qint64 kMaxSnapshotBytes = 4 * 1024 * 1024;
+// Commands kept while the house loads; more are a flood, not a user.
+constexpr qsizetype kMaxHeldCommands = 64;
 
 OperatorCodeCheck::Clock steadyClock()
 {
@@ -120,6 +124,30 @@ void Bridge::handleMessage(const QByteArray &topic, const QByteArray &payload)
         emit commandHandled(CommandDecoder::describe(command), {});
         return;
     }
+    // While the house loads its tables are partly back: what the decoder
+    // cannot place yet may be there in a moment. What comes after such a
+    // command waits too, so that the commands keep their order.
+    if (m_loading && (std::holds_alternative<command::Refusal>(command) || !m_heldCommands.isEmpty())) {
+        if (m_heldCommands.size() < kMaxHeldCommands) {
+            m_heldCommands.append({topic, payload});
+            return;
+        }
+        const command::Refusal flood{QStringLiteral("too many commands while the house loads")};
+        runCommand(topic, flood);
+        return;
+    }
+    runCommand(topic, command);
+}
+
+void Bridge::runHeldCommands()
+{
+    const QList<HeldCommand> held = std::exchange(m_heldCommands, {});
+    for (const HeldCommand &message : held)
+        runCommand(message.topic, m_decoder.decode(message.topic, message.payload));
+}
+
+void Bridge::runCommand(const QByteArray &topic, const Command &command)
+{
     const QString description = CommandDecoder::describe(command);
     const CommandRunner::Result result = m_runner.run(command);
     if (!result.done) {
@@ -168,6 +196,7 @@ void Bridge::loginStateChanged(LoginState::State state)
         qCWarning(lcBridge) << "the home server refused the login:" << m_link.loginState().refusal();
         m_loading = false;
         m_settleTimer.stop();
+        runHeldCommands();
         emit loginRefused(m_link.loginState().refusal());
         break;
     default:
@@ -177,6 +206,7 @@ void Bridge::loginStateChanged(LoginState::State state)
         m_loading = false;
         m_settleTimer.stop();
         m_publisher->hold();
+        runHeldCommands();
         break;
     }
 }
@@ -193,6 +223,7 @@ void Bridge::houseSettled()
     m_states.keepDevicesWhere([&house](int key) { return house.devices.contains(key); });
     m_publisher->release();
     m_publisher->removeGone();
+    runHeldCommands();
     refreshLogSoon();
 }
 

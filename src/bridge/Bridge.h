@@ -11,7 +11,9 @@
 // sent again: the bridge publishes what they hold as it arrives, and only
 // when they have come back (no table news for a while) removes what did not
 // come back. A broker (re)connection and Home Assistant's birth send
-// everything again.
+// everything again. The entities are available again from the login on, so a
+// command that meanwhile names a thing not back yet waits, with the ones
+// after it, until the house is complete, and is carried out then.
 #include "bridge/BrokerLink.h"
 #include "bridge/CommandDecoder.h"
 #include "bridge/CommandRunner.h"
@@ -86,6 +88,9 @@ signals:
 
 private:
     void brokerConnected();
+    void runCommand(const QByteArray &topic, const Command &command);
+    // The commands that waited for the house to load, now it has or will not.
+    void runHeldCommands();
     void loginStateChanged(home::LoginState::State state);
     // `again`: also when the broker had it already.
     void publishLinkStatus(bool again = false);
@@ -116,6 +121,12 @@ private:
     QTimer m_logTimer;
     QTimer m_pendingTimers[2];
     std::optional<bool> m_linkPublished;
+    struct HeldCommand
+    {
+        QByteArray topic;
+        QByteArray payload;
+    };
+    QList<HeldCommand> m_heldCommands;
     bool m_loading = false;
     bool m_awaitingLogHead = false;
     // Play lists asked for since the login (one bit each).

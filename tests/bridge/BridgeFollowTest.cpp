@@ -375,6 +375,79 @@ TEST(BridgeFollow, ALostLinkRemovesNothingThatWaitedToBePublished)
     EXPECT_EQ(f.broker.retained.value("zemra/link"), QByteArray("offline"));
 }
 
+// The device commands the server received, as action and target.
+QList<QPair<int, int>> deviceCommands(const linktest::FakeServer &server)
+{
+    QList<QPair<int, int>> commands;
+    for (const linktest::SentMessage &m : server.received) {
+        std::int32_t target = 0;
+        if (m.type != 1 || m.bytes.size() < 32)
+            continue;
+        std::memcpy(&target, m.bytes.constData() + 28, sizeof target);
+        commands.append({static_cast<std::uint8_t>(m.bytes.at(24)), target});
+    }
+    return commands;
+}
+
+// Signed in again after a lost link, with none of the house back yet: its
+// entities are available again already, and Home Assistant switches two of
+// them. `handled` gets what became of every command.
+void signInAgainAndSwitch(BridgeFixture &f, QStringList *handled)
+{
+    f.signInWithHouse(kHouse);
+    f.settle();
+    f.link().DropConnection();
+    f.settle();
+    QObject::connect(&f.bridge, &Bridge::commandHandled, [handled](const QString &description, const QString &refusal) {
+        *handled << description + QStringLiteral(" / ") + refusal;
+    });
+    f.link().ConnectToServer();
+    ASSERT_TRUE(f.connected.server.waitForConnections(2));
+    f.serverSends(linktest::notice(wire::NoticeCode::LoginAcceptedAdvanced, 0));
+    f.serverSends(linktest::userMessage(MessageType::UserAdd, {}, QStringLiteral("root"), QStringLiteral("rootpw"), true, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.bridge.isLoading() && f.link().mirror().devices.count() == 0; }, 5000));
+    ASSERT_TRUE(f.waitForRetained("zemra/link", "online"));
+    f.broker.deliver("zemra/light/1/set", "ON");
+    f.broker.deliver("zemra/appliance/1/set", "OFF");
+    f.settle();
+}
+
+TEST(BridgeFollow, ACommandForADeviceNotBackYetIsCarriedOutOnceTheHouseIsLoaded)
+{
+    BridgeFixture f;
+    QStringList handled;
+    signInAgainAndSwitch(f, &handled);
+    EXPECT_TRUE(handled.isEmpty()) << handled.join(QLatin1Char('\n')).toStdString();
+    f.settle();
+    EXPECT_TRUE(deviceCommands(f.connected.server).isEmpty());
+
+    for (const QByteArray &message : kHouse)
+        f.serverSends(message);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.link().mirror().devices.count() == 3; }, 5000));
+    f.bridge.houseSettled();
+    // And from now on at once.
+    f.broker.deliver("zemra/light/0/set", "OFF");
+    EXPECT_EQ(handled, (QStringList{QStringLiteral("switch device 1 on / "), QStringLiteral("switch device 2001 off / "),
+                                    QStringLiteral("switch device 0 off / ")}));
+    const QList<QPair<int, int>> expected{{17, 1}, {18, 2001}, {18, 0}};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return deviceCommands(f.connected.server).size() >= 3; }, 5000));
+    EXPECT_EQ(deviceCommands(f.connected.server), expected);
+}
+
+TEST(BridgeFollow, CommandsWaitingForTheHouseAreRefusedWhenTheLinkGoesMeanwhile)
+{
+    BridgeFixture f;
+    QStringList handled;
+    signInAgainAndSwitch(f, &handled);
+    f.link().DropConnection();
+    f.settle();
+    ASSERT_EQ(handled.size(), 2);
+    for (const QString &outcome : std::as_const(handled))
+        EXPECT_FALSE(outcome.endsWith(QLatin1String(" / "))) << "carried out: " << outcome.toStdString();
+    f.settle();
+    EXPECT_TRUE(deviceCommands(f.connected.server).isEmpty());
+}
+
 TEST(BridgeFollow, TheServerRefusingTheLoginIsTold)
 {
     BridgeFixture f;
