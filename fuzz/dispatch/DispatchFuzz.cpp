@@ -6,11 +6,26 @@
 // Queued work (repaints, warning boxes) runs after the stream; a box that
 // opens is closed again at once.
 //
+// The windows are built once: the main window at the start, each window on
+// top the first time an input picks it (and again after it served
+// kUsesPerWindow inputs, so that what it collects from the news, log rows,
+// alarm records, stays bounded). Between inputs the house starts afresh as
+// after a new login: its tables emptied with every reset announced (the
+// windows follow the signals as they do in the program), the settings copy,
+// the arming states and the picture downloads back to their start, the
+// alarm window emptied and hidden, queued events run. A window's own
+// collections (log rows) may still carry over; a crash found that way
+// shows again with the inputs before it.
+//
 // The program folder is a scratch folder (the build's skins and pictures,
 // nothing else); after every input it may hold nothing new outside "alarm/"
 // and "clientalarm/" (abort() otherwise).
 //
-// Input: byte 0 picks the window on top (0: the main window alone), byte 1
+// Input: byte 0 picks the window on top (its low four bits; 0: the main
+// window alone) and whether the windows paint (bits 4 and 5 both clear:
+// painting is most of an input's time, and what it reads of the house
+// changes little from one input to the next, so one input in four paints),
+// byte 1
 // the size of the reads the stream is cut into (0: whole); the rest are
 // records that make the stream (fuzzinput::serverStream).
 #include "../support/FuzzInput.h"
@@ -40,6 +55,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -80,6 +96,14 @@ struct Program
     std::unique_ptr<CMainDlg> mainWindow;
     std::unique_ptr<home::SkinnedWindowHooks> layer;
     std::vector<Opener> windows;
+    // Built on first pick, index = pick - 1.
+    struct Kept
+    {
+        std::unique_ptr<MyWidget> window;
+        int uses = 0;
+        bool rebuilt = false;
+    };
+    std::vector<Kept> kept;
     QTimer boxCloser;
 };
 
@@ -94,14 +118,37 @@ void copyFolder(const QString &from, const QString &to)
         QFile::copy(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name);
 }
 
-void resetLink(CClient &link)
+constexpr int kUsesPerWindow = 128;
+
+// The house as a new login finds it, announced the way the link announces
+// emptied tables, so that the windows kept open follow.
+void resetHouse(CClient &link)
 {
     home::Mirror &mirror = link.mirror();
+    link.CancelPictureDownloads();
     mirror.clearOnConnectionLoss();
     mirror.rooms.clear();
     mirror.pendingPictures.clear();
     mirror.indoorArmState = 0;
     mirror.outdoorArmState = 0;
+    link.systemSettings().store(home::ServerSettings());
+    home::House &house = link.house();
+    for (auto reset : {&home::House::usersReset, &home::House::scenesReset, &home::House::devicesReset,
+                       &home::House::timersReset, &home::House::zonesReset, &home::House::terminalsReset,
+                       &home::House::roomsReset, &home::House::musicReset, &home::House::armStatesChanged,
+                       &home::House::settingsChanged})
+        emit (house.*reset)();
+}
+
+MyWidget *windowOnTop(Program &p, CClient &link, std::size_t pick)
+{
+    Program::Kept &kept = p.kept[pick - 1];
+    if (!kept.window) {
+        kept.window = p.windows[pick - 1](p.mainWindow.get(), link);
+        kept.uses = 0;
+    }
+    ++kept.uses;
+    return kept.window.get();
 }
 
 } // namespace
@@ -120,6 +167,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // application must not go before them.
     new QApplication(*argc, *argv);
     home::ui::ClickSound::setSink([] {});
+    // Every window's pictures stay decoded: with the default limit the
+    // windows of a run evict each other's, and an input spends its time in
+    // the picture decoder.
+    QPixmapCache::setCacheLimit(256 * 1024);
 
     // The windows stay up to the end of the run; only the scratch folder is
     // removed then.
@@ -156,6 +207,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         opener<CAlarmMa>(),    opener<CSceneMa>(),    opener<CAutoSet>(0), opener<CRoomSet>(),
         opener<CMusicPlay>(),  opener<CMusicFile>(),  opener<CRealPlay>(),
     };
+    p.kept.resize(p.windows.size());
 
     // Warning boxes run modally; close each as soon as it is up.
     p.boxCloser.setInterval(0);
@@ -174,17 +226,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CClient &link = *CClient::Instance();
 
     Reader in(data, size);
-    const std::size_t pick = in.byte() % (p.windows.size() + 1);
+    const std::uint8_t pickByte = in.byte();
+    const std::size_t pick = (pickByte & 0x0f) % (p.windows.size() + 1);
+    const bool paints = (pickByte & 0x30) == 0;
     const std::uint8_t cutByte = in.byte();
     const int cut = cutByte == 0 ? wire::kMaxMessageLength : cutByte;
     const QByteArray stream = fuzzinput::serverStream(in, 1 << 16);
 
-    std::unique_ptr<MyWidget> window;
-    if (pick > 0) {
-        window = p.windows[pick - 1](p.mainWindow.get(), link);
+    // Updates off, the windows do all but paint.
+    p.mainWindow->setUpdatesEnabled(paints);
+    MyWidget *window = pick > 0 ? windowOnTop(p, link, pick) : nullptr;
+    if (window)
         window->show();
-    }
-
     static wire::Framer framer; // kept off the stack, cleared per input
     framer.clear();
     for (qsizetype at = 0; at < stream.size(); at += cut) {
@@ -199,18 +252,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // What the messages queued: repaints, timers at 0, warning boxes.
+    // The ticks come first, so that one round of events (and one paint)
+    // takes what both queued.
     p.boxCloser.start();
-    QCoreApplication::processEvents();
     if (window)
         window->OnTick(MyWidget::RefreshTick);
     p.mainWindow->OnTick(MyWidget::RefreshTick);
     QCoreApplication::processEvents();
     p.boxCloser.stop();
-
-    window.reset();
+    if (window) {
+        window->hide();
+        // The first of each window goes after its first input, so that a
+        // window's close with a house in it is part of every run; then one in
+        // kUsesPerWindow.
+        Program::Kept &kept = p.kept[pick - 1];
+        if (kept.uses == 1 && !kept.rebuilt) {
+            kept.window.reset();
+            kept.rebuilt = true;
+        } else if (kept.uses >= kUsesPerWindow) {
+            kept.window.reset();
+        }
+    }
     p.mainWindow->alarmWindow()->RemoveAlarm(wire::kAllZones);
     p.mainWindow->alarmWindow()->hide();
-    resetLink(link);
+    resetHouse(link);
+    // The repaints the resets queued join the next input's.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // The working folder is the program folder, so relative paths are checked too.
