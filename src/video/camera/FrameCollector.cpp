@@ -58,6 +58,7 @@ void CFrameCollector::CollectVideo(uint32_t timestamp, const uint8_t *payload, i
     m_frameFill = 0;
     m_overflowed = false;
     m_lastTimestamp = timestamp;
+    m_frameTimestamp = timestamp;
     Append(payload, size);
 }
 
@@ -80,6 +81,7 @@ void CFrameCollector::Reset()
 {
     m_frameFill = 0;
     m_lastTimestamp = 0;
+    m_frameTimestamp = 0;
     m_overflowed = false;
     ++m_generation;
 }

@@ -31,6 +31,9 @@ public:
 
     int FrameFill() const { return m_frameFill; }
     uint32_t LastTimestamp() const { return m_lastTimestamp; }
+    // The RTP timestamp of the frame collected (during the frame handler:
+    // of the frame handed over), kept also across ForgetTimestamp.
+    uint32_t FrameTimestamp() const { return m_frameTimestamp; }
     // The frame being collected outgrew the frame buffer and will be dropped.
     bool Overflowed() const { return m_overflowed; }
 
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<uint8_t[]> m_frame;
     int m_frameFill = 0;
     uint32_t m_lastTimestamp = 0;
+    uint32_t m_frameTimestamp = 0;
     bool m_overflowed = false;
     uint64_t m_generation = 0;
 };

@@ -77,11 +77,14 @@ bool CLcIPC::StartVideo(int streamSelector, CPlayWidget *view)
     ResetStream();
     ConnectToVideo();
 
+    // Receiving only: the frames go to the tap, nothing is decoded.
+    if (!m_view)
+        return true;
     if (!m_decoder)
         m_decoder = std::make_unique<CH264Decoder>();
     if (!m_decoder->Init())
         return false;
-    return m_view ? m_view->Setup(kFrameRate, kRingSlots) : false;
+    return m_view->Setup(kFrameRate, kRingSlots);
 }
 
 void CLcIPC::StopVideo()
@@ -275,7 +278,17 @@ void CLcIPC::PushStream(const char *bytes, int count)
 
 void CLcIPC::HandOverFrame(const uint8_t *frame, int size)
 {
-    if (!m_view || !m_decoder)
+    if (m_frameTap)
+        m_frameTap(frame, size, m_collector.FrameTimestamp());
+    if (!m_view) {
+        // A client that only receives plays as soon as frames come.
+        if (m_running) {
+            m_reachability.PictureShown();
+            ReportState();
+        }
+        return;
+    }
+    if (!m_decoder)
         return;
     uint16_t *slot = m_view->AcquireSlot();
     if (!slot)

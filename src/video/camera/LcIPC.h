@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CH264Decoder;
@@ -52,6 +53,9 @@ public:
     // Stops, then connects again and plays into `view` (not owned). A
     // selector of 1 asks for the main stream, anything else the sub-stream.
     // False when the decoder cannot be set up; the connection goes on anyway.
+    // Without a view the stream is only received: no decoder is made, the
+    // frames reach the frame tap alone, and the client plays (State) once
+    // the first frame came.
     bool StartVideo(int streamSelector, CPlayWidget *view);
     // Stops the retry timer and, once connected, drops every connection and
     // releases the decoder and the view.
@@ -89,6 +93,13 @@ public:
     void SetRetryInterval(int milliseconds);
     // Failed frames in a row before a restart.
     void SetDecodeFailureLimit(int frames) { m_decodeFailureLimit = frames; }
+
+    // Every complete frame as it arrives: its Annex B bytes (valid during
+    // the call only) and its 90 kHz RTP timestamp, before and whether or not
+    // a view shows it. The tap must not stop or restart this client from
+    // within the call (defer that to the event loop).
+    using FrameTap = std::function<void(const uint8_t *frame, int size, uint32_t rtpTimestamp)>;
+    void SetFrameTap(FrameTap tap) { m_frameTap = std::move(tap); }
 
 signals:
     void stateChanged(CameraState state);
@@ -144,6 +155,7 @@ private:
     QByteArray m_expectedFtpUserEntry;
     CStreamDeframer m_deframer;
     CFrameCollector m_collector;
+    FrameTap m_frameTap;
     int m_decodeFailures = 0;
     int m_decodeFailureLimit = kDecodeFailureLimit;
     // The answer of the current handshake step, over all its reads.

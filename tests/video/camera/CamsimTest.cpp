@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -147,6 +148,51 @@ TEST(CamsimGarbage, PicturesStayRightAcrossGarbageInTheStream)
         ExpectBarColour(picture, bar);
     }
     EXPECT_EQ(camera.client.Step(), CLcIPC::Streaming);
+}
+
+// The clip recorder's way of receiving: no view, no decoder, every frame at
+// the tap with its timestamp, on a connection of its own beside a view
+// playing the same camera.
+TEST(CamsimFrameTap, AClientWithoutAViewReceivesBesideOneThatPlays)
+{
+    CamsimCamera camera;
+    ASSERT_TRUE(camera.Start());
+    camera.Play(1);
+    struct Frame
+    {
+        int size;
+        uint32_t timestamp;
+        bool key;
+    };
+    std::vector<Frame> frames;
+    CLcIPC receiver{lcipc::CameraSettings{}};
+    receiver.SetHost(QStringLiteral("127.0.0.1"));
+    receiver.SetPort(camera.camsim.Port());
+    receiver.SetFrameTap([&](const uint8_t *bytes, int size, uint32_t timestamp) {
+        // An IDR slice (NAL type 5) after a start code.
+        bool key = false;
+        for (int i = 0; i + 3 < size && !key; ++i)
+            key = bytes[i] == 0 && bytes[i + 1] == 0 && bytes[i + 2] == 1 && (bytes[i + 3] & 0x1F) == 5;
+        frames.push_back({size, timestamp, key});
+    });
+    EXPECT_TRUE(receiver.StartVideo(0, nullptr));
+    ASSERT_TRUE(WaitFor([&] { return frames.size() >= 60; }));
+    ASSERT_TRUE(camera.WaitForPicture()) << "the view's own connection plays too";
+    EXPECT_EQ(receiver.State(), CameraState::Playing);
+
+    // 25 frames a second on the 90 kHz clock, a key frame a second.
+    int keys = 0;
+    for (size_t i = 1; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(frames[i].size, 0);
+        EXPECT_EQ(frames[i].timestamp - frames[i - 1].timestamp, 3600u);
+        keys += frames[i].key;
+    }
+    EXPECT_GE(keys, 2);
+    receiver.StopVideo();
+    const size_t stopped = frames.size();
+    QTest::qWait(200);
+    EXPECT_EQ(frames.size(), stopped) << "nothing reaches the tap after the stop";
 }
 
 } // namespace

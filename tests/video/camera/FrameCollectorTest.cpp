@@ -175,6 +175,27 @@ TEST(FrameCollector, ForgottenTimestampStillHandsOverTheFrameSoFar)
     EXPECT_EQ(recorder.collector.FrameFill(), 4);
 }
 
+// The clip recorder stamps each frame with the timestamp it came with,
+// also the frame handed over after a forgotten timestamp.
+TEST(FrameCollector, EachFrameIsHandedOverWithItsOwnTimestamp)
+{
+    std::vector<uint32_t> stamps;
+    CFrameCollector *self = nullptr;
+    CFrameCollector collector([&](const uint8_t *, int) { stamps.push_back(self->FrameTimestamp()); });
+    self = &collector;
+    const auto feed = [&](uint32_t timestamp) {
+        const QByteArray packet = Rtp(96, timestamp, "slice");
+        collector.HandlePacket(reinterpret_cast<const uint8_t *>(packet.constData()), int(packet.size()));
+    };
+    feed(3600);
+    feed(7200);
+    collector.ForgetTimestamp();
+    feed(7200); // a new frame of the same timestamp: the one before goes out as 7200
+    feed(0xFFFFF000u);
+    feed(0x00000A00u); // across the wrap
+    EXPECT_EQ(stamps, (std::vector<uint32_t>{3600, 7200, 7200, 0xFFFFF000u}));
+}
+
 TEST(FrameCollector, ResetFromFrameHandlerDropsTheClosingPacket)
 {
     CFrameCollector *self = nullptr;
