@@ -52,6 +52,8 @@ public:
     bool waitForLine(const QString &text);
     // Whether a line read so far contains `text` (no waiting).
     bool hasPrinted(const QString &text) const;
+    // How many lines read so far are exactly `line` (no waiting).
+    int countPrinted(const QString &line) const { return int(m_output.count(line)); }
     // For start-up failures: exit code and everything printed.
     int waitForExit(QString *output);
     // Pulls the server away at once, as a power cut or a pulled cable would:
