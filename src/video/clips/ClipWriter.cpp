@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace home::clips {
@@ -62,6 +63,7 @@ struct ClipWriter::Muxer
 {
     const FormatLibrary *lib = nullptr;
     int fd = -1;
+    bool regularFile = false; // not a device: a file without a picture may go
     QString path;
     qint64 limit = 0; // 0: none
     AVFormatContext *format = nullptr;
@@ -120,7 +122,11 @@ struct ClipWriter::Muxer
 
     bool failed() const { return writeErrno != 0 || refusedOverLimit; }
 
-    // The next unit's presentation time: the RTP clock unwrapped, rising.
+    // The next unit's presentation time: the RTP clock unwrapped (the
+    // signed 32-bit step is right across the wrap), strictly rising. A
+    // timestamp that repeats or steps back a little is one tick later; a
+    // jump either way beyond ten seconds is a new clock, continued a frame
+    // later.
     std::int64_t nextPts(std::uint32_t rtp)
     {
         if (lastPts < 0) {
@@ -133,7 +139,8 @@ struct ClipWriter::Muxer
             return lastPts + frameTicks;
         if (step <= 0)
             return lastPts + 1;
-        frameTicks = step;
+        if (step <= kClockRate) // a frame's time, not a pause
+            frameTicks = step;
         return lastPts + step;
     }
 
@@ -153,8 +160,6 @@ struct ClipWriter::Muxer
             lib->avio_context_free(&io);
         }
         if (fd >= 0) {
-            // On the disk, not only in the page cache: a power loss keeps the
-            // clip as it stands.
             ::fdatasync(fd);
             ::close(fd);
             fd = -1;
@@ -272,6 +277,8 @@ bool ClipWriter::open(const QString &path, qint64 byteLimit)
         m_error = QStringLiteral("cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
+    struct stat info = {};
+    muxer->regularFile = ::fstat(muxer->fd, &info) == 0 && S_ISREG(info.st_mode);
     m_muxer = std::move(muxer);
     m_status = Status::Waiting;
     return true;
@@ -417,7 +424,10 @@ bool ClipWriter::write(const AccessUnit &unit)
     m.lastPts = pts;
     ++m_written;
     if (m.onDisk != before) {
-        // The muxer wrote out the fragment before this unit's.
+        // The muxer wrote out the fragment before this unit's: on the disk
+        // before the next, not only in the page cache, so that a power loss
+        // keeps it.
+        ::fdatasync(m.fd);
         ++m.fragments;
         m.pendingBytes = count;
         m.pendingUnits = 1;
@@ -447,6 +457,8 @@ void ClipWriter::finish(Status status)
         }
     }
     m.release();
+    if (m_written == 0 && m.regularFile)
+        QFile::remove(m.path); // a file without a picture is no clip
     m_status = status;
 }
 
@@ -454,12 +466,8 @@ bool ClipWriter::close()
 {
     if (!m_muxer)
         return false;
-    if (m_status == Status::Waiting || m_status == Status::Recording) {
-        const bool nothing = m_status == Status::Waiting;
+    if (m_status == Status::Waiting || m_status == Status::Recording)
         finish(Status::Closed);
-        if (nothing)
-            QFile::remove(m_muxer->path); // an empty file is no clip
-    }
     return m_written > 0 && (m_status == Status::Closed || m_status == Status::OverLimit);
 }
 

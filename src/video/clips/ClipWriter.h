@@ -39,7 +39,8 @@ public:
     // Creates the file at `path` (its folder must exist); it stays at most
     // `byteLimit` bytes long. False when the container library is missing
     // or the file cannot be created. A limit of 0 or less is none. The file
-    // is never opened through a symbolic link.
+    // is never opened through a symbolic link; one that ends without a
+    // picture (no key frame came, the disk refused the first) is removed.
     bool open(const QString &path, qint64 byteLimit);
     // Where in the clip the alarm came, in seconds from its start (the
     // pre-roll's length), kept in the file's metadata as the comment
@@ -54,8 +55,7 @@ public:
     bool write(const AccessUnit &unit);
     // Flushes the last fragment and finishes the file. True when it holds at
     // least one picture and was finished without an error (a clip stopped at
-    // its limit is such a clip). A file that never got a key frame is empty
-    // and is removed.
+    // its limit is such a clip).
     bool close();
 
     Status status() const { return m_status; }

@@ -244,6 +244,7 @@ TEST_F(ClipWriterTest, ByteLimitEndsTheClipPlayableAndWithinTheLimit)
         }
         if (writer.unitsWritten() == 0) {
             EXPECT_FALSE(closed);
+            EXPECT_FALSE(QFileInfo::exists(path)); // a file without a picture is no clip
             continue;
         }
         EXPECT_TRUE(closed);
@@ -265,6 +266,8 @@ TEST_F(ClipWriterTest, FullDiskStopsTheClip)
     EXPECT_FALSE(writer.write(units[1]));
     EXPECT_FALSE(writer.close());
     EXPECT_EQ(writer.status(), ClipWriter::Status::WriteFailed);
+    // A device is not a file without a picture to remove.
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
 }
 
 TEST_F(ClipWriterTest, DiskRefusingMidClipStopsItWithTheFragmentsWrittenPlaying)
