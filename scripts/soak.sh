@@ -36,7 +36,7 @@
 #     reconnecting, a picture transfer), a leak never goes back down.
 # The growth checks need runs of 7 minutes or more.
 set -uo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+root="${SOAK_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 
 minutes=125
 seed=1
@@ -56,6 +56,12 @@ case "$seed" in ''|*[!0-9]*) echo "soak: --seed takes a number" >&2; exit 2 ;; e
 [ -n "$out" ] || out="$root/soak-$(date +%Y%m%d-%H%M%S)"
 mkdir -p "$out" || exit 2
 out="$(cd "$out" && pwd)"
+# Bash reads a script as it runs: a run of hours goes on from a copy of its
+# own, which an edit of scripts/soak.sh meanwhile cannot change under it.
+if [ "${SOAK_RUNNING_COPY:-}" != "$out/soak.sh" ]; then
+  cp "${BASH_SOURCE[0]}" "$out/soak.sh" || exit 2
+  SOAK_ROOT="$root" SOAK_RUNNING_COPY="$out/soak.sh" exec bash "$out/soak.sh" --minutes "$minutes" --seed "$seed" --out "$out"
+fi
 duration=$((minutes * 60))
 sample_every=10
 baseline_at=300 # seconds: the sample growth is measured from
