@@ -92,6 +92,11 @@ void HousePublisher::republishAll()
 {
     markAllChanged();
     process(true);
+    // After the house: a topic it publishes again is no longer a removal.
+    if (m_broker.isConnected()) {
+        for (const QByteArray &topic : std::as_const(m_removedTopics))
+            m_broker.publish(topic, {}, true, kRetainedQos);
+    }
 }
 
 void HousePublisher::removeGone()
@@ -231,6 +236,10 @@ bool HousePublisher::removeThing(const ThingRef &thing)
 bool HousePublisher::send(const MqttMessage &message)
 {
     qCDebug(lcBridge) << "publish" << message.topic << message.payload.size() << "bytes";
+    if (message.retain && message.payload.isEmpty())
+        m_removedTopics.insert(message.topic);
+    else if (message.retain)
+        m_removedTopics.remove(message.topic);
     return m_broker.publish(message.topic, message.payload, message.retain, message.retain ? kRetainedQos : kEventQos);
 }
 

@@ -12,6 +12,10 @@
 // house loads after a login only removals wait (holdRemovals): what the house
 // holds goes out as it arrives, and a thing (or an entity of one) that is not
 // back yet stays published until release() says the house is complete.
+//
+// The removals go out again with everything else: one lost with a broken
+// connection would leave a broker that keeps its retained messages holding
+// an entity that is gone, shown available.
 #include "bridge/BrokerLink.h"
 #include "bridge/Discovery.h"
 
@@ -79,6 +83,8 @@ private:
     const ObservedStates &m_states;
     BrokerLink &m_broker;
     QHash<ThingRef, ThingMessages> m_published;
+    // Retained topics emptied and not published since.
+    QSet<QByteArray> m_removedTopics;
     // In the order the changes came.
     QList<ThingRef> m_dirtyOrder;
     QSet<ThingRef> m_dirty;

@@ -243,6 +243,36 @@ TEST(BridgeFollow, WhatTheServerDeletesIsRemovedWithItsState)
     EXPECT_FALSE(f.broker.retained.contains("zemra/light/0/state"));
 }
 
+TEST(BridgeFollow, ARemovalLostWithABrokenConnectionIsSentAgainOnTheNextOne)
+{
+    BridgeFixture f;
+    f.signInWithHouse(kHouse);
+    f.broker.deliver("zemra/light/0/set", "ON");
+    ASSERT_TRUE(f.waitForRetained("zemra/light/0/state"));
+    f.settle();
+    const QMap<QByteArray, QByteArray> before = f.broker.retained;
+
+    // The hall light is deleted while the broker's connection is dead but
+    // not known to be: its removal is lost.
+    f.broker.deadUnnoticed = true;
+    f.serverSends(messageBytes(wire::makeDeviceDelete(0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.link().mirror().devices.contains(0); }, 5000));
+    f.settle();
+    ASSERT_TRUE(f.broker.retained.contains("homeassistant/light/zemra/light_0/config"));
+
+    // The broker kept its retained messages; on the new connection the
+    // light goes, and nothing else.
+    f.broker.deadUnnoticed = false;
+    f.broker.dropNow();
+    f.broker.connectNow();
+    f.settle();
+    QMap<QByteArray, QByteArray> expected = before;
+    expected.remove("homeassistant/light/zemra/light_0/config");
+    expected.remove("zemra/light/0/state");
+    EXPECT_EQ(f.broker.retained.keys(), expected.keys());
+    EXPECT_EQ(f.broker.retained, expected);
+}
+
 TEST(BridgeFollow, ARenamedRoomRenamesTheDeviceOfItsDevices)
 {
     BridgeFixture f;

@@ -126,6 +126,8 @@ public:
     {
         if (!m_connected)
             return false;
+        if (deadUnnoticed)
+            return true;
         published << Published{topic, payload, retain};
         if (retain) {
             if (payload.isEmpty())
@@ -161,6 +163,9 @@ public:
 
     QList<Published> published;
     QMap<QByteArray, QByteArray> retained;
+    // A connection that broke without a word yet (a cable pulled): what is
+    // published is taken and never arrives.
+    bool deadUnnoticed = false;
     QList<QByteArray> subscriptions;
 
 private:
