@@ -152,12 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(ClipWriterTest, ClipCutShortPlaysUpToItsLastFragment)
+// What a crash leaves: the file as it is while the writer still holds it.
+// Every fragment that reached the file plays; nothing waits for a trailer.
+// A fragment begins at a key frame, and at least every second when the
+// camera's key frames are further apart.
+class ClipCutShortTest : public ClipWriterTest, public ::testing::WithParamInterface<int>
 {
-    // What a crash leaves: the file as it is while the writer still holds
-    // it. Every fragment that reached the file plays; nothing waits for a
-    // trailer.
-    const auto units = patternUnits(90);
+};
+
+TEST_P(ClipCutShortTest, PlaysUpToItsLastFragment)
+{
+    const auto units = patternUnits(90, 0, 0, QSize(320, 180), GetParam());
     ClipWriter writer;
     ASSERT_TRUE(writer.open(clipPath(), 0));
     int onDisk = 0;
@@ -167,7 +172,7 @@ TEST_F(ClipWriterTest, ClipCutShortPlaysUpToItsLastFragment)
         if (i > 0 && writer.bytesWritten() != before)
             onDisk = i; // the fragment before unit i was written out
     }
-    // A fragment a key frame (a second), the last one still in memory.
+    // A fragment a second, the last one still in memory.
     EXPECT_EQ(onDisk, 75);
     const QString cut = m_dir.filePath("cut.mp4");
     ASSERT_TRUE(QFile::copy(clipPath(), cut));
@@ -179,6 +184,9 @@ TEST_F(ClipWriterTest, ClipCutShortPlaysUpToItsLastFragment)
     ASSERT_TRUE(writer.close());
     expectPlays(probeClip(clipPath()), 90);
 }
+
+// Key frames every second, every four seconds.
+INSTANTIATE_TEST_SUITE_P(KeyIntervals, ClipCutShortTest, ::testing::Values(25, 100));
 
 TEST_F(ClipWriterTest, ClipOfAKilledRecorderPlaysUpToItsLastFragment)
 {

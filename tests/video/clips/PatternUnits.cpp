@@ -5,21 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <utility>
+#include <tuple>
 
 namespace cliptest {
 
 namespace {
 
-const std::vector<camsim::EncodedFrame> &loopOf(QSize size)
+const std::vector<camsim::EncodedFrame> &loopOf(QSize size, int keyInterval)
 {
-    static std::map<std::pair<int, int>, std::vector<camsim::EncodedFrame>> loops;
-    auto &loop = loops[{size.width(), size.height()}];
+    static std::map<std::tuple<int, int, int>, std::vector<camsim::EncodedFrame>> loops;
+    auto &loop = loops[{size.width(), size.height(), keyInterval}];
     if (loop.empty()) {
         camsim::PatternStreamOptions options;
         options.size = size;
-        options.loopLength = 2 * kKeyInterval;
-        options.keyInterval = kKeyInterval;
+        options.loopLength = 2 * keyInterval;
+        options.keyInterval = keyInterval;
         QString error;
         loop = camsim::EncodePatternLoop(options, &error);
         EXPECT_FALSE(loop.empty()) << error.toStdString();
@@ -29,9 +29,10 @@ const std::vector<camsim::EncodedFrame> &loopOf(QSize size)
 
 } // namespace
 
-std::vector<home::clips::AccessUnit> patternUnits(int count, std::uint32_t rtp, int first, QSize size)
+std::vector<home::clips::AccessUnit> patternUnits(int count, std::uint32_t rtp, int first, QSize size,
+                                                  int keyInterval)
 {
-    const auto &loop = loopOf(size);
+    const auto &loop = loopOf(size, keyInterval);
     std::vector<home::clips::AccessUnit> units;
     if (loop.empty())
         return units;
