@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>home::clips::ClipRecorder</name>
+    <message>
+        <source>The alarm clip of %1 could not be made.</source>
+        <translation>The alarm clip of %1 could not be made.</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 stopped: the clips folder is full.</source>
+        <translation>The alarm clip of %1 stopped: the clips folder is full.</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 stopped: the disk is full or cannot be written.</source>
+        <translation>The alarm clip of %1 stopped: the disk is full or cannot be written.</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 could not be made: the camera sent no pictures.</source>
+        <translation>The alarm clip of %1 could not be made: the camera sent no pictures.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayWidget</name>
     <message>
         <source>Connecting...</source>

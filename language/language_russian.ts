@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>home::clips::ClipRecorder</name>
+    <message>
+        <source>The alarm clip of %1 could not be made.</source>
+        <translation>Тревожный клип (%1) не удалось создать.</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 stopped: the clips folder is full.</source>
+        <translation>Запись тревожного клипа (%1) остановлена: папка клипов заполнена.</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 stopped: the disk is full or cannot be written.</source>
+        <translation>Запись тревожного клипа (%1) остановлена: диск заполнен или недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 could not be made: the camera sent no pictures.</source>
+        <translation>Тревожный клип (%1) не записан: камера не прислала изображений.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayWidget</name>
     <message>
         <source>Connecting...</source>

@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>home::clips::ClipRecorder</name>
+    <message>
+        <source>The alarm clip of %1 could not be made.</source>
+        <translation>%1 için alarm klibi oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 stopped: the clips folder is full.</source>
+        <translation>%1 alarm klibi durduruldu: klip klasörü dolu.</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 stopped: the disk is full or cannot be written.</source>
+        <translation>%1 alarm klibi durduruldu: disk dolu veya yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 could not be made: the camera sent no pictures.</source>
+        <translation>%1 için alarm klibi oluşturulamadı: kamera görüntü göndermedi.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayWidget</name>
     <message>
         <source>Connecting...</source>

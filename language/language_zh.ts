@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>home::clips::ClipRecorder</name>
+    <message>
+        <source>The alarm clip of %1 could not be made.</source>
+        <translation>无法创建%1的报警录像。</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 stopped: the clips folder is full.</source>
+        <translation>%1的报警录像已停止：录像文件夹已满。</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 stopped: the disk is full or cannot be written.</source>
+        <translation>%1的报警录像已停止：磁盘已满或无法写入。</translation>
+    </message>
+    <message>
+        <source>The alarm clip of %1 could not be made: the camera sent no pictures.</source>
+        <translation>无法创建%1的报警录像：摄像机没有发送画面。</translation>
+    </message>
+</context>
+<context>
     <name>CPlayWidget</name>
     <message>
         <source>Connecting...</source>

@@ -1,0 +1,484 @@
+#include "ClipRecorder.h"
+
+#include "clips/AlarmClips.h"
+#include "link/AlarmSnapshots.h"
+#include "link/CameraRegistry.h"
+#include "link/Client.h"
+#include "runtime/Logging.h"
+#include "settings/ClipSettings.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace home::clips {
+
+namespace {
+
+constexpr double kClockRate = 90000.0;
+
+// Deletes a stream from the event loop: a stream may be let go of from
+// within its own unit handler.
+void letGo(std::unique_ptr<CameraStream> stream)
+{
+    if (!stream)
+        return;
+    stream->stop();
+    stream->setUnitHandler({});
+    stream.release()->deleteLater();
+}
+
+} // namespace
+
+RecorderSettings RecorderSettings::from(const home::ClipSettings &settings)
+{
+    RecorderSettings values;
+    values.readyCameras = settings.readyCameras();
+    values.preRollSeconds = settings.preRollSeconds();
+    values.postRollSeconds = settings.postRollSeconds();
+    values.longestSeconds = settings.longestSeconds();
+    values.budgetBytes = settings.budgetBytes();
+    return values;
+}
+
+struct ClipRecorder::Feed
+{
+    Feed(int preRollSeconds)
+        : ring(preRollSeconds, kRingByteCap)
+    {
+    }
+    ~Feed() { letGo(std::move(stream)); }
+
+    CameraEndpoint endpoint;
+    std::unique_ptr<CameraStream> stream;
+    PreRollRing ring;
+};
+
+struct ClipRecorder::Recording
+{
+    int zone = 0;
+    QString alarmTime;
+    QString fileName;
+    QString cameraKey;
+    ClipWriter writer;
+    // Where the alarm lies in the camera's clock: the last unit before it,
+    // or without a pre-roll the first key frame after it.
+    bool alarmPlaced = false;
+    std::uint32_t alarmTimestamp = 0;
+    double secondsAfterAlarm = 0; // of the last unit written, camera clock
+    bool inAlarm = true;
+    QElapsedTimer sinceAlarm;
+    qint64 alarmOverAtMs = 0; // wall clock, since the alarm
+    QElapsedTimer sinceGrowNotice;
+    qint64 bytesNoticed = 0;
+};
+
+ClipRecorder::ClipRecorder(CClient &link, CameraStreamFactory makeStream, QString settingsPath, QObject *parent)
+    : QObject(parent)
+    , m_link(link)
+    , m_makeStream(std::move(makeStream))
+    , m_settingsPath(std::move(settingsPath))
+{
+    readSettings();
+    House &house = link.house();
+    connect(&house, &House::alarmRaised, this, &ClipRecorder::alarmRaised);
+    connect(&house, &House::alarmEnded, this, &ClipRecorder::alarmOver);
+    connect(&house, &House::alarmsDisarmed, this, &ClipRecorder::alarmOver);
+    for (auto signal : {&House::terminalAdded, &House::terminalChanged, &House::terminalRemoved})
+        connect(&house, signal, this, &ClipRecorder::scheduleFeedUpdate);
+    connect(&house, &House::terminalsReset, this, &ClipRecorder::scheduleFeedUpdate);
+    connect(&link.loginState(), &LoginState::stateChanged, this, &ClipRecorder::linkStateChanged);
+    connect(&link.clips(), &AlarmClips::readyCamerasChanged, this, [this] {
+        readSettings();
+        scheduleFeedUpdate();
+    });
+    m_wallClock.setInterval(500);
+    connect(&m_wallClock, &QTimer::timeout, this, &ClipRecorder::checkWallClock);
+    updateFeeds();
+}
+
+ClipRecorder::~ClipRecorder()
+{
+    while (!m_recordings.empty())
+        finish(m_recordings.begin()->first);
+    m_feeds.clear();
+}
+
+void ClipRecorder::readSettings()
+{
+    if (!m_settingsPath.isEmpty())
+        m_settings = RecorderSettings::from(ClipSettings(m_settingsPath));
+}
+
+void ClipRecorder::setSettings(const RecorderSettings &settings)
+{
+    m_settings = settings;
+    m_room = 0;
+    updateFeeds();
+}
+
+QStringList ClipRecorder::streamingCameras() const
+{
+    QStringList keys;
+    for (const auto &[key, feed] : m_feeds)
+        keys << key;
+    return keys;
+}
+
+QList<int> ClipRecorder::recordingZones() const
+{
+    QList<int> zones;
+    for (const auto &[zone, recording] : m_recordings)
+        zones << zone;
+    return zones;
+}
+
+double ClipRecorder::preRollSecondsOf(const QString &cameraKey) const
+{
+    const auto it = m_feeds.find(cameraKey);
+    return it == m_feeds.end() ? 0 : it->second->ring.seconds();
+}
+
+// ---- streams ------------------------------------------------------------------------
+
+bool ClipRecorder::endpointOf(const QString &key, CameraEndpoint *endpoint) const
+{
+    const TerminalRecord *terminal = m_link.mirror().terminals.find(key);
+    if (!terminal || !terminal->isIpCamera() || terminal->port <= 0 || terminal->port > 65535)
+        return false;
+    // The same host the live view dials.
+    endpoint->host = cameraHostFor(m_link.serverAddress(), key);
+    if (endpoint->host.isEmpty())
+        return false;
+    endpoint->port = quint16(terminal->port);
+    endpoint->user = terminal->user;
+    endpoint->password = terminal->password;
+    return true;
+}
+
+std::unique_ptr<ClipRecorder::Feed> ClipRecorder::makeFeed(const QString &key, const CameraEndpoint &endpoint)
+{
+    auto feed = std::make_unique<Feed>(m_settings.preRollSeconds);
+    feed->endpoint = endpoint;
+    if (m_makeStream)
+        feed->stream = m_makeStream();
+    if (!feed->stream)
+        return nullptr;
+    feed->stream->setUnitHandler([this, key](const AccessUnit &unit) { unitArrived(key, unit); });
+    qCInfo(lcCamera).nospace() << "clips: streaming " << qUtf8Printable(key);
+    feed->stream->start(endpoint, CameraStream::kSubStream);
+    return feed;
+}
+
+void ClipRecorder::scheduleFeedUpdate()
+{
+    if (m_feedUpdatePending)
+        return;
+    m_feedUpdatePending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_feedUpdatePending = false;
+        updateFeeds();
+    }, Qt::QueuedConnection);
+}
+
+void ClipRecorder::updateFeeds()
+{
+    const bool signedIn = m_link.loginState().isLoggedIn();
+    std::map<QString, CameraEndpoint> wanted;
+    if (signedIn) {
+        for (const QString &key : m_settings.readyCameras) {
+            CameraEndpoint endpoint;
+            if (endpointOf(key, &endpoint))
+                wanted[key] = endpoint;
+        }
+    }
+    QSet<QString> recording;
+    for (const auto &[zone, r] : m_recordings)
+        recording.insert(r->cameraKey);
+
+    for (auto it = m_feeds.begin(); it != m_feeds.end();) {
+        const auto want = wanted.find(it->first);
+        if (recording.contains(it->first)) {
+            ++it; // a clip needs it as it is
+        } else if (want == wanted.end()) {
+            qCInfo(lcCamera).nospace() << "clips: stop streaming " << qUtf8Printable(it->first);
+            it = m_feeds.erase(it);
+        } else if (want->second != it->second->endpoint) {
+            // Another port or login: the next stream begins afresh.
+            std::unique_ptr<Feed> feed = makeFeed(it->first, want->second);
+            if (feed)
+                it->second = std::move(feed);
+            else
+                it = m_feeds.erase(it);
+            continue;
+        } else {
+            ++it;
+        }
+    }
+    for (const auto &[key, endpoint] : wanted) {
+        if (m_feeds.count(key))
+            continue;
+        if (std::unique_ptr<Feed> feed = makeFeed(key, endpoint))
+            m_feeds.emplace(key, std::move(feed));
+    }
+}
+
+void ClipRecorder::linkStateChanged()
+{
+    if (!m_link.loginState().isLoggedIn()) {
+        // No end of an alarm comes over a lost link: the clips run their post-roll.
+        for (const auto &[zone, recording] : m_recordings)
+            alarmOver(zone);
+    }
+    scheduleFeedUpdate();
+}
+
+// ---- recording ----------------------------------------------------------------------
+
+QString ClipRecorder::zoneName(int zone) const
+{
+    const Zone *record = m_link.mirror().zones.find(zone);
+    if (record && !record->name().trimmed().isEmpty())
+        return record->name().trimmed();
+    return QString::number(zone + 1);
+}
+
+QSet<QString> ClipRecorder::namesBeingRecorded() const
+{
+    QSet<QString> names;
+    for (const auto &[zone, recording] : m_recordings)
+        names.insert(recording->fileName);
+    return names;
+}
+
+void ClipRecorder::alarmRaised(int zone, const QString &alarmTime)
+{
+    const QString fileName = alarmClipFileName(alarmTime, zone);
+    if (fileName.isEmpty())
+        return;
+    if (const auto running = m_recordings.find(zone); running != m_recordings.end()) {
+        if (running->second->fileName == fileName) {
+            // The same alarm told again: it goes on.
+            running->second->inAlarm = true;
+            return;
+        }
+        finish(zone);
+    }
+    const Zone *record = m_link.mirror().zones.find(zone);
+    const QString key = record ? record->cameraKey() : QString();
+    CameraEndpoint endpoint;
+    if (key.isEmpty() || !endpointOf(key, &endpoint))
+        return;
+
+    auto feed = m_feeds.find(key);
+    if (feed == m_feeds.end()) {
+        std::unique_ptr<Feed> made = makeFeed(key, endpoint);
+        if (!made)
+            return;
+        feed = m_feeds.emplace(key, std::move(made)).first;
+    }
+    startRecording(zone, alarmTime, *feed->second);
+    if (m_recordings.count(zone) == 0)
+        scheduleFeedUpdate(); // the stream made for it may go again
+}
+
+void ClipRecorder::startRecording(int zone, const QString &alarmTime, Feed &feed)
+{
+    auto recording = std::make_unique<Recording>();
+    recording->zone = zone;
+    recording->alarmTime = alarmTime;
+    recording->fileName = alarmClipFileName(alarmTime, zone);
+    recording->cameraKey = m_feeds.begin()->first;
+    for (const auto &[key, f] : m_feeds)
+        if (f.get() == &feed)
+            recording->cameraKey = key;
+    recording->sinceAlarm.start();
+    recording->sinceGrowNotice.start();
+
+    const QString folder = m_link.clips().folder();
+    const QString path = folder + QLatin1Char('/') + recording->fileName;
+    if (!QDir().mkpath(folder) || !recording->writer.open(path, m_settings.budgetBytes)) {
+        qCWarning(lcCamera).nospace() << "clips: cannot create " << qUtf8Printable(path) << ": "
+                                      << qUtf8Printable(recording->writer.errorText());
+        m_link.clips().recordingFailed(alarmTime, zone,
+                                       tr("The alarm clip of %1 could not be made.").arg(zoneName(zone)));
+        return;
+    }
+    const std::deque<AccessUnit> &preRoll = feed.ring.units();
+    recording->writer.setAlarmOffset(feed.ring.seconds());
+    if (!preRoll.empty()) {
+        recording->alarmPlaced = true;
+        recording->alarmTimestamp = preRoll.back().rtpTimestamp;
+    }
+    qCInfo(lcCamera).nospace() << "clips: recording " << qUtf8Printable(recording->fileName) << " from "
+                               << qUtf8Printable(recording->cameraKey) << " with " << feed.ring.seconds()
+                               << " s before the alarm";
+    Recording &r = *recording;
+    m_recordings[zone] = std::move(recording);
+    m_link.clips().recordingStarted(alarmTime, zone);
+    m_wallClock.start();
+    // A copy: writing may make room by deleting files, never by touching the ring,
+    // but a failure finishes the recording.
+    const std::deque<AccessUnit> units = preRoll;
+    for (const AccessUnit &unit : units) {
+        if (!writeUnit(r, unit))
+            return;
+    }
+}
+
+void ClipRecorder::unitArrived(const QString &key, const AccessUnit &unit)
+{
+    const auto feed = m_feeds.find(key);
+    if (feed == m_feeds.end())
+        return;
+    QList<int> ended;
+    for (auto &[zone, recording] : m_recordings) {
+        if (recording->cameraKey == key && !writeUnit(*recording, unit))
+            ended << zone;
+    }
+    for (int zone : ended)
+        finish(zone);
+    feed->second->ring.push(unit);
+}
+
+bool ClipRecorder::writeUnit(Recording &r, const AccessUnit &unit)
+{
+    if (!r.alarmPlaced) {
+        if (!unit.keyFrame)
+            return true; // the clip begins with a key frame
+        r.alarmPlaced = true;
+        r.alarmTimestamp = unit.rtpTimestamp;
+    }
+    double after = std::int32_t(unit.rtpTimestamp - r.alarmTimestamp) / kClockRate;
+    const double wall = r.sinceAlarm.elapsed() / 1000.0;
+    if (after < -m_settings.preRollSeconds - 60 || after > wall + 60) {
+        // The stream began again with another clock: go on from the wall clock.
+        r.alarmTimestamp = unit.rtpTimestamp - std::uint32_t(wall * kClockRate);
+        after = wall;
+    }
+    if (after >= m_settings.longestSeconds || (!r.inAlarm && after >= m_settings.postRollSeconds))
+        return false; // done: this unit is the first one past the end
+    if (after > r.secondsAfterAlarm)
+        r.secondsAfterAlarm = after;
+
+    const qint64 needed = unit.bytes.size() + kFragmentOverhead;
+    if (needed > m_room && !makeRoomFor(needed, r))
+        return false;
+    if (!r.writer.write(unit)) {
+        const ClipWriter::Status status = r.writer.status();
+        if (status == ClipWriter::Status::OverLimit)
+            fail(r.zone, tr("The alarm clip of %1 stopped: the clips folder is full.").arg(zoneName(r.zone)));
+        else
+            fail(r.zone, tr("The alarm clip of %1 stopped: the disk is full or cannot be written.")
+                             .arg(zoneName(r.zone)));
+        return true; // already finished
+    }
+    m_room -= unit.bytes.size();
+    const qint64 bytes = r.writer.bytesWritten();
+    if (bytes > r.bytesNoticed && r.sinceGrowNotice.elapsed() >= kGrowNoticeMs) {
+        r.bytesNoticed = bytes;
+        r.sinceGrowNotice.restart();
+        m_link.clips().recordingGrew(r.alarmTime, r.zone);
+    }
+    return true;
+}
+
+bool ClipRecorder::makeRoomFor(qint64 bytes, Recording &r)
+{
+    const ClipBudget budget(m_link.clips().folder(), m_settings.budgetBytes);
+    const QSet<QString> keep = namesBeingRecorded();
+    bool fits = false;
+    // Room for a while if there is, else for this unit.
+    for (const qint64 step : {std::max(bytes, kRoomStep), bytes}) {
+        const QStringList removed = budget.makeRoom(step, keep, &fits);
+        for (const QString &name : removed) {
+            qCInfo(lcCamera).nospace() << "clips: " << qUtf8Printable(name) << " deleted for the budget";
+            m_link.clips().clipRemoved(name);
+        }
+        if (fits) {
+            m_room = step;
+            return true;
+        }
+    }
+    m_room = 0;
+    fail(r.zone, tr("The alarm clip of %1 stopped: the clips folder is full.").arg(zoneName(r.zone)));
+    return false;
+}
+
+void ClipRecorder::alarmOver(int zone)
+{
+    QList<int> done;
+    for (auto &[z, r] : m_recordings) {
+        if (zone != kAllZones && z != zone)
+            continue;
+        if (r->inAlarm) {
+            r->inAlarm = false;
+            r->alarmOverAtMs = r->sinceAlarm.elapsed();
+        }
+        if (r->secondsAfterAlarm >= m_settings.postRollSeconds)
+            done << z;
+    }
+    for (int z : done)
+        finish(z);
+}
+
+void ClipRecorder::checkWallClock()
+{
+    QList<int> done;
+    for (const auto &[zone, r] : m_recordings) {
+        const qint64 ms = r->sinceAlarm.elapsed();
+        qint64 end = qint64(m_settings.longestSeconds) * 1000;
+        if (!r->inAlarm)
+            end = std::min(end, std::max<qint64>(qint64(m_settings.postRollSeconds) * 1000, r->alarmOverAtMs));
+        if (ms >= end + kStallGraceMs)
+            done << zone;
+    }
+    for (int zone : done)
+        finish(zone);
+    if (m_recordings.empty())
+        m_wallClock.stop();
+}
+
+void ClipRecorder::finish(int zone)
+{
+    const auto it = m_recordings.find(zone);
+    if (it == m_recordings.end())
+        return;
+    std::unique_ptr<Recording> r = std::move(it->second);
+    m_recordings.erase(it);
+    scheduleFeedUpdate();
+    const ClipWriter::Status before = r->writer.status();
+    const bool stopped = before == ClipWriter::Status::OverLimit || before == ClipWriter::Status::WriteFailed;
+    const bool playable = r->writer.close();
+    qCInfo(lcCamera).nospace() << "clips: " << qUtf8Printable(r->fileName) << " closed, "
+                               << r->writer.durationSeconds() << " s, " << r->writer.unitsWritten() << " pictures, "
+                               << r->writer.unitsSkipped() << " skipped" << (playable ? "" : ", not playable ")
+                               << qUtf8Printable(r->writer.errorText());
+    if (stopped)
+        return; // fail() told the model
+    if (playable) {
+        m_link.clips().recordingFinished(r->alarmTime, zone);
+        return;
+    }
+    // Nothing worth keeping: a file without a picture.
+    QFile::remove(m_link.clips().folder() + QLatin1Char('/') + r->fileName);
+    m_link.clips().recordingFailed(
+        r->alarmTime, zone, tr("The alarm clip of %1 could not be made: the camera sent no pictures.").arg(zoneName(zone)));
+}
+
+void ClipRecorder::fail(int zone, const QString &text)
+{
+    const auto it = m_recordings.find(zone);
+    if (it == m_recordings.end())
+        return;
+    std::unique_ptr<Recording> r = std::move(it->second);
+    m_recordings.erase(it);
+    scheduleFeedUpdate();
+    r->writer.close();
+    qCWarning(lcCamera).nospace() << "clips: " << qUtf8Printable(r->fileName) << " stopped after "
+                                  << r->writer.durationSeconds() << " s: " << qUtf8Printable(r->writer.errorText());
+    if (r->writer.unitsWritten() == 0)
+        QFile::remove(m_link.clips().folder() + QLatin1Char('/') + r->fileName);
+    m_link.clips().recordingFailed(r->alarmTime, zone, text);
+}
+
+} // namespace home::clips
