@@ -92,6 +92,9 @@ CAMERAS
   sed -n 's/^control \([0-9]*\)$/\1/p' "$log" >"$build/homesim-control-port"
   set_key General lastip 127.0.0.1
   set_key server port "$port"
+  # The living-room camera (also the hall's, zone 4) is kept recording
+  # ready: an alarm's clip in app/clips/ begins with the seconds before it.
+  set_key clips ready 127.0.0.1
   # The demo exports alarm snapshots here, as to a storage card.
   mkdir -p "$build/card"
   set_key General cardfolder "$build/card"
@@ -99,6 +102,7 @@ CAMERAS
   echo "Demo users: admin / admin123 (administrator), guest / guest (guest), bob / bob123 (disabled)."
   echo "Its console, from another terminal: scripts/demo-console.sh 'alarm 4' (an alarm in zone 5; 'help' lists the commands)."
   echo "Alarm records export their snapshots to $build/card (standing in for a storage card)."
+  echo "Alarm clips of the zones' cameras go to $app/clips (127.0.0.1 kept recording ready: 'alarm 4' records one)."
 
   if [ "$bridge" = 1 ]; then
     # A broker of the demo's own on a free loopback port, and the bridge

@@ -1,6 +1,9 @@
 #include "ProgramWindows.h"
 
+#include "ClipRecorder.h"
+#include "LcIPCStream.h"
 #include "link/Client.h"
+#include "settings/SettingsFile.h"
 #include "main/MainDlg.h"
 #include "mediaplayer/MediaPlayer.h"
 #include "security/AlarmShow.h"
@@ -11,6 +14,8 @@ namespace home {
 
 ProgramWindows::ProgramWindows()
     : m_link(*CClient::Instance())
+    , m_recorder(std::make_unique<clips::ClipRecorder>(
+          m_link, [] { return std::make_unique<clips::LcIPCStream>(); }, settingsFilePath()))
     , m_mainWindow(std::make_unique<CMainDlg>(m_link))
     , m_layer(std::make_unique<SkinnedWindowHooks>())
 {
@@ -30,6 +35,7 @@ ProgramWindows::~ProgramWindows()
     m_mainWindow.reset();
     mediaplayer::Context_Wnd(0);
     mediaplayer::Context_Done();
+    m_recorder.reset();
     CClient::DestroyInstance();
 }
 

@@ -76,6 +76,13 @@ CMainDlg::CMainDlg(CClient &link)
         if (MyWidget *shown = MyWidget::topmostOpen())
             shown->ShowMessage(text);
     });
+    // A clip that could not be recorded is told like a server notice: on the
+    // notice line of the window on top, and kept in the notice log.
+    connect(&m_link.clips(), &home::AlarmClips::failed, this, [this](const QString &, int, const QString &text) {
+        if (MyWidget *shown = MyWidget::topmostOpen())
+            shown->ShowMessage(text);
+        m_notices->add(text);
+    });
     m_snapImage = new CSnapImage(this);
     m_snapImage->hide();
     connect(&m_link, &CClient::pictureReceived, m_snapImage,
