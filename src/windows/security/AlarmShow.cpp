@@ -1,11 +1,13 @@
 #include "security/AlarmShow.h"
 
+#include "ClipPanel.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "MyPushButton.h"
 #include "Palette.h"
 #include "Pictures.h"
 #include "PlayWidget.h"
+#include "clips/AlarmClips.h"
 #include "commands/Security.h"
 #include "link/AlarmSnapshots.h"
 #include "link/Client.h"
@@ -68,6 +70,11 @@ CAlarmShow::CAlarmShow(QWidget *parent, CClient &link)
     m_video = new CPlayWidget(this);
     m_video->setGeometry(videoPlace->geometry());
     m_video->hide();
+    // A clip plays in the same place, over the live picture's.
+    m_clip = new home::ui::ClipPanel(this);
+    m_clip->setGeometry(videoPlace->geometry());
+    m_clipButton = home::ui::controlOrStandIn<MyPushButton>(this, "playclip");
+    m_clipButton->hide();
 
     makeZoneButtons();
     setTexts();
@@ -90,6 +97,7 @@ CAlarmShow::CAlarmShow(QWidget *parent, CClient &link)
         if (m_visible)
             PictureArrived(path);
     });
+    followClips();
 
     // A popup of its own above everything, the lock screen included; it
     // comes up only with an alarm.
@@ -139,6 +147,8 @@ void CAlarmShow::setTexts()
         command("alarmcancel", QT_TR_NOOP("Disarm the alarm")),
         command("allcancel", QT_TR_NOOP("All lift")),
         command("reback", QT_TR_NOOP("Back")),
+        // Its text follows what it does ("Play clip" or "Live").
+        {.control = "playclip", .colour = home::ui::palette::kCaption},
         // The thumbnails' notes and the enlarged picture's.
         {.control = "image1", .font = FontRole::App, .pointSize = 12},
         {.control = "image2", .font = FontRole::App, .pointSize = 12},
@@ -152,6 +162,7 @@ void CAlarmShow::RetranslateTexts()
 {
     setWindowTitle(tr("Zemra Smart Home"));
     showCount();
+    showClipButton();
     if (m_shownZone != NoZone) {
         // The device type name follows the language.
         const home::Zone zone = m_link.mirror().zones.value(m_shownZone);
@@ -251,11 +262,16 @@ void CAlarmShow::Show(int zone)
         // A repeated alarm of the zone shown brings its new time.
         setFittingText(m_time, alarm->second);
     }
+    if (zone != m_shownZone && m_clip->holdsClip())
+        m_clip->stop();
     m_shownZone = zone;
     // Snapshots already on disk show at once, also when the zone was shown
     // before; those still downloading come in through PictureArrived.
     showSnapshotsOf(zone);
-    switchCamera(record.cameraKey());
+    // The clip playing keeps the camera off.
+    if (!m_clip->holdsClip())
+        switchCamera(record.cameraKey());
+    showClipButton();
     update();
 }
 
@@ -348,6 +364,8 @@ void CAlarmShow::RemoveAlarm(int zoneId)
         m_alarms.erase(zoneId);
     if (m_alarms.empty()) {
         m_shownZone = NoZone;
+        m_clip->stop();
+        showClipButton();
         stopCamera();
         m_link.EmptyDownloadedPictures();
         hideAlarmWindow();
@@ -378,6 +396,7 @@ void CAlarmShow::registerCommands()
     table.on("alarmcancel", [this] { disarmShown(); });
     table.on("allcancel", [this] { disarmAll(); });
     table.on("reback", [this] { disarmAll(); });
+    table.on("playclip", [this] { toggleClip(); });
     table.on("leftpage", [this] {
         if (page() > 0)
             Rebuild(page() - 1, QRect());
@@ -462,4 +481,86 @@ void CAlarmShow::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     m_snapshots.paintFrame(painter);
+}
+
+// ---- the alarm's clip ----------------------------------------------------------------
+
+void CAlarmShow::followClips()
+{
+    home::AlarmClips &clips = m_link.clips();
+    const auto shownAlarmChanged = [this](const QString &, int zone) {
+        if (zone == m_shownZone)
+            showClipButton();
+    };
+    connect(&clips, &home::AlarmClips::started, this, shownAlarmChanged);
+    connect(&clips, &home::AlarmClips::finished, this, [this](const QString &time, int zone) {
+        if (playsClipOf(time, zone))
+            m_clip->recordingEnded();
+        if (zone == m_shownZone)
+            showClipButton();
+    });
+    connect(&clips, &home::AlarmClips::failed, this, [this](const QString &time, int zone, const QString &) {
+        if (playsClipOf(time, zone))
+            m_clip->recordingEnded();
+        if (zone == m_shownZone)
+            showClipButton();
+    });
+    connect(&clips, &home::AlarmClips::grew, this, [this](const QString &time, int zone) {
+        if (playsClipOf(time, zone))
+            m_clip->readOn();
+        else if (zone == m_shownZone)
+            showClipButton();
+    });
+    connect(&clips, &home::AlarmClips::removed, this, [this](const QString &) { showClipButton(); });
+}
+
+bool CAlarmShow::shownZoneHasClip() const
+{
+    const auto alarm = m_alarms.find(m_shownZone);
+    if (alarm == m_alarms.end())
+        return false;
+    const home::AlarmClips &clips = m_link.clips();
+    return clips.hasClip(alarm->second, m_shownZone) || clips.isRecording(alarm->second, m_shownZone);
+}
+
+bool CAlarmShow::playsClipOf(const QString &alarmTime, int zone) const
+{
+    return m_clip->holdsClip() && m_clip->path() == m_link.clips().pathOf(alarmTime, zone);
+}
+
+void CAlarmShow::showClipButton()
+{
+    // A clip that plays keeps its command, to come back to the live picture.
+    const bool shown = m_clip->holdsClip() || shownZoneHasClip();
+    m_clipButton->SetText(m_clip->holdsClip() ? tr("Live") : tr("Play clip"));
+    m_clipButton->setVisible(shown);
+}
+
+void CAlarmShow::toggleClip()
+{
+    if (m_clip->holdsClip())
+        backToLive();
+    else
+        playClip();
+}
+
+void CAlarmShow::playClip()
+{
+    if (!shownZoneHasClip())
+        return;
+    const int zone = m_shownZone;
+    const QString time = m_alarms.at(zone);
+    stopCamera();
+    m_video->hide();
+    home::AlarmClips &clips = m_link.clips();
+    m_clip->play(clips.pathOf(time, zone), [&clips, time, zone] { return clips.isRecording(time, zone); });
+    showClipButton();
+}
+
+void CAlarmShow::backToLive()
+{
+    m_clip->stop();
+    if (m_shownZone != NoZone)
+        switchCamera(m_link.mirror().zones.value(m_shownZone).cameraKey());
+    showClipButton();
 }

@@ -13,6 +13,12 @@
 // zone or all of them, after naming themselves as one of the house's users
 // while the server is reachable. The window hides itself when no alarm is
 // left; there is no other way out of it than disarming.
+//
+// While the zone shown has an alarm clip (recorded, or being recorded right
+// now) "Play clip" plays it in the camera's place, as far as it is written:
+// the live camera stops meanwhile and the command becomes "Live", which
+// brings the live picture back. The command follows the clips model: it
+// comes when a recording of the zone begins and goes when its clip does.
 #include "MyWidget.h"
 #include "SlotPage.h"
 #include "SnapshotStrip.h"
@@ -26,6 +32,10 @@
 class CClient;
 class CPlayWidget;
 class QLabel;
+
+namespace home::ui {
+class ClipPanel;
+}
 
 class CAlarmShow : public MyWidget
 {
@@ -70,6 +80,10 @@ public:
     MyPushButton *zoneButton(int slot) const { return m_zones.button(slot); }
     const home::ui::SnapshotStrip &snapshots() const { return m_snapshots; }
     CPlayWidget *videoView() const { return m_video; }
+    home::ui::ClipPanel *clipPanel() const { return m_clip; }
+    MyPushButton *clipButton() const { return m_clipButton; }
+    // The shown zone's alarm has a clip on disk or being recorded.
+    bool shownZoneHasClip() const;
 
 public slots:
     void RetranslateTexts();
@@ -101,6 +115,15 @@ private:
 
     QString snapshotPath(int zone, int picture) const;
 
+    void followClips();
+    void showClipButton();
+    void toggleClip();
+    void playClip();
+    // Stops the clip and plays the shown zone's camera again.
+    void backToLive();
+    // The clip played is the alarm of `zone` at `alarmTime`.
+    bool playsClipOf(const QString &alarmTime, int zone) const;
+
     CClient &m_link;
     std::map<int, QString> m_alarms;
     int m_shownZone = NoZone;
@@ -115,5 +138,7 @@ private:
     QLabel *m_count = nullptr;
     MyPushButton *m_previous = nullptr;
     MyPushButton *m_next = nullptr;
+    MyPushButton *m_clipButton = nullptr;
+    home::ui::ClipPanel *m_clip = nullptr;
     OperatorCheck m_operatorCheck;
 };

@@ -3,7 +3,15 @@
 // operator's login, and more alarms than one row of zone buttons holds.
 #include "AlarmWindowFixture.h"
 
+#include "ClipControls.h"
+#include "ClipFiles.h"
+#include "ClipPanel.h"
+#include "ClipPlayer.h"
+#include "PlayWidget.h"
+#include "clips/AlarmClips.h"
 #include "login/LoginDlg.h"
+
+#include <QFile>
 
 namespace {
 
@@ -293,6 +301,123 @@ TEST_F(AlarmWindowTest, WithoutTheServerTheAlarmIsRemovedLocallyWithoutALogin)
     click(alarm.get(), "alarmcancel");
     EXPECT_FALSE(alarm->isVisible());
     EXPECT_TRUE(alarm->alarms().empty());
+}
+
+// ---- the alarm's clip --------------------------------------------------------------------
+
+TEST_F(AlarmWindowTest, PlayClipIsOfferedOnlyWhileTheShownZoneHasAClip)
+{
+    addZone(1, QStringLiteral("Back door"), 2, QStringLiteral("192.168.1.66"));
+    addZone(2, QStringLiteral("Garden"), 5);
+    home::AlarmClips &clips = client().clips();
+    raise(1, QLatin1String(kTime1));
+    raise(2, QLatin1String(kTime2));
+    ASSERT_EQ(alarm->shownZone(), 1);
+    EXPECT_TRUE(alarm->clipButton()->isHidden());
+
+    // Another zone's recording changes nothing here.
+    clips.recordingStarted(QLatin1String(kTime2), 2);
+    EXPECT_TRUE(alarm->clipButton()->isHidden());
+    // The zone shown starts recording: its clip can be played at once.
+    clips.recordingStarted(QLatin1String(kTime1), 1);
+    EXPECT_FALSE(alarm->clipButton()->isHidden());
+    EXPECT_EQ(alarm->clipButton()->Text(), QStringLiteral("Play clip"));
+    // A recording that failed before it wrote anything leaves no clip.
+    clips.recordingFailed(QLatin1String(kTime1), 1, QStringLiteral("camera gone"));
+    EXPECT_TRUE(alarm->clipButton()->isHidden());
+
+    // A finished clip on disk is offered, also after showing another zone.
+    const QString path = clips.pathOf(QLatin1String(kTime1), 1);
+    ASSERT_TRUE(cliptest::makeClip(path, 2));
+    clips.recordingStarted(QLatin1String(kTime1), 1);
+    clips.recordingFinished(QLatin1String(kTime1), 1);
+    EXPECT_FALSE(alarm->clipButton()->isHidden());
+    click(alarm->zoneButton(1));
+    EXPECT_EQ(alarm->shownZone(), 2);
+    EXPECT_FALSE(alarm->clipButton()->isHidden()) << "zone 2 is still being recorded";
+    clips.recordingFailed(QLatin1String(kTime2), 2, QString());
+    EXPECT_TRUE(alarm->clipButton()->isHidden());
+    click(alarm->zoneButton(0));
+    EXPECT_FALSE(alarm->clipButton()->isHidden());
+
+    // The budget removed it.
+    ASSERT_TRUE(QFile::remove(path));
+    clips.clipRemoved(QFileInfo(path).fileName());
+    EXPECT_TRUE(alarm->clipButton()->isHidden());
+}
+
+TEST_F(AlarmWindowTest, TheClipPlaysInTheCameraPlaceAndLiveBringsTheCameraBack)
+{
+    addZone(1, QStringLiteral("Back door"), 2, QStringLiteral("192.168.1.66"));
+    home::AlarmClips &clips = client().clips();
+    ASSERT_TRUE(cliptest::makeClip(clips.pathOf(QLatin1String(kTime1), 1), 2, 1.5));
+    raise(1, QLatin1String(kTime1));
+    ASSERT_EQ(alarm->currentCamera(), QStringLiteral("192.168.1.66"));
+    link->cameraJournal.clear();
+
+    click(alarm.get(), "playclip");
+    home::ui::ClipPanel *panel = alarm->clipPanel();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->geometry(), alarm->videoView()->geometry());
+    EXPECT_EQ(panel->player().state(), CClipPlayer::State::Playing);
+    EXPECT_EQ(alarm->currentCamera(), QString());
+    EXPECT_TRUE(alarm->videoView()->isHidden());
+    EXPECT_TRUE(link->cameraJournal.contains(QStringLiteral("stop")));
+    EXPECT_EQ(alarm->clipButton()->Text(), QStringLiteral("Live"));
+    // The slider knows the clip and where its alarm came.
+    home::ui::ClipControls *controls = panel->controls();
+    EXPECT_NEAR(controls->duration(), 2, 0.05);
+    ASSERT_TRUE(controls->alarmMark().has_value());
+    EXPECT_DOUBLE_EQ(*controls->alarmMark(), 1.5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->player().FramesShown() >= 3; }, 10000));
+
+    // The controls' button pauses, the slider seeks.
+    QTest::mouseClick(controls, Qt::LeftButton, {}, controls->buttonRect().center());
+    EXPECT_EQ(panel->player().state(), CClipPlayer::State::Paused);
+    EXPECT_FALSE(controls->playing());
+    const QPoint onePointFive(controls->xOf(1.5), controls->height() / 2);
+    QTest::mousePress(controls, Qt::LeftButton, {}, onePointFive);
+    QTest::mouseRelease(controls, Qt::LeftButton, {}, onePointFive);
+    EXPECT_NEAR(panel->player().Position(), 1.5, 0.1);
+    EXPECT_EQ(controls->timeText(), QStringLiteral("0:01 / 0:02"));
+
+    link->cameraJournal.clear();
+    click(alarm.get(), "playclip");
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(panel->player().state(), CClipPlayer::State::Closed);
+    EXPECT_EQ(alarm->currentCamera(), QStringLiteral("192.168.1.66"));
+    EXPECT_FALSE(alarm->videoView()->isHidden());
+    EXPECT_EQ(link->cameraJournal.filter(QStringLiteral("start")).size(), 1);
+    EXPECT_EQ(alarm->clipButton()->Text(), QStringLiteral("Play clip"));
+}
+
+TEST_F(AlarmWindowTest, AClipOfAnotherZoneStopsWhenThatZoneIsShownAndAnUnplayableOneSaysSo)
+{
+    addZone(1, QStringLiteral("Back door"), 2);
+    addZone(2, QStringLiteral("Garden"), 5, QStringLiteral("192.168.1.67"));
+    home::AlarmClips &clips = client().clips();
+    const QString path = clips.pathOf(QLatin1String(kTime1), 1);
+    QDir().mkpath(clips.folder());
+    QFile spoilt(path);
+    ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly));
+    spoilt.write("not a clip, only its name");
+    spoilt.close();
+    raise(1, QLatin1String(kTime1));
+    raise(2, QLatin1String(kTime2));
+    click(alarm->zoneButton(0));
+    ASSERT_EQ(alarm->shownZone(), 1);
+
+    click(alarm.get(), "playclip");
+    home::ui::ClipPanel *panel = alarm->clipPanel();
+    EXPECT_EQ(panel->player().state(), CClipPlayer::State::CannotPlay);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->view()->Note(), home::ui::ClipPanel::cannotPlayText());
+
+    link->cameraJournal.clear();
+    click(alarm->zoneButton(1));
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(alarm->currentCamera(), QStringLiteral("192.168.1.67"));
+    EXPECT_TRUE(alarm->clipButton()->isHidden());
 }
 
 } // namespace
