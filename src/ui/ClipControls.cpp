@@ -90,6 +90,29 @@ QString ClipControls::clockText(double seconds)
     return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
 }
 
+QPixmap ClipControls::clipMark(int side)
+{
+    QPixmap mark(side, side);
+    mark.fill(Qt::transparent);
+    QPainter p(&mark);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate = QRectF(0, 0, side, side).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(palette::kPlateBorder, 1));
+    p.setBrush(palette::kPlate);
+    p.drawRoundedRect(plate, side / 5.0, side / 5.0);
+    const QPointF c = plate.center();
+    const qreal s = side / 4.0;
+    QPainterPath triangle;
+    triangle.moveTo(c.x() - s * 0.7, c.y() - s);
+    triangle.lineTo(c.x() + s * 1.1, c.y());
+    triangle.lineTo(c.x() - s * 0.7, c.y() + s);
+    triangle.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::kAccent);
+    p.drawPath(triangle);
+    return mark;
+}
+
 QString ClipControls::timeText() const
 {
     if (!m_note.isEmpty())

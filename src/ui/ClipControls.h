@@ -6,6 +6,7 @@
 // tap or a drag on the slider asks, when the finger lifts, to go to that
 // place. A clip still being recorded has a red dot before its time; a note
 // (a window's text, already translated) stands in for the time.
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -39,6 +40,9 @@ public:
 
     // "m:ss" below an hour, "h:mm:ss" from one; negative reads as 0.
     static QString clockText(double seconds);
+    // The mark of a record that has a clip, `side` pixels square: a play
+    // triangle on a small plate, in the controls' colours.
+    static QPixmap clipMark(int side);
 
     // Where the parts lie in the strip.
     QRect buttonRect() const;

@@ -19,10 +19,24 @@ bool staysInside(const QString &path, const QString &root)
     return path == root || path.startsWith(prefix);
 }
 
+enum class Copy { Missing, AlreadyThere, Copied, Failed };
+
+// `source` to `target`, never over a file or through a link already there.
+Copy copyOnce(const QString &source, const QString &target)
+{
+    if (!QFileInfo(source).isFile())
+        return Copy::Missing;
+    const QFileInfo targetInfo(target);
+    // A dangling link does not "exist" but would be written through.
+    if (targetInfo.exists() || targetInfo.isSymLink())
+        return Copy::AlreadyThere;
+    return QFile::copy(source, target) ? Copy::Copied : Copy::Failed;
+}
+
 } // namespace
 
 SnapshotExportResult exportAlarmSnapshots(const QString &snapshotFolder, const QString &alarmTime, int zone,
-                                          const QString &cardRoot)
+                                          const QString &cardRoot, const QString &clipFolder)
 {
     using Refusal = SnapshotExportResult::Refusal;
     SnapshotExportResult result;
@@ -54,22 +68,40 @@ SnapshotExportResult exportAlarmSnapshots(const QString &snapshotFolder, const Q
 
     for (int n = 0; n < kSnapshotsPerAlarm; ++n) {
         const QString name = alarmSnapshotFileName(alarmTime, zone, n);
-        const QString source = QDir(snapshotFolder).filePath(name);
-        if (!QFileInfo(source).isFile()) {
+        switch (copyOnce(QDir(snapshotFolder).filePath(name), folder + QLatin1Char('/') + name)) {
+        case Copy::Missing:
             ++result.missing;
-            continue;
-        }
-        const QString target = folder + QLatin1Char('/') + name;
-        const QFileInfo targetInfo(target);
-        // A dangling link does not "exist" but would be written through.
-        if (targetInfo.exists() || targetInfo.isSymLink()) {
+            break;
+        case Copy::AlreadyThere:
             ++result.alreadyThere;
-            continue;
-        }
-        if (QFile::copy(source, target))
+            break;
+        case Copy::Copied:
             ++result.copied;
-        else
+            break;
+        case Copy::Failed:
             ++result.failed;
+            break;
+        }
+    }
+    if (!clipFolder.isEmpty()) {
+        const QString name = alarmClipFileName(alarmTime, zone);
+        const QString source = QDir(clipFolder).filePath(name);
+        // The recorder writes plain files; a link there leads elsewhere.
+        const Copy copy = QFileInfo(source).isSymLink() ? Copy::Missing
+                                                        : copyOnce(source, folder + QLatin1Char('/') + name);
+        switch (copy) {
+        case Copy::Missing:
+            break;
+        case Copy::AlreadyThere:
+            result.clipAlreadyThere = true;
+            break;
+        case Copy::Copied:
+            result.clipCopied = true;
+            break;
+        case Copy::Failed:
+            ++result.failed;
+            break;
+        }
     }
     return result;
 }

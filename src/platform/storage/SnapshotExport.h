@@ -1,6 +1,7 @@
 #pragma once
 // Copies an alarm's snapshots to a storage card, into a folder named after
-// the alarm's date ("<card>/2014-06-27/p2014062712345605_0.jpg" ...).
+// the alarm's date ("<card>/2014-06-27/p2014062712345605_0.jpg" ...), and
+// its clip beside them when asked ("<card>/2014-06-27/p2014062712345605.mp4").
 //
 // The alarm's time and zone come from the server. Only a time of the form
 // "yyyy-MM-dd hh:mm:ss" and a zone 0 to 63 build the folder and file names;
@@ -27,12 +28,15 @@ struct SnapshotExportResult
     int copied = 0;
     int missing = 0;        // snapshots not in the snapshot folder
     int alreadyThere = 0;   // files of the same name on the card, left alone
-    int failed = 0;         // copies that did not succeed
+    int failed = 0;         // copies that did not succeed (the clip's included)
+    bool clipCopied = false;
+    bool clipAlreadyThere = false; // left alone, as a snapshot would be
 };
 
 // `snapshotFolder` holds the snapshot files (e.g. "<program>/clientalarm"),
-// `cardRoot` is the card's folder (findStorageCard()).
+// `cardRoot` is the card's folder (findStorageCard()). With a `clipFolder`
+// (e.g. "<program>/clips") the alarm's clip is copied too, when there is one.
 SnapshotExportResult exportAlarmSnapshots(const QString &snapshotFolder, const QString &alarmTime, int zone,
-                                          const QString &cardRoot);
+                                          const QString &cardRoot, const QString &clipFolder = QString());
 
 } // namespace home::storage

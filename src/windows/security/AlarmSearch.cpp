@@ -1,11 +1,15 @@
 #include "security/AlarmSearch.h"
 
+#include "ClipControls.h"
+#include "ClipPanel.h"
 #include "Controls.h"
+#include "MyPushButton.h"
 #include "RowList.h"
 #include "ThemedControls.h"
 #include "Fonts.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "clips/AlarmClips.h"
 #include "commands/Security.h"
 #include "link/AlarmSnapshots.h"
 #include "link/Client.h"
@@ -37,9 +41,11 @@ constexpr int kTimePercent = 35;
 
 const char kListName[] = "list";
 
-// The notice line sits in the bottom bar between "Export pictures" and
-// "Back", where a folder's path has room for two lines.
-const QRect kNoticePlace(204, 406, 456, 54);
+// The notice line sits in the bottom bar between "Play clip" and "Back",
+// where a folder's path has room for two lines.
+const QRect kNoticePlace(320, 406, 340, 54);
+// The mark of a record with a clip, beside its zone.
+constexpr int kClipMarkSide = 16;
 
 } // namespace
 
@@ -57,6 +63,12 @@ CAlarmSearch::CAlarmSearch(QWidget *parent, CClient &link)
     setTexts();
     registerCommands();
     m_snapshots.showOnAll(home::ui::picture("black.jpg"));
+    // A clip plays over the enlarged snapshot.
+    m_clip = new home::ui::ClipPanel(this);
+    m_clip->setGeometry(m_snapshots.enlarged()->geometry());
+    m_clipButton = home::ui::controlOrStandIn<MyPushButton>(this, "playclip");
+    m_clipButton->hide();
+    followClips();
 
     home::House &house = m_link.house();
     connect(&house, &home::House::alarmRecordReceived, this, &CAlarmSearch::AddRecord);
@@ -90,6 +102,8 @@ void CAlarmSearch::setTexts()
          .colour = home::ui::palette::kCaption,
          .fitMargin = 10},
         {.control = "reback", .text = QT_TR_NOOP("Back"), .colour = home::ui::palette::kCaption, .fitMargin = 8},
+        // Its text follows what it does ("Play clip" or "Stop clip").
+        {.control = "playclip", .colour = home::ui::palette::kCaption},
         // The notes on the thumbnails and on the enlarged picture.
         {.control = "image1", .font = FontRole::App, .pointSize = 12},
         {.control = "image2", .font = FontRole::App, .pointSize = 12},
@@ -104,6 +118,7 @@ void CAlarmSearch::registerCommands()
     home::ui::CommandTable &table = commands();
     table.on("eximg", [this] { exportSelected(); });
     table.on("reback", [this] { leave(); });
+    table.on("playclip", [this] { toggleClip(); });
 }
 
 void CAlarmSearch::setUpList()
@@ -136,8 +151,10 @@ void CAlarmSearch::setColumnHeadings()
 void CAlarmSearch::changeEvent(QEvent *event)
 {
     MyWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && m_list)
+    if (event->type() == QEvent::LanguageChange && m_list) {
         setColumnHeadings();
+        showClipButton();
+    }
 }
 
 // ---- records ---------------------------------------------------------------------------
@@ -156,6 +173,7 @@ void CAlarmSearch::AddRecord(const home::AlarmRecord &record)
     m_list->setItem(row, kDateColumn, new QTableWidgetItem(record.time.left(space)));
     m_list->setItem(row, kTimeColumn, new QTableWidgetItem(record.time.mid(space + 1)));
     m_list->setItem(row, kZoneColumn, new QTableWidgetItem(zoneText));
+    showClipMarks();
 }
 
 bool CAlarmSearch::isSelectable(const Record &record) const
@@ -189,6 +207,8 @@ void CAlarmSearch::selectRow(int row)
         return;
     m_selectedRow = row;
     const Record &record = m_records.at(static_cast<std::size_t>(row));
+    m_clip->stop();
+    showClipButton();
 
     // A zone the table lacks reads as an empty record.
     const home::Zone zone = home::isAlarmZone(record.zone) ? m_link.mirror().zones.value(record.zone)
@@ -263,8 +283,12 @@ void CAlarmSearch::exportSelected()
         return;
     }
     // A copy that fails is left out; the card keeps what it had.
-    ShowMessage(exportNotice(home::storage::exportAlarmSnapshots(snapshotFolder(), record.time, record.zone, card),
-                             card));
+    // A clip still being recorded is copied once it is whole: a copy on
+    // the card is never replaced.
+    const home::AlarmClips &clips = m_link.clips();
+    const QString clipFolder = clips.isRecording(record.time, record.zone) ? QString() : clips.folder();
+    ShowMessage(exportNotice(
+        home::storage::exportAlarmSnapshots(snapshotFolder(), record.time, record.zone, card, clipFolder), card));
 }
 
 QString CAlarmSearch::exportNotice(const home::storage::SnapshotExportResult &result, const QString &card)
@@ -283,15 +307,93 @@ QString CAlarmSearch::exportNotice(const home::storage::SnapshotExportResult &re
     }
     if (result.failed > 0)
         return tr("Some pictures could not be copied to %1").arg(folder);
+    if (result.copied > 0 && result.clipCopied)
+        return tr("Pictures and clip exported to %1").arg(folder);
     if (result.copied > 0)
         return tr("Pictures exported to %1").arg(folder);
-    if (result.alreadyThere > 0)
+    if (result.clipCopied)
+        return tr("Clip exported to %1").arg(folder);
+    if (result.alreadyThere > 0 || result.clipAlreadyThere)
         return tr("The pictures are already in %1").arg(folder);
     return tr("No pictures of this alarm to export yet");
 }
 
+// ---- clips ------------------------------------------------------------------------------
+
+void CAlarmSearch::followClips()
+{
+    home::AlarmClips &clips = m_link.clips();
+    const auto changed = [this] {
+        showClipMarks();
+        showClipButton();
+    };
+    connect(&clips, &home::AlarmClips::started, this, changed);
+    connect(&clips, &home::AlarmClips::finished, this, [this, changed] {
+        m_clip->recordingEnded();
+        changed();
+    });
+    connect(&clips, &home::AlarmClips::failed, this, [this, changed] {
+        m_clip->recordingEnded();
+        changed();
+    });
+    connect(&clips, &home::AlarmClips::removed, this, changed);
+    connect(&clips, &home::AlarmClips::grew, this, [this](const QString &time, int zone) {
+        if (m_clip->holdsClip() && m_clip->path() == m_link.clips().pathOf(time, zone))
+            m_clip->readOn();
+    });
+}
+
+bool CAlarmSearch::rowHasClip(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(m_records.size()))
+        return false;
+    const Record &record = m_records.at(static_cast<std::size_t>(row));
+    if (!isSelectable(record))
+        return false;
+    const home::AlarmClips &clips = m_link.clips();
+    return clips.hasClip(record.time, record.zone) || clips.isRecording(record.time, record.zone);
+}
+
+bool CAlarmSearch::rowShowsClipMark(int row) const
+{
+    const QTableWidgetItem *zone = m_list->item(row, kZoneColumn);
+    return zone && !zone->icon().isNull();
+}
+
+void CAlarmSearch::showClipMarks()
+{
+    static const QIcon mark(home::ui::ClipControls::clipMark(kClipMarkSide));
+    m_list->setIconSize(QSize(kClipMarkSide, kClipMarkSide));
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        if (QTableWidgetItem *zone = m_list->item(row, kZoneColumn))
+            zone->setIcon(rowHasClip(row) ? mark : QIcon());
+    }
+}
+
+void CAlarmSearch::showClipButton()
+{
+    m_clipButton->SetText(m_clip->holdsClip() ? tr("Stop clip") : tr("Play clip"));
+    m_clipButton->setVisible(m_clip->holdsClip() || rowHasClip(m_selectedRow));
+}
+
+void CAlarmSearch::toggleClip()
+{
+    if (m_clip->holdsClip()) {
+        m_clip->stop();
+    } else if (rowHasClip(m_selectedRow)) {
+        const Record &record = m_records.at(static_cast<std::size_t>(m_selectedRow));
+        home::AlarmClips &clips = m_link.clips();
+        const QString time = record.time;
+        const int zone = record.zone;
+        m_clip->play(clips.pathOf(time, zone), [&clips, time, zone] { return clips.isRecording(time, zone); });
+    }
+    showClipButton();
+    update();
+}
+
 void CAlarmSearch::leave()
 {
+    m_clip->stop();
     // Downloaded snapshots are kept only while the browser is open.
     m_link.EmptyDownloadedPictures();
     m_link.CancelPictureDownloads();

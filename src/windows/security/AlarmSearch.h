@@ -12,6 +12,12 @@
 // line where they went, or why they did not (no record chosen, no card);
 // "reback" empties the download folder and the queue and closes.
 //
+// Records with an alarm clip (recorded, or being recorded) carry the kit's
+// clip mark in their zone cell. "playclip" plays the selected record's clip
+// over the enlarged snapshot with the kit's clip controls, and again stops
+// it, back to the snapshots. The export copies a finished clip beside the
+// snapshots; a clip still being recorded waits for its end.
+//
 // Record times and zones come from the server and end up in file names: a
 // record whose time is not "yyyy-MM-dd hh:mm:ss" or whose zone is outside
 // 0 to 63 is listed, but selecting it reads, queues and writes nothing.
@@ -26,8 +32,13 @@
 #include <vector>
 
 class CClient;
+class MyPushButton;
 class QLabel;
 class QTableWidget;
+
+namespace home::ui {
+class ClipPanel;
+}
 
 class CAlarmSearch : public MyWidget
 {
@@ -52,6 +63,11 @@ public:
     // The snapshot file of the selected record, by number (0 to 3); empty
     // when nothing or a malformed record is selected.
     QString snapshotPath(int n) const;
+    // The record of `row` has a clip (recorded or being recorded).
+    bool rowHasClip(int row) const;
+    bool rowShowsClipMark(int row) const;
+    home::ui::ClipPanel *clipPanel() const { return m_clip; }
+    MyPushButton *clipButton() const { return m_clipButton; }
 
 public slots:
     // A record of the server's, appended to the list.
@@ -81,6 +97,11 @@ private:
     QString snapshotFolder() const;
     bool isSelectable(const Record &record) const;
 
+    void followClips();
+    void showClipMarks();
+    void showClipButton();
+    void toggleClip();
+
     CClient &m_link;
     std::vector<Record> m_records; // one per row, in arrival order
     int m_selectedRow = NoRow;
@@ -88,5 +109,7 @@ private:
     QLabel *m_name = nullptr;
     QLabel *m_type = nullptr;
     home::ui::SnapshotStrip m_snapshots;
+    MyPushButton *m_clipButton = nullptr;
+    home::ui::ClipPanel *m_clip = nullptr;
     CardFinder m_findCard;
 };

@@ -5,7 +5,13 @@
 // and leaving.
 #include "WindowDriver.h"
 
+#include "ClipFiles.h"
+#include "ClipPanel.h"
+#include "ClipPlayer.h"
 #include "MessageBytes.h"
+#include "MyPushButton.h"
+#include "clips/AlarmClips.h"
+#include "link/AlarmSnapshots.h"
 #include "link/Client.h"
 #include "security/AlarmSearch.h"
 
@@ -579,6 +585,129 @@ TEST_F(AlarmRecords, BackEmptiesTheDownloadsAndTheQueue)
     EXPECT_TRUE(pending().isEmpty());
     EXPECT_TRUE(QDir(client().programDirectory() + QStringLiteral("clientalarm")).isEmpty());
     EXPECT_FALSE(window->isVisible());
+}
+
+// ---- clips -------------------------------------------------------------------------------
+
+class AlarmRecordClips : public AlarmRecords
+{
+protected:
+    QString clipPath(const char *time, int zone) { return client().clips().pathOf(QLatin1String(time), zone); }
+    static QString clipName(const char *time, int zone)
+    {
+        return QFileInfo(home::alarmClipFileName(QLatin1String(time), zone)).fileName();
+    }
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(AlarmRecordClips, RecordsWithAClipAreMarkedAndTheirTextsStay)
+{
+    ASSERT_TRUE(cliptest::makeClip(clipPath(kTime, 5), 1));
+    home::AlarmClips &clips = client().clips();
+    auto window = open();
+    record(kOtherTime, 5);
+    record(kTime, 5);
+    record("2014-06-27 12:34", 5); // malformed: names no clip
+    EXPECT_FALSE(window->rowShowsClipMark(0));
+    EXPECT_TRUE(window->rowShowsClipMark(1));
+    EXPECT_FALSE(window->rowShowsClipMark(2));
+    EXPECT_EQ(window->list()->columnCount(), 3);
+    EXPECT_EQ(rowTexts(window->list(), 1), (QStringList{"2014-06-27", "12:34:56", "D.Z 6"}));
+
+    // A recording begun is marked at once; one that failed without a file
+    // loses its mark, as does a clip the budget removed.
+    clips.recordingStarted(QLatin1String(kOtherTime), 5);
+    EXPECT_TRUE(window->rowShowsClipMark(0));
+    clips.recordingFailed(QLatin1String(kOtherTime), 5, QString());
+    EXPECT_FALSE(window->rowShowsClipMark(0));
+    ASSERT_TRUE(QFile::remove(clipPath(kTime, 5)));
+    clips.clipRemoved(clipName(kTime, 5));
+    EXPECT_FALSE(window->rowShowsClipMark(1));
+}
+
+TEST_F(AlarmRecordClips, TheSelectedRecordsClipPlaysOverTheSnapshotAndStopsBackToThem)
+{
+    ASSERT_TRUE(cliptest::makeClip(clipPath(kTime, 5), 2));
+    auto window = open();
+    record(kOtherTime, 5);
+    record(kTime, 5);
+    home::ui::ClipPanel *panel = window->clipPanel();
+    EXPECT_TRUE(window->clipButton()->isHidden());
+    select(window.get(), 0);
+    EXPECT_TRUE(window->clipButton()->isHidden());
+
+    select(window.get(), 1);
+    EXPECT_FALSE(window->clipButton()->isHidden());
+    EXPECT_EQ(window->clipButton()->Text(), QStringLiteral("Play clip"));
+    click(window.get(), "playclip");
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->geometry(), window->snapshots().enlarged()->geometry());
+    EXPECT_EQ(panel->player().state(), CClipPlayer::State::Playing);
+    EXPECT_EQ(panel->player().FramesShown(), 1u);
+    EXPECT_EQ(window->clipButton()->Text(), QStringLiteral("Stop clip"));
+
+    click(window.get(), "playclip");
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(panel->player().state(), CClipPlayer::State::Closed);
+    EXPECT_EQ(window->clipButton()->Text(), QStringLiteral("Play clip"));
+
+    // Choosing another record stops the clip as well.
+    click(window.get(), "playclip");
+    EXPECT_FALSE(panel->isHidden());
+    select(window.get(), 0);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_TRUE(window->clipButton()->isHidden());
+}
+
+TEST_F(AlarmRecordClips, ExportCopiesTheClipBesideTheSnapshotsAndNeverOverwrites)
+{
+    writeSnapshot(kTime, 5, 0, kRed);
+    ASSERT_TRUE(cliptest::makeClip(clipPath(kTime, 5), 1));
+    auto window = open();
+    record(kTime, 5);
+    select(window.get(), 0);
+    click(window.get(), "eximg");
+    EXPECT_EQ(cardContents(), (QStringList{"2014-06-27", "2014-06-27/" + clipName(kTime, 5),
+                                           "2014-06-27/" + fileName(kTime, 5, 0)}));
+    EXPECT_EQ(window->noticeQueue().last(), "Pictures and clip exported to " + dateFolder("2014-06-27"));
+    const QString onCard = card.filePath("2014-06-27/" + clipName(kTime, 5));
+    EXPECT_EQ(contents(onCard), contents(clipPath(kTime, 5)));
+
+    // A clip of the same name on the card stays as it is.
+    {
+        QFile other(onCard);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        other.write("an older copy");
+    }
+    click(window.get(), "eximg");
+    EXPECT_EQ(contents(onCard), QByteArray("an older copy"));
+    EXPECT_EQ(window->noticeQueue().last(), "The pictures are already in " + dateFolder("2014-06-27"));
+
+    // The notice line keeps clear of the commands, the clip's included.
+    for (const char *command : {"eximg", "playclip", "reback"})
+        EXPECT_FALSE(window->noticeLabel()->geometry().intersects(button(window.get(), command)->geometry()))
+            << command;
+}
+
+TEST_F(AlarmRecordClips, AClipStillBeingRecordedIsExportedOnlyOnceWhole)
+{
+    ASSERT_TRUE(cliptest::makeClip(clipPath(kTime, 5), 1));
+    home::AlarmClips &clips = client().clips();
+    clips.recordingStarted(QLatin1String(kTime), 5);
+    auto window = open();
+    record(kTime, 5);
+    select(window.get(), 0);
+    click(window.get(), "eximg");
+    EXPECT_EQ(cardContents(), QStringList{"2014-06-27"});
+
+    clips.recordingFinished(QLatin1String(kTime), 5);
+    click(window.get(), "eximg");
+    EXPECT_EQ(cardContents(), (QStringList{"2014-06-27", "2014-06-27/" + clipName(kTime, 5)}));
+    EXPECT_EQ(window->noticeQueue().last(), "Clip exported to " + dateFolder("2014-06-27"));
 }
 
 } // namespace
