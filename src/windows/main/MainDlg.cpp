@@ -77,12 +77,17 @@ CMainDlg::CMainDlg(CClient &link)
             shown->ShowMessage(text);
     });
     // A clip that could not be recorded is told like a server notice: on the
-    // notice line of the window on top, and kept in the notice log.
-    connect(&m_link.clips(), &home::AlarmClips::failed, this, [this](const QString &, int, const QString &text) {
-        if (MyWidget *shown = MyWidget::topmostOpen())
-            shown->ShowMessage(text);
-        m_notices->add(text);
-    });
+    // notice line of the window on top, and kept in the notice log. Queued:
+    // a clip that fails at its alarm fails before the alarm window it belongs
+    // to comes up.
+    connect(
+        &m_link.clips(), &home::AlarmClips::failed, this,
+        [this](const QString &, int, const QString &text) {
+            if (MyWidget *shown = MyWidget::topmostOpen())
+                shown->ShowMessage(text);
+            m_notices->add(text);
+        },
+        Qt::QueuedConnection);
     m_snapImage = new CSnapImage(this);
     m_snapImage->hide();
     connect(&m_link, &CClient::pictureReceived, m_snapImage,
