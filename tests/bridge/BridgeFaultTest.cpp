@@ -288,7 +288,7 @@ public:
         for (const MqttProbe::Message &m : std::as_const(seen)) {
             if (!isConfig(m.topic))
                 continue;
-            EXPECT_FALSE(m.payload.isEmpty()) << "removed: " << m.topic.constData();
+            EXPECT_TRUE(!m.payload.isEmpty() || removedOnPurpose.contains(m.topic)) << "removed: " << m.topic.constData();
             if (m.payload.isEmpty())
                 continue;
             payloadsOfTopic[m.topic].insert(m.payload);
@@ -308,6 +308,8 @@ public:
     std::unique_ptr<MqttProbe> watcher;
     QList<MqttProbe::Message> seen;
     RetainedCopy first;
+    // Configs the test has the server delete.
+    QSet<QByteArray> removedOnPurpose;
     Figures figures;
 };
 
@@ -532,6 +534,42 @@ TEST_F(BridgeFault, CommandsSentThroughTheHomeServersReturnAreNotLost)
     std::cout << "[ figures  ] commands through the home server's return: " << flooded << " sent, "
               << figures.commandsTaken << " carried out, " << receivedCommands() << " received by the server, "
               << refusedSignedIn.size() << " refused while signed in" << std::endl;
+}
+
+// A broker that keeps its retained messages on disk loses what came after
+// its last clean stop when it dies: a removal among it would come back as a
+// retained config of a thing that is gone, available since the bridge is.
+TEST_F(BridgeFault, ARemovalTheBrokerLostWhenItDiedIsNotLeftRetained)
+{
+    broker.stop();
+    broker.setPersistent(true);
+    ASSERT_TRUE(broker.start()) << broker.errorString().toStdString();
+    startBridge();
+    // On disk, with the hall light.
+    broker.stop();
+    ASSERT_TRUE(broker.start()) << broker.errorString().toStdString();
+    renewWatcher();
+    expectAvailableAgain();
+
+    const QByteArray light = "homeassistant/light/zemra/light_0/config";
+    removedOnPurpose << light;
+    homesim_test::Peer editor;
+    ASSERT_TRUE(editor.connectTo(server.port));
+    ASSERT_EQ(editor.login("root", "rootpw"), 3);
+    QByteArray remove = homesim_test::raw::message(13, 144);
+    homesim_test::raw::putInt32(remove, 140, 0);
+    editor.send(remove);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastPayload(watcher->messages(), light) == QByteArray(); }, kWaitMs));
+
+    broker.kill();
+    ASSERT_TRUE(broker.start()) << broker.errorString().toStdString();
+    renewWatcher();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lastPayload(watcher->messages(), light) == QByteArray(); }, kWaitMs))
+        << "the broker keeps the hall light's config";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastPayload(watcher->messages(), kLink) == QByteArray("online"); }, kWaitMs));
+    QMap<QByteArray, QByteArray> expected = first.configs;
+    expected.remove(light);
+    EXPECT_EQ(readRetained(broker.port()).configs.keys(), expected.keys());
 }
 
 } // namespace

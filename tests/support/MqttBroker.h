@@ -198,6 +198,10 @@ public:
         m_tlsCertificate = certificateFile;
         m_tlsKey = keyFile;
     }
+    // Before a start(): the broker keeps its retained messages in its folder
+    // across a stop() and a start(), as an installed one does. A kill()
+    // loses what came since the last clean stop.
+    void setPersistent(bool persistent) { m_persistent = persistent; }
     bool running() const { return m_process.state() != QProcess::NotRunning; }
     QString errorString() const { return m_error; }
 
@@ -321,8 +325,9 @@ private:
     bool writeConfig()
     {
         QString config;
+        config += m_persistent ? QStringLiteral("persistence true\npersistence_location %1/\n").arg(m_dir.path())
+                               : QStringLiteral("persistence false\n");
         config += QStringLiteral("per_listener_settings true\n"
-                                 "persistence false\n"
                                  "log_dest file %1\n"
                                  "log_type all\n"
                                  "log_timestamp false\n"
@@ -356,6 +361,7 @@ private:
     QString m_tlsCertificate;
     QString m_tlsKey;
     QString m_error;
+    bool m_persistent = false;
 };
 
 class MqttProbe
