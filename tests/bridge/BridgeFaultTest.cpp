@@ -169,10 +169,11 @@ public:
     }
 
     // The bridge up with the house published, and the retained copy it made.
-    void startBridge(int serverReconnectMs = 200)
+    void startBridge(int serverReconnectMs = 200, int heartbeatMs = 20000)
     {
         home::bridge::BridgeTuning tuning;
         tuning.reconnectIntervalMs = serverReconnectMs;
+        tuning.heartbeatMs = heartbeatMs;
         tuning.brokerRetryMs = 200;
         tuning.settleMs = 300;
         tuning.pendingMs = 3000;
@@ -570,6 +571,29 @@ TEST_F(BridgeFault, ARemovalTheBrokerLostWhenItDiedIsNotLeftRetained)
     QMap<QByteArray, QByteArray> expected = first.configs;
     expected.remove(light);
     EXPECT_EQ(readRetained(broker.port()).configs.keys(), expected.keys());
+}
+
+// A home server that keeps the connection open and stops answering is only
+// told by its unanswered heartbeat: the house unavailable meanwhile, and
+// back once it answers again.
+TEST_F(BridgeFault, AHomeServerThatStopsAnsweringMakesTheHouseUnavailableUntilItAnswers)
+{
+    startBridge(200, 300);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        const qsizetype from = watcher->messages().size();
+        ASSERT_EQ(server.command(QStringLiteral("mute-heartbeat on")), QStringLiteral("ok mute-heartbeat on"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return linkOfflineSince(from); }, kWaitMs));
+        ASSERT_EQ(server.command(QStringLiteral("mute-heartbeat off")), QStringLiteral("ok mute-heartbeat off"));
+        QElapsedTimer back;
+        back.start();
+        expectAvailableAgain(&back);
+        // Long enough for a few heartbeats: it stays.
+        QTest::qWait(1000);
+        EXPECT_EQ(lastPayload(watcher->messages(), kLink), QByteArray("online"));
+        expectCommandsGetThrough();
+    }
+    figures.print("home server stopped answering");
 }
 
 } // namespace
