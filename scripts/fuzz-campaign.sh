@@ -13,9 +13,10 @@
 # options of the target's own.
 #
 # --merge-seeds then minimises each grown corpus into fuzz/<name>/corpus/:
-# only inputs that add coverage beyond the target's seeds, the smaller first
-# (libFuzzer's -merge=1), none over --max-input bytes, at most --cap bytes
-# in all.
+# only inputs that add coverage beyond the target's seeds and hand-written
+# inputs, the smaller first (libFuzzer's -merge=1), none over --max-input
+# bytes, at most --cap bytes in all; the hand-written ones (any name that is
+# not libFuzzer's SHA-1 name) stay as they are.
 #
 # Usage: scripts/fuzz-campaign.sh [options] [target...]
 #   --seconds N      run each target N seconds (default 60)
@@ -127,39 +128,56 @@ fi
 
 # ---- the merge -----------------------------------------------------------------
 
+# Inputs named by libFuzzer (the SHA-1 of their bytes) are the machine's;
+# any other name in fuzz/<name>/corpus/ was written by hand and stays.
+is_machine_named() {
+  [[ "$1" =~ ^[0-9a-f]{40}$ ]]
+}
+
 merge_target() {
   local target="$1" bin="$fuzz_build/bin/$1" grown="$fuzz_corpus_root/$1"
-  local source_dir work seeds_in candidates out kept total file size
+  local source_dir work candidates out kept total budget file size name
   source_dir="$(fuzz_source_dir "$target")"
   work="$(mktemp -d)"
-  seeds_in="$work/seeds"; candidates="$work/candidates"; out="$work/out"
-  mkdir -p "$seeds_in" "$candidates" "$out"
-  # What the seeds cover is not kept again; the corpus so far and the grown
-  # one are the candidates, none over the size limit.
+  candidates="$work/candidates"; out="$work/out"; kept="$work/kept"
+  mkdir -p "$candidates" "$out" "$kept"
+  # The seeds and the hand-written inputs are merged into first, so that
+  # what they cover is not kept again; the machine's inputs so far and the
+  # grown corpus are the candidates, none over the size limit.
   [ -d "$source_dir/seeds" ] && find "$source_dir/seeds" -maxdepth 1 -type f -exec cp -t "$out" {} +
-  find "$out" -maxdepth 1 -type f -printf '%f\n' > "$work/seed-names"
-  for dir in "$source_dir/corpus" "$grown"; do
-    [ -d "$dir" ] || continue
-    find "$dir" -maxdepth 1 -type f -size -"$((max_input + 1))"c ! -name 'last-run.log' -exec cp -t "$candidates" {} +
-  done
+  budget="$cap"
+  if [ -d "$source_dir/corpus" ]; then
+    while IFS= read -r -d '' file; do
+      name="${file##*/}"
+      if is_machine_named "$name"; then
+        [ "$(stat -c %s "$file")" -le "$max_input" ] && cp "$file" "$candidates/"
+      else
+        cp "$file" "$out/"
+        budget=$((budget - $(stat -c %s "$file")))
+      fi
+    done < <(find "$source_dir/corpus" -maxdepth 1 -type f -print0)
+  fi
+  find "$out" -maxdepth 1 -type f -printf '%f\n' > "$work/given"
+  [ -d "$grown" ] && find "$grown" -maxdepth 1 -type f -size -"$((max_input + 1))"c ! -name 'last-run.log' \
+    -exec cp -t "$candidates" {} +
   mapfile -t options < <(fuzz_target_options "$target")
   if ! "$bin" -merge=1 -max_len="$max_input" -timeout="$timeout_seconds" "${options[@]}" "$out" "$candidates" \
       > "$work/merge.log" 2>&1; then
     echo "$target: merge failed, see $work/merge.log" >&2
     return 1
   fi
-  while read -r name; do rm -f "$out/$name"; done < "$work/seed-names"
+  while IFS= read -r name; do rm -f "$out/$name"; done < "$work/given"
   # The smaller first, up to the cap.
-  kept="$work/kept"; mkdir -p "$kept"; total=0
+  total=0
   while read -r size file; do
-    [ $((total + size)) -le "$cap" ] || continue
+    [ $((total + size)) -le "$budget" ] || continue
     cp "$file" "$kept/"
     total=$((total + size))
   done < <(find "$out" -maxdepth 1 -type f -printf '%s %p\n' | sort -n)
-  rm -rf "$source_dir/corpus"
   mkdir -p "$source_dir/corpus"
+  find "$source_dir/corpus" -maxdepth 1 -type f -regextype posix-extended -regex '.*/[0-9a-f]{40}' -delete
   find "$kept" -maxdepth 1 -type f -exec cp -t "$source_dir/corpus" {} +
-  echo "$target: $(find "$source_dir/corpus" -type f | wc -l) inputs, $total bytes in ${source_dir#"$fuzz_root"/}/corpus"
+  echo "$target: $(find "$kept" -type f | wc -l) inputs ($total bytes) beside the hand-written ones in ${source_dir#"$fuzz_root"/}/corpus"
   rm -rf "$work"
 }
 

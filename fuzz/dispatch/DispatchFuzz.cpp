@@ -154,10 +154,15 @@ MyWidget *windowOnTop(Program &p, CClient &link, std::size_t pick)
 } // namespace
 
 // fontconfig keeps blocks of its first font lookups where the leak checker
-// cannot see them; they are the system library's, once per process.
+// cannot see them; they are the system library's, once per process. Qt 6.4
+// drops the answer of a name lookup whose context object is gone without
+// freeing the functor it was to call (the terminals window looks up its
+// computer's name, and a kept window closes while that runs): Qt's, a few
+// bytes a closed window, seen at the end of the run.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\n"
+           "leak:QHostInfo::lookupHost<\n";
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
