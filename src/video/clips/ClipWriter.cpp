@@ -225,6 +225,10 @@ ClipWriter::Status ClipWriter::Muxer::start(const std::vector<NalUnit> &paramete
     // Fragments on a key frame and at least every second, the moov first,
     // each fragment's offsets its own (a file cut anywhere needs nothing
     // after its last whole fragment), the output flushed after each packet.
+    // The muxer keeps a fragment's pictures in memory and writes its moof
+    // and mdat when the next fragment begins (or at the trailer), then marks
+    // a flush point, which already hands them to writeOut; flush_packets
+    // makes sure of it for whatever the muxer writes.
     lib->av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
     lib->av_dict_set(&options, "frag_duration", "1000000", 0);
     lib->av_dict_set(&options, "flush_packets", "1", 0);
