@@ -543,6 +543,10 @@
         <source>Local device</source>
         <translation>Local device</translation>
     </message>
+    <message>
+        <source>Keep recording ready</source>
+        <translation>Keep recording ready</translation>
+    </message>
 </context>
 <context>
     <name>CSysSet</name>

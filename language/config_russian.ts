@@ -543,6 +543,10 @@
         <source>Local device</source>
         <translation>Локальное устройство</translation>
     </message>
+    <message>
+        <source>Keep recording ready</source>
+        <translation>Держать запись наготове</translation>
+    </message>
 </context>
 <context>
     <name>CSysSet</name>

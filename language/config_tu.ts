@@ -543,6 +543,10 @@
         <source>Local device</source>
         <translation>Yerel cihaz</translation>
     </message>
+    <message>
+        <source>Keep recording ready</source>
+        <translation>Kayda hazır tut</translation>
+    </message>
 </context>
 <context>
     <name>CSysSet</name>

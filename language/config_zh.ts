@@ -543,6 +543,10 @@
         <source>Local device</source>
         <translation>本地设备</translation>
     </message>
+    <message>
+        <source>Keep recording ready</source>
+        <translation>保持录像就绪</translation>
+    </message>
 </context>
 <context>
     <name>CSysSet</name>

@@ -135,4 +135,11 @@
         <translation>The help page %1 is missing.</translation>
     </message>
 </context>
+<context>
+    <name>home::ui::ClipPanel</name>
+    <message>
+        <source>This clip cannot be played</source>
+        <translation>This clip cannot be played</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,11 @@
         <translation>Страница справки %1 не найдена.</translation>
     </message>
 </context>
+<context>
+    <name>home::ui::ClipPanel</name>
+    <message>
+        <source>This clip cannot be played</source>
+        <translation>Этот клип невозможно воспроизвести</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,11 @@
         <translation>Yardım sayfası %1 bulunamadı.</translation>
     </message>
 </context>
+<context>
+    <name>home::ui::ClipPanel</name>
+    <message>
+        <source>This clip cannot be played</source>
+        <translation>Bu klip oynatılamıyor</translation>
+    </message>
+</context>
 </TS>

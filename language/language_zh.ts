@@ -135,4 +135,11 @@
         <translation>帮助页面 %1 不存在。</translation>
     </message>
 </context>
+<context>
+    <name>home::ui::ClipPanel</name>
+    <message>
+        <source>This clip cannot be played</source>
+        <translation>无法播放此录像</translation>
+    </message>
+</context>
 </TS>

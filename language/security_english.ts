@@ -189,6 +189,22 @@
         <source>No pictures of this alarm to export yet</source>
         <translation>No pictures of this alarm to export yet</translation>
     </message>
+    <message>
+        <source>Play clip</source>
+        <translation>Play clip</translation>
+    </message>
+    <message>
+        <source>Stop clip</source>
+        <translation>Stop clip</translation>
+    </message>
+    <message>
+        <source>Pictures and clip exported to %1</source>
+        <translation>Pictures and clip exported to %1</translation>
+    </message>
+    <message>
+        <source>Clip exported to %1</source>
+        <translation>Clip exported to %1</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>
@@ -314,6 +330,14 @@
     <message>
         <source>Alarms: %1</source>
         <translation>Alarms: %1</translation>
+    </message>
+    <message>
+        <source>Play clip</source>
+        <translation>Play clip</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,22 @@
         <source>No pictures of this alarm to export yet</source>
         <translation>Для этой тревоги пока нет снимков для экспорта</translation>
     </message>
+    <message>
+        <source>Play clip</source>
+        <translation>Смотреть клип</translation>
+    </message>
+    <message>
+        <source>Stop clip</source>
+        <translation>Стоп клип</translation>
+    </message>
+    <message>
+        <source>Pictures and clip exported to %1</source>
+        <translation>Снимки и клип экспортированы в %1</translation>
+    </message>
+    <message>
+        <source>Clip exported to %1</source>
+        <translation>Клип экспортирован в %1</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>
@@ -314,6 +330,14 @@
     <message>
         <source>Alarms: %1</source>
         <translation>Тревог: %1</translation>
+    </message>
+    <message>
+        <source>Play clip</source>
+        <translation>Смотреть клип</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Онлайн</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,22 @@
         <source>No pictures of this alarm to export yet</source>
         <translation>Bu alarmın henüz aktarılacak resmi yok</translation>
     </message>
+    <message>
+        <source>Play clip</source>
+        <translation>Klibi oynat</translation>
+    </message>
+    <message>
+        <source>Stop clip</source>
+        <translation>Klibi durdur</translation>
+    </message>
+    <message>
+        <source>Pictures and clip exported to %1</source>
+        <translation>Resimler ve klip %1 konumuna aktarıldı</translation>
+    </message>
+    <message>
+        <source>Clip exported to %1</source>
+        <translation>Klip %1 konumuna aktarıldı</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>
@@ -314,6 +330,14 @@
     <message>
         <source>Alarms: %1</source>
         <translation>Alarm: %1</translation>
+    </message>
+    <message>
+        <source>Play clip</source>
+        <translation>Klibi oynat</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Canlı</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,22 @@
         <source>No pictures of this alarm to export yet</source>
         <translation>此报警暂无可导出的图片</translation>
     </message>
+    <message>
+        <source>Play clip</source>
+        <translation>播放录像</translation>
+    </message>
+    <message>
+        <source>Stop clip</source>
+        <translation>停止录像</translation>
+    </message>
+    <message>
+        <source>Pictures and clip exported to %1</source>
+        <translation>图片和录像已导出到 %1</translation>
+    </message>
+    <message>
+        <source>Clip exported to %1</source>
+        <translation>录像已导出到 %1</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmSet</name>
@@ -314,6 +330,14 @@
     <message>
         <source>Alarms: %1</source>
         <translation>报警：%1</translation>
+    </message>
+    <message>
+        <source>Play clip</source>
+        <translation>播放录像</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>实时画面</translation>
     </message>
 </context>
 <context>

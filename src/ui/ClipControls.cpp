@@ -129,7 +129,9 @@ int ClipControls::timeWidth() const
     const int clock = metrics.horizontalAdvance(widest + QStringLiteral(" / ") + widest);
     const int note = m_note.isEmpty() ? 0 : metrics.horizontalAdvance(m_note);
     const int dot = m_recording ? 12 : 0;
-    return std::min(width() / 2, std::max(clock, note) + dot);
+    // A little room to spare: text drawn right up to its box's edge is cut.
+    constexpr int spare = 6;
+    return std::min(width() / 2, std::max(clock, note) + dot + spare);
 }
 
 QRect ClipControls::buttonRect() const

@@ -26,7 +26,7 @@ void paintTerminalWindow(QPainter &p, const QRectF &box)
     drawPanel(p, QRectF(10, 52, 436, 332), 12);
     // The editor, and below a hairline what this computer is.
     drawPanel(p, QRectF(444, 52, 346, 332), 12);
-    p.fillRect(QRectF(454, 302, 322, 1), QColor(0x2a, 0x46, 0x6b));
+    p.fillRect(QRectF(454, 324, 322, 1), QColor(0x2a, 0x46, 0x6b));
 
     drawPanel(p, QRectF(12, 392, 776, 78), 16);
 }

@@ -11,6 +11,9 @@
 #include "ThemedControls.h"
 #include "commands/Configuration.h"
 #include "link/Client.h"
+#include "clips/AlarmClips.h"
+#include "settings/ClipSettings.h"
+#include "settings/SettingsFile.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -48,6 +51,7 @@ constexpr int kHighestPort = 65535;
 CSysDevice::CSysDevice(QWidget *parent, CClient &link)
     : MyWidget(parent, QStringLiteral("sysdevice"))
     , m_link(link)
+    , m_clipSettingsPath(home::settingsFilePath())
 {
     LoadSkin(QStringLiteral("./skin/device.xml"));
     takeControls();
@@ -98,6 +102,13 @@ void CSysDevice::takeControls()
     // The window decides when a click toggles the flag (cameras only), so it
     // owns the button's connections; applyType() makes them.
     disconnect(m_reverse, &MyPushButton::excute, nullptr, nullptr);
+    m_ready = controlOrStandIn<MyPushButton>(this, "ready");
+    m_ready->SetMode(MyPushButton::ToggleMode);
+    m_ready->SetImage(MyPushButton::DisabledPicture, home::ui::picture(QStringLiteral("checknull.png")));
+    // A click changes the flag only for a camera of the table (showReadyFor).
+    disconnect(m_ready, &MyPushButton::excute, nullptr, nullptr);
+    connect(m_ready, &MyPushButton::excute, this, [this] { toggleReady(); });
+    showReadyFor(QString());
     m_localServer = controlOrStandIn<MyPushButton>(this, "enable");
     // The local-server setting is only shown: a click changes nothing.
     disconnect(m_localServer, &MyPushButton::excute, nullptr, nullptr);
@@ -127,6 +138,7 @@ void CSysDevice::setTexts()
         label("label9", QT_TR_NOOP("User:")),
         label("label10", QT_TR_NOOP("Password:")),
         label("label11", QT_TR_NOOP("Camera Reverse:")),
+        label("label14", QT_TR_NOOP("Keep recording ready")),
         label("label12", QT_TR_NOOP("Home server on this computer")),
         label("label13", QT_TR_NOOP("This computer:")),
         {.control = "label5", .font = FontRole::ButtonAtAppSize, .alignment = left},
@@ -285,6 +297,8 @@ void CSysDevice::applyType(int kind)
     m_user->setReadOnly(!camera);
     m_password->setReadOnly(!camera);
     setReverseActive(camera);
+    if (!camera)
+        showReadyFor(QString());
     if (kind >= Transceiver && kind <= IpCamera)
         m_port->setText(QLatin1String(kDefaultPort[kind]));
 }
@@ -341,10 +355,38 @@ void CSysDevice::fillEditorFromRow(int row)
         m_password->setText(terminal->password);
         m_reverse->SetImageIndex(terminal->reverse != 0 ? MyPushButton::PressedPicture
                                                         : MyPushButton::NormalPicture);
+        showReadyFor(key);
     } else {
         m_user->clear();
         m_password->clear();
     }
+}
+
+void CSysDevice::setClipSettingsPath(const QString &path)
+{
+    m_clipSettingsPath = path;
+    showReadyFor(m_readyCamera);
+}
+
+void CSysDevice::showReadyFor(const QString &key)
+{
+    m_readyCamera = key;
+    const bool ready = !key.isEmpty() && home::ClipSettings(m_clipSettingsPath).isReady(key);
+    m_ready->SetEnable(!key.isEmpty());
+    if (!key.isEmpty())
+        m_ready->SetImageIndex(ready ? MyPushButton::PressedPicture : MyPushButton::NormalPicture);
+}
+
+void CSysDevice::toggleReady()
+{
+    if (m_readyCamera.isEmpty()) {
+        showReadyFor(QString());
+        return;
+    }
+    home::ClipSettings settings(m_clipSettingsPath);
+    settings.setReady(m_readyCamera, !settings.isReady(m_readyCamera));
+    showReadyFor(m_readyCamera);
+    m_link.clips().readyCamerasEdited();
 }
 
 // ---- commands ------------------------------------------------------------------------

@@ -7,6 +7,11 @@
 // local devices and cannot be deleted. Every change goes to the server as a
 // TerminalState; the table changes only when the house reports the server's
 // news about a terminal, whether or not the window is on top.
+//
+// For an IP camera of the table the switch "Keep recording ready" says
+// whether the client keeps the camera streaming in the background, so that
+// its alarm clips begin with the seconds before the alarm: it is written to
+// the clip settings ([clips] of ./set.txt) at once, and the recorder told.
 #include "MyWidget.h"
 #include "mirror/Mirror.h"
 
@@ -66,6 +71,12 @@ public:
     // Whether a click on the reverse button changes the flag (cameras only).
     bool isReverseActive() const { return m_reverseActive; }
     QLabel *addressLabel() const { return m_hostAddress; }
+    MyPushButton *readyButton() const { return m_ready; }
+    // The switch applies to this camera now; empty when it is inactive.
+    const QString &readyCamera() const { return m_readyCamera; }
+    // Where the clip settings are kept; the program's settings file unless
+    // told otherwise.
+    void setClipSettingsPath(const QString &path);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -87,6 +98,10 @@ private:
     // and puts the kind's usual port into the port edit.
     void applyType(int kind);
     void setReverseActive(bool active);
+    // The switch shows and changes the ready flag of camera `key`; an empty
+    // key locks it.
+    void showReadyFor(const QString &key);
+    void toggleReady();
     void fillEditorFromRow(int row);
 
     void AddTerminal();
@@ -111,4 +126,7 @@ private:
     MyPushButton *m_localServer = nullptr;
     QLabel *m_hostAddress = nullptr;
     bool m_reverseActive = false;
+    MyPushButton *m_ready = nullptr;
+    QString m_readyCamera;
+    QString m_clipSettingsPath;
 };

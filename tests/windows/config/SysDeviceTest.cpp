@@ -8,7 +8,9 @@
 #include "HomesimHarness.h"
 
 #include "LocalServerFlag.h"
+#include "clips/AlarmClips.h"
 #include "config/SysDevice.h"
+#include "settings/ClipSettings.h"
 #include "video/RealPlay.h"
 #include "wire/Records.h"
 
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -454,6 +457,56 @@ TEST_F(TerminalWindow, APickedRowFillsTheEditor)
 }
 
 // ---- adding -----------------------------------------------------------------------------
+
+TEST_F(TerminalWindow, KeepRecordingReadyIsWrittenForThePickedCameraOnly)
+{
+    QTemporaryDir folder;
+    const QString settingsPath = folder.filePath(QStringLiteral("set.txt"));
+    serverHas(kHouse);
+    open();
+    window->setClipSettingsPath(settingsPath);
+    QSignalSpy edited(&client().clips(), &home::AlarmClips::readyCamerasChanged);
+    const auto ready = [&] { return home::ClipSettings(settingsPath).readyCameras(); };
+    MyPushButton *button = window->readyButton();
+
+    // Nothing picked: the switch is locked.
+    EXPECT_FALSE(button->IsEnable());
+    click(button);
+    EXPECT_TRUE(ready().isEmpty());
+    EXPECT_EQ(edited.size(), 0);
+
+    pick("192.168.1.65");
+    EXPECT_TRUE(button->IsEnable());
+    EXPECT_EQ(button->ImageIndex(), int(MyPushButton::NormalPicture));
+    click(button);
+    EXPECT_EQ(ready(), QStringList{QStringLiteral("192.168.1.65")});
+    EXPECT_EQ(edited.size(), 1);
+    EXPECT_EQ(button->ImageIndex(), int(MyPushButton::PressedPicture));
+
+    // Each camera shows its own flag.
+    pick("192.168.1.66");
+    EXPECT_EQ(button->ImageIndex(), int(MyPushButton::NormalPicture));
+    click(button);
+    EXPECT_EQ(ready(), (QStringList{QStringLiteral("192.168.1.65"), QStringLiteral("192.168.1.66")}));
+    pick("192.168.1.65");
+    EXPECT_EQ(button->ImageIndex(), int(MyPushButton::PressedPicture));
+    click(button);
+    EXPECT_EQ(ready(), QStringList{QStringLiteral("192.168.1.66")});
+    EXPECT_EQ(edited.size(), 3);
+
+    // Not for other kinds, nor for a camera the editor turned into another kind.
+    for (const char *other : {"192.168.1.91", "COM2:"}) {
+        pick(other);
+        EXPECT_FALSE(button->IsEnable()) << other;
+        click(button);
+    }
+    pick("192.168.1.66");
+    window->typeCombo()->setCurrentIndex(CSysDevice::Transceiver);
+    EXPECT_FALSE(button->IsEnable());
+    click(button);
+    EXPECT_EQ(ready(), QStringList{QStringLiteral("192.168.1.66")});
+    EXPECT_EQ(edited.size(), 3);
+}
 
 TEST_F(TerminalWindow, AddsACameraWithItsLoginAndMounting)
 {
