@@ -21,7 +21,8 @@
 # Usage: scripts/fuzz-campaign.sh [options] [target...]
 #   --seconds N      run each target N seconds (default 60)
 #   --runs N         run each target N executions instead
-#   --jobs N         parallel jobs (default: nproc)
+#   --jobs N         parallel jobs (default: nproc); one process a target, so
+#                    slots beyond the number of targets stay free
 #   --nice N         run the fuzzers under nice -n N
 #   --timeout N      an input running longer than N seconds is a finding (default 25)
 #   --no-build       use the fuzzers as built
