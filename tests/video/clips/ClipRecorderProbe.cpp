@@ -7,13 +7,17 @@
 //   started|grew|finished <time> <zone>
 //   failed <time> <zone> <text>
 //   removed <file name>
+//   streams <camera keys, comma-separated> whenever the cameras streaming
+//                                       change (none: "streams")
 //   emptied                             after a disarm, the downloaded
 //                                       pictures gone as the alarm window
 //                                       lets them go
 //
 // Usage: clip_recorder_probe <program folder> <server port> <user> <password>
 //        [--budget-bytes N]
-// The [clips] group is read from <program folder>/set.txt.
+// The [clips] group is read from <program folder>/set.txt, again after a
+// line "ready-changed" on the standard input (what the terminals window's
+// switch tells the clips model).
 #include "ClipRecorder.h"
 #include "LcIPCStream.h"
 #include "clips/AlarmClips.h"
@@ -22,10 +26,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHostAddress>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -99,7 +105,30 @@ int main(int argc, char **argv)
                 say(QStringLiteral("preroll %1 %2").arg(key).arg(seconds, 0, 'f', 3));
         }
     });
+    QString streams = QStringLiteral("-");
+    QObject::connect(&preRoll, &QTimer::timeout, [&] {
+        const QString now = recorder.streamingCameras().join(QLatin1Char(','));
+        if (now != streams) {
+            streams = now;
+            say(QStringLiteral("streams %1").arg(now).trimmed());
+        }
+    });
     preRoll.start(100);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray typed;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char bytes[256];
+        const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (count <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        typed.append(bytes, count);
+        for (qsizetype end; (end = typed.indexOf('\n')) >= 0; typed.remove(0, end + 1)) {
+            if (typed.left(end).trimmed() == "ready-changed")
+                clips.readyCamerasEdited();
+        }
+    });
 
     link.SetUserName(args.at(3));
     link.SetPassword(args.at(4));

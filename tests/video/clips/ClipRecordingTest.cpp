@@ -173,6 +173,11 @@ public:
             kWaitMs);
         return found;
     }
+    // Waits for the line `line` itself, its `skip` + 1st time.
+    bool waitForExactly(const QString &line, int skip = 0)
+    {
+        return QTest::qWaitFor([&] { return m_lines.count(line) > skip; }, kWaitMs);
+    }
     int count(const QString &prefix) const
     {
         int n = 0;
@@ -207,6 +212,15 @@ public:
     QString clipPath(const QString &alarmTime, int zone) const
     {
         return clipFolder() + QLatin1Char('/') + clipOf(alarmTime, zone);
+    }
+
+    // Lines of the recorder so far, for the order of events.
+    int indexOf(const QString &line) const { return int(m_lines.indexOf(line)); }
+    // The terminals window's switch: the settings written, the model told.
+    void setReady(bool ready)
+    {
+        writeSettings(ready);
+        m_recorder->write("ready-changed\n");
     }
 
     qint64 recorderPid() const { return m_recorder->processId(); }
@@ -508,6 +522,28 @@ TEST(AlarmClips, ADisarmEndsTheClipAndTheClipStays)
     const ClipFacts clip = readClip(run.clipPath(time, kHallMotion));
     expectPlayable(clip);
     EXPECT_NEAR(clip.duration, clip.alarmOffset + kPostRoll, kFrame * 1.5);
+}
+
+// ---- the cameras kept ready ----------------------------------------------------------
+
+TEST(ReadyCameras, StreamAfterTheLoginAsTheSettingsSayAndStopWhenTheLinkIsLost)
+{
+    ClipRun run;
+    ASSERT_TRUE(run.start({}));
+    const QString streaming = QStringLiteral("streams %1").arg(QLatin1String(kCamera));
+    const QString none = QStringLiteral("streams");
+    ASSERT_TRUE(run.waitFor(streaming));
+    EXPECT_LT(run.indexOf(QStringLiteral("signed in")), run.indexOf(streaming));
+
+    run.setReady(false);
+    ASSERT_TRUE(run.waitForExactly(none));
+    run.setReady(true);
+    ASSERT_TRUE(run.waitFor(streaming, 1));
+    ASSERT_TRUE(run.waitFor(QStringLiteral("preroll ")));
+
+    // The server goes: no login, no background stream.
+    run.server().kill();
+    ASSERT_TRUE(run.waitForExactly(none, 1));
 }
 
 } // namespace
