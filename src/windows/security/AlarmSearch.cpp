@@ -32,12 +32,13 @@ namespace {
 
 using home::ui::FontRole;
 
-// The list's columns and their share of its width, in per cent.
+// The list's columns and their share of its width, in per cent; the zone's
+// column takes the rest, with room for the clip mark before its text.
 constexpr int kDateColumn = 0;
 constexpr int kTimeColumn = 1;
 constexpr int kZoneColumn = 2;
-constexpr int kDatePercent = 40;
-constexpr int kTimePercent = 35;
+constexpr int kDatePercent = 36;
+constexpr int kTimePercent = 29;
 
 const char kListName[] = "list";
 
