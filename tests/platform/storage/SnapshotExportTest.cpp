@@ -136,6 +136,50 @@ TEST_F(SnapshotExport, DoesNotWriteThroughLinksOnTheCard)
     EXPECT_FALSE(QFile::exists(target));
 }
 
+// The clip goes beside the snapshots under its own name, only when asked,
+// never over a file on the card, and never read through a link in the
+// clips folder.
+TEST_F(SnapshotExport, TheClipGoesBesideTheSnapshotsOnce)
+{
+    const QString clips = outer.filePath(QStringLiteral("clips"));
+    ASSERT_TRUE(QDir().mkpath(clips));
+    addSnapshot(QStringLiteral("p2014062712345605_0.jpg"));
+    const auto writeClip = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(clips + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    writeClip(QStringLiteral("p2014062712345605.mp4"), "the clip");
+    writeClip(QStringLiteral("p2014062712345606.mp4"), "another zone's");
+    const QString time = QStringLiteral("2014-06-27 12:34:56");
+    const QString onCard = card() + QStringLiteral("/2014-06-27/p2014062712345605.mp4");
+
+    SnapshotExportResult result = exportAlarmSnapshots(pictures(), time, 5, card());
+    EXPECT_FALSE(result.clipCopied);
+    EXPECT_FALSE(QFile::exists(onCard)) << "not asked for";
+
+    result = exportAlarmSnapshots(pictures(), time, 5, card(), clips);
+    EXPECT_TRUE(result.clipCopied);
+    EXPECT_EQ(result.alreadyThere, 1); // the snapshot of the first export
+    EXPECT_EQ(read(onCard), "the clip");
+
+    writeClip(QStringLiteral("p2014062712345605.mp4"), "the clip, recorded again");
+    result = exportAlarmSnapshots(pictures(), time, 5, card(), clips);
+    EXPECT_FALSE(result.clipCopied);
+    EXPECT_TRUE(result.clipAlreadyThere);
+    EXPECT_EQ(read(onCard), "the clip");
+
+    // A link in the clips folder in place of a clip is not followed.
+    ASSERT_TRUE(QFile::link(pictures() + QStringLiteral("/p2014062712345605_0.jpg"),
+                            clips + QStringLiteral("/p2014062712345607.mp4")));
+    result = exportAlarmSnapshots(pictures(), time, 7, card(), clips);
+    EXPECT_TRUE(result.accepted);
+    EXPECT_FALSE(result.clipCopied);
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_FALSE(QFile::exists(card() + QStringLiteral("/2014-06-27/p2014062712345607.mp4")));
+    EXPECT_FALSE(QFile::exists(card() + QStringLiteral("/2014-06-27/p2014062712345606.mp4")));
+}
+
 TEST_F(SnapshotExport, NoCardFolderWritesNothing)
 {
     addSnapshot(QStringLiteral("p2014062712345605_0.jpg"));
