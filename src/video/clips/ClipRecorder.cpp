@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace home::clips {
 
@@ -70,6 +71,10 @@ struct ClipRecorder::Recording
     qint64 alarmOverAtMs = 0; // wall clock, since the alarm
     QElapsedTimer sinceGrowNotice;
     qint64 bytesNoticed = 0;
+    // The file's length after its last whole write: where a disk that
+    // refused in the middle of a fragment leaves the clip cut back to.
+    qint64 wholeBytes = 0;
+    bool cutBack = false;
 };
 
 ClipRecorder::ClipRecorder(CClient &link, CameraStreamFactory makeStream, QString settingsPath, QObject *parent)
@@ -365,15 +370,18 @@ bool ClipRecorder::writeUnit(Recording &r, const AccessUnit &unit)
         return false;
     if (!r.writer.write(unit)) {
         const ClipWriter::Status status = r.writer.status();
-        if (status == ClipWriter::Status::OverLimit)
+        if (status == ClipWriter::Status::OverLimit) {
             fail(r.zone, tr("The alarm clip of %1 stopped: the clips folder is full.").arg(zoneName(r.zone)));
-        else
+        } else {
+            r.cutBack = true;
             fail(r.zone, tr("The alarm clip of %1 stopped: the disk is full or cannot be written.")
                              .arg(zoneName(r.zone)));
+        }
         return true; // already finished
     }
     m_room -= unit.bytes.size();
     const qint64 bytes = r.writer.bytesWritten();
+    r.wholeBytes = bytes;
     if (bytes > r.bytesNoticed && r.sinceGrowNotice.elapsed() >= kGrowNoticeMs) {
         r.bytesNoticed = bytes;
         r.sinceGrowNotice.restart();
@@ -476,8 +484,14 @@ void ClipRecorder::fail(int zone, const QString &text)
     r->writer.close();
     qCWarning(lcCamera).nospace() << "clips: " << qUtf8Printable(r->fileName) << " stopped after "
                                   << r->writer.durationSeconds() << " s: " << qUtf8Printable(r->writer.errorText());
-    if (r->writer.unitsWritten() == 0)
-        QFile::remove(m_link.clips().folder() + QLatin1Char('/') + r->fileName);
+    const QString path = m_link.clips().folder() + QLatin1Char('/') + r->fileName;
+    if (r->writer.unitsWritten() == 0) {
+        QFile::remove(path);
+    } else if (r->cutBack && r->wholeBytes > 0 && QFileInfo(path).size() > r->wholeBytes) {
+        // A fragment the disk took only in part would end the clip in a
+        // broken picture; what came before plays.
+        QFile::resize(path, r->wholeBytes);
+    }
     m_link.clips().recordingFailed(r->alarmTime, zone, text);
 }
 

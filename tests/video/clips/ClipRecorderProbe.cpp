@@ -14,7 +14,9 @@
 //                                       lets them go
 //
 // Usage: clip_recorder_probe <program folder> <server port> <user> <password>
-//        [--budget-bytes N]
+//        [--budget-bytes N] [--file-size-limit N]
+// --file-size-limit makes every file of the process end at N bytes, as a
+// full disk would: a write past it fails.
 // The [clips] group is read from <program folder>/set.txt, again after a
 // line "ready-changed" on the standard input (what the terminals window's
 // switch tells the clips model).
@@ -29,8 +31,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <set>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +54,11 @@ int main(int argc, char **argv)
     if (args.size() < 5) {
         std::fprintf(stderr, "usage: clip_recorder_probe <folder> <port> <user> <password> [--budget-bytes N]\n");
         return 2;
+    }
+    if (const qsizetype at = args.indexOf(QLatin1String("--file-size-limit")); at > 0 && at + 1 < args.size()) {
+        const rlimit limit{rlim_t(args.at(at + 1).toLongLong()), rlim_t(args.at(at + 1).toLongLong())};
+        std::signal(SIGXFSZ, SIG_IGN); // the write fails instead
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     const QString folder = QDir(args.at(1)).absolutePath() + QLatin1Char('/');
     QDir::setCurrent(folder);

@@ -31,6 +31,7 @@ namespace {
 constexpr int kWaitMs = 40000; // upper bound only, never a timing assertion
 constexpr int kPreRoll = 2;
 constexpr int kPostRoll = 3;
+constexpr int kLongest = 6;
 constexpr double kFrame = 1.0 / 25;
 constexpr char kCamera[] = "127.0.0.1";
 constexpr int kHallMotion = 4, kLivingMotion = 5, kGarageWindow = 3, kGardenBeam = 2;
@@ -102,6 +103,7 @@ struct RunOptions
     bool ready = true;
     QStringList camsimArguments;
     qint64 budgetBytes = 0; // 0: the settings' budget
+    qint64 fileSizeLimit = 0; // the recorder's files end there, as on a full disk
 };
 
 // The server, the camera and the recorder of one test.
@@ -116,10 +118,10 @@ public:
         if (!m_server.start({QStringLiteral("--home"), m_folder.filePath(QStringLiteral("house.json"))}))
             return false;
         writeSettings(options.ready);
-        return startRecorder(options.budgetBytes);
+        return startRecorder(options);
     }
 
-    bool startRecorder(qint64 budgetBytes = 0)
+    bool startRecorder(const RunOptions &options)
     {
         m_lines.clear();
         m_pending.clear();
@@ -131,8 +133,10 @@ public:
         });
         m_recorder->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{programFolder(), QString::number(m_server.port), "admin", "admin123"};
-        if (budgetBytes > 0)
-            arguments << "--budget-bytes" << QString::number(budgetBytes);
+        if (options.budgetBytes > 0)
+            arguments << "--budget-bytes" << QString::number(options.budgetBytes);
+        if (options.fileSizeLimit > 0)
+            arguments << "--file-size-limit" << QString::number(options.fileSizeLimit);
         m_recorder->start(QStringLiteral(HOME_BIN_DIR "/clip_recorder_probe"), arguments);
         return m_recorder->waitForStarted(kWaitMs) && waitFor(QStringLiteral("signed in"));
     }
@@ -262,10 +266,11 @@ private:
         QDir().mkpath(programFolder());
         QFile settings(programFolder() + QStringLiteral("/set.txt"));
         settings.open(QIODevice::WriteOnly);
-        settings.write(QStringLiteral("[clips]\nready=%1\npreroll=%2\npostroll=%3\nlongest=20\n")
+        settings.write(QStringLiteral("[clips]\nready=%1\npreroll=%2\npostroll=%3\nlongest=%4\n")
                            .arg(ready ? QString::fromLatin1(kCamera) : QString())
                            .arg(kPreRoll)
                            .arg(kPostRoll)
+                           .arg(kLongest)
                            .toUtf8());
     }
 
@@ -286,6 +291,9 @@ struct ClipCase
     // The pre-roll's seconds: a whole number of the camera's one-second
     // groups of pictures, at least the pre-roll (none without one).
     double leastPreRoll, mostPreRoll;
+    // The server ends the alarm at once; else the zone stays in alarm and
+    // the clip goes on to the longest time.
+    bool alarmEnds = true;
 };
 
 void PrintTo(const ClipCase &c, std::ostream *os)
@@ -297,7 +305,7 @@ class AlarmClip : public ::testing::TestWithParam<ClipCase>
 {
 };
 
-TEST_P(AlarmClip, HoldsThePreRollAndThePostRollAndPlays)
+TEST_P(AlarmClip, HoldsThePreRollAndWhatFollowsTheAlarmAndPlays)
 {
     const ClipCase &c = GetParam();
     ClipRun run;
@@ -306,21 +314,24 @@ TEST_P(AlarmClip, HoldsThePreRollAndThePostRollAndPlays)
         ASSERT_TRUE(run.waitFor(QStringLiteral("preroll ")));
     }
     const QString time = run.raiseAlarm(kHallMotion);
-    run.endAlarm(kHallMotion);
+    if (c.alarmEnds)
+        run.endAlarm(kHallMotion);
     ASSERT_TRUE(run.waitFor(QStringLiteral("finished ")));
-    EXPECT_EQ(run.lines().filter(QStringLiteral("finished ")), QStringList{QStringLiteral("finished %1 %2").arg(time).arg(kHallMotion)});
+    EXPECT_EQ(run.lines().filter(QStringLiteral("finished ")),
+              QStringList{QStringLiteral("finished %1 %2").arg(time).arg(kHallMotion)});
     EXPECT_EQ(run.clips(), QStringList{run.clipOf(time, kHallMotion)});
 
     const ClipFacts clip = readClip(run.clipPath(time, kHallMotion));
     expectPlayable(clip);
     EXPECT_GE(clip.alarmOffset, c.leastPreRoll);
     EXPECT_LE(clip.alarmOffset, c.mostPreRoll);
-    EXPECT_NEAR(clip.duration, clip.alarmOffset + kPostRoll, kFrame * 1.5);
+    EXPECT_NEAR(clip.duration, clip.alarmOffset + (c.alarmEnds ? kPostRoll : kLongest), kFrame * 1.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, AlarmClip,
                          ::testing::Values(ClipCase{"KeptReady", true, kPreRoll, kPreRoll + 1 + kFrame},
-                                           ClipCase{"StartedAtTheAlarm", false, 0, 0}),
+                                           ClipCase{"StartedAtTheAlarm", false, 0, 0},
+                                           ClipCase{"StaysInAlarm", true, kPreRoll, kPreRoll + 1 + kFrame, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AlarmClips, TwoZonesOfOneCameraRecordTwoClipsFromItsStream)
@@ -478,21 +489,41 @@ TEST(AlarmClipBudget, TheOldestClipsMakeRoomForANewOne)
     expectPlayable(readClip(run.clipPath(time, kHallMotion)));
 }
 
-TEST(AlarmClipBudget, ABudgetTooSmallForAClipStopsItWithANotice)
+// A recording that cannot go on: the clip is closed where it stopped and
+// plays, the model hears why, and the recorder goes on to the next alarm.
+struct NoRoomCase
 {
+    const char *name;
+    RunOptions options;
+    const char *notice; // in the text the resident reads
+};
+
+void PrintTo(const NoRoomCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NoRoom : public ::testing::TestWithParam<NoRoomCase>
+{
+};
+
+TEST_P(NoRoom, StopsTheRecordingWithANotice)
+{
+    const NoRoomCase &c = GetParam();
     ClipRun run;
-    ASSERT_TRUE(run.start({.ready = true, .budgetBytes = 20 * 1024}));
+    ASSERT_TRUE(run.start(c.options));
     ASSERT_TRUE(run.waitFor(QStringLiteral("preroll ")));
     const QString time = run.raiseAlarm(kHallMotion);
     run.endAlarm(kHallMotion);
     const std::optional<QString> failed = run.waitFor(QStringLiteral("failed "));
     ASSERT_TRUE(failed);
     EXPECT_TRUE(failed->startsWith(QStringLiteral("failed %1 %2 ").arg(time).arg(kHallMotion))) << failed->toStdString();
-    EXPECT_TRUE(failed->contains(QLatin1String("full"))) << failed->toStdString();
+    EXPECT_TRUE(failed->contains(QLatin1String(c.notice))) << failed->toStdString();
     EXPECT_EQ(run.count(QStringLiteral("finished ")), 0);
-    // What was written stays within the budget, and plays.
+    // What was written stays within the limit, and plays.
+    const qint64 limit = c.options.budgetBytes > 0 ? c.options.budgetBytes : c.options.fileSizeLimit;
     for (const QString &name : run.clips()) {
-        EXPECT_LE(QFileInfo(run.clipFolder() + QLatin1Char('/') + name).size(), 20 * 1024);
+        EXPECT_LE(QFileInfo(run.clipFolder() + QLatin1Char('/') + name).size(), limit);
         expectPlayable(readClip(run.clipFolder() + QLatin1Char('/') + name));
     }
     // The recorder goes on: the next alarm gets its notice too, not a crash.
@@ -500,6 +531,12 @@ TEST(AlarmClipBudget, ABudgetTooSmallForAClipStopsItWithANotice)
     ASSERT_FALSE(next.isEmpty());
     EXPECT_TRUE(run.waitFor(QStringLiteral("failed "), 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, NoRoom,
+    ::testing::Values(NoRoomCase{"BudgetTooSmallForAClip", {.budgetBytes = 20 * 1024}, "the clips folder is full"},
+                      NoRoomCase{"DiskFull", {.fileSizeLimit = 200 * 1024}, "the disk is full or cannot be written"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // ---- disarming ---------------------------------------------------------------------
 
