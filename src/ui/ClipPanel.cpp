@@ -31,7 +31,11 @@ ClipPanel::ClipPanel(QWidget *parent)
     hide();
 }
 
-ClipPanel::~ClipPanel() = default;
+ClipPanel::~ClipPanel()
+{
+    // The player first: it must not tell a panel whose view is gone.
+    delete m_player;
+}
 
 QString ClipPanel::cannotPlayText()
 {

@@ -159,6 +159,8 @@ CClipPlayer::CClipPlayer(QObject *parent)
 
 CClipPlayer::~CClipPlayer()
 {
+    // Whoever listens may be going away with the player (its panel is).
+    blockSignals(true);
     Close();
 }
 
