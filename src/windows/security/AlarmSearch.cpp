@@ -45,8 +45,10 @@ const char kListName[] = "list";
 // The notice line sits in the bottom bar between "Play clip" and "Back",
 // where a folder's path has room for two lines.
 const QRect kNoticePlace(320, 406, 340, 54);
-// The mark of a record with a clip, beside its zone.
+// The mark of a record with a clip, beside its zone, and where its zone
+// cell says it has one.
 constexpr int kClipMarkSide = 16;
+constexpr int kClipMarkRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -132,6 +134,7 @@ void CAlarmSearch::setUpList()
     headerFont.setPointSize(9);
     m_list->horizontalHeader()->setFont(headerFont);
     m_list->setFont(home::ui::Fonts::buttonAtAppSize());
+    m_list->setIconSize(QSize(kClipMarkSide, kClipMarkSide));
     // Shares of the width inside the frame and the vertical scroll bar; the
     // last column takes what is left, so the list never scrolls sideways.
     const int width = m_list->width() - 2 * m_list->frameWidth()
@@ -174,7 +177,7 @@ void CAlarmSearch::AddRecord(const home::AlarmRecord &record)
     m_list->setItem(row, kDateColumn, new QTableWidgetItem(record.time.left(space)));
     m_list->setItem(row, kTimeColumn, new QTableWidgetItem(record.time.mid(space + 1)));
     m_list->setItem(row, kZoneColumn, new QTableWidgetItem(zoneText));
-    showClipMarks();
+    markRow(row);
 }
 
 bool CAlarmSearch::isSelectable(const Record &record) const
@@ -324,20 +327,25 @@ QString CAlarmSearch::exportNotice(const home::storage::SnapshotExportResult &re
 void CAlarmSearch::followClips()
 {
     home::AlarmClips &clips = m_link.clips();
-    const auto changed = [this] {
-        showClipMarks();
+    // Only the rows of the clip concerned are looked at again: a server
+    // keeps many records, and each look is a question to the disk.
+    const auto changed = [this](const QString &time, int zone) {
+        if (m_clip->holdsClip() && m_clip->path() == m_link.clips().pathOf(time, zone))
+            m_clip->recordingEnded();
+        markRowsOf(home::alarmClipFileName(time, zone));
         showClipButton();
     };
-    connect(&clips, &home::AlarmClips::started, this, changed);
-    connect(&clips, &home::AlarmClips::finished, this, [this, changed] {
-        m_clip->recordingEnded();
-        changed();
+    connect(&clips, &home::AlarmClips::started, this, [this](const QString &time, int zone) {
+        markRowsOf(home::alarmClipFileName(time, zone));
+        showClipButton();
     });
-    connect(&clips, &home::AlarmClips::failed, this, [this, changed] {
-        m_clip->recordingEnded();
-        changed();
+    connect(&clips, &home::AlarmClips::finished, this, changed);
+    connect(&clips, &home::AlarmClips::failed, this,
+            [changed](const QString &time, int zone, const QString &) { changed(time, zone); });
+    connect(&clips, &home::AlarmClips::removed, this, [this](const QString &fileName) {
+        markRowsOf(fileName);
+        showClipButton();
     });
-    connect(&clips, &home::AlarmClips::removed, this, changed);
     connect(&clips, &home::AlarmClips::grew, this, [this](const QString &time, int zone) {
         if (m_clip->holdsClip() && m_clip->path() == m_link.clips().pathOf(time, zone))
             m_clip->readOn();
@@ -358,16 +366,32 @@ bool CAlarmSearch::rowHasClip(int row) const
 bool CAlarmSearch::rowShowsClipMark(int row) const
 {
     const QTableWidgetItem *zone = m_list->item(row, kZoneColumn);
-    return zone && !zone->icon().isNull();
+    return zone && zone->data(kClipMarkRole).toBool();
 }
 
-void CAlarmSearch::showClipMarks()
+void CAlarmSearch::markRow(int row)
 {
     static const QIcon mark(home::ui::ClipControls::clipMark(kClipMarkSide));
-    m_list->setIconSize(QSize(kClipMarkSide, kClipMarkSide));
-    for (int row = 0; row < m_list->rowCount(); ++row) {
-        if (QTableWidgetItem *zone = m_list->item(row, kZoneColumn))
-            zone->setIcon(rowHasClip(row) ? mark : QIcon());
+    // Rows without a clip keep the mark's room, so the zones line up.
+    static const QIcon room = [] {
+        QPixmap blank(kClipMarkSide, kClipMarkSide);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }();
+    QTableWidgetItem *zone = m_list->item(row, kZoneColumn);
+    if (!zone)
+        return;
+    const bool hasClip = rowHasClip(row);
+    zone->setData(kClipMarkRole, hasClip);
+    zone->setIcon(hasClip ? mark : room);
+}
+
+void CAlarmSearch::markRowsOf(const QString &clipFileName)
+{
+    for (int row = 0; row < static_cast<int>(m_records.size()); ++row) {
+        const Record &record = m_records.at(static_cast<std::size_t>(row));
+        if (home::alarmClipFileName(record.time, record.zone) == clipFileName)
+            markRow(row);
     }
 }
 

@@ -98,7 +98,10 @@ private:
     bool isSelectable(const Record &record) const;
 
     void followClips();
-    void showClipMarks();
+    // Shows whether the record of `row` has a clip.
+    void markRow(int row);
+    // Marks again the rows whose clip is `clipFileName`.
+    void markRowsOf(const QString &clipFileName);
     void showClipButton();
     void toggleClip();
 
