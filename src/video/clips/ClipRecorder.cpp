@@ -52,6 +52,8 @@ struct ClipRecorder::Feed
     CameraEndpoint endpoint;
     std::unique_ptr<CameraStream> stream;
     PreRollRing ring;
+    bool anyUnit = false;
+    std::uint32_t lastTimestamp = 0;
 };
 
 struct ClipRecorder::Recording
@@ -91,6 +93,8 @@ ClipRecorder::ClipRecorder(CClient &link, CameraStreamFactory makeStream, QStrin
     for (auto signal : {&House::terminalAdded, &House::terminalChanged, &House::terminalRemoved})
         connect(&house, signal, this, &ClipRecorder::scheduleFeedUpdate);
     connect(&house, &House::terminalsReset, this, &ClipRecorder::scheduleFeedUpdate);
+    for (auto signal : {&House::zoneAdded, &House::zoneChanged})
+        connect(&house, signal, this, &ClipRecorder::scheduleFeedUpdate);
     connect(&link.loginState(), &LoginState::stateChanged, this, &ClipRecorder::linkStateChanged);
     connect(&link.clips(), &AlarmClips::readyCamerasChanged, this, [this] {
         readSettings();
@@ -181,6 +185,7 @@ void ClipRecorder::scheduleFeedUpdate()
     m_feedUpdatePending = true;
     QMetaObject::invokeMethod(this, [this] {
         m_feedUpdatePending = false;
+        retryWaitingAlarms();
         updateFeeds();
     }, Qt::QueuedConnection);
 }
@@ -268,11 +273,20 @@ void ClipRecorder::alarmRaised(int zone, const QString &alarmTime)
         }
         finish(zone);
     }
-    const Zone *record = m_link.mirror().zones.find(zone);
-    const QString key = record ? record->cameraKey() : QString();
+    QString key;
     CameraEndpoint endpoint;
-    if (key.isEmpty() || !endpointOf(key, &endpoint))
+    switch (sourceOf(zone, &key, &endpoint)) {
+    case Source::None:
+        m_waiting.erase(zone);
         return;
+    case Source::NotKnownYet:
+        m_waiting[zone] = {alarmTime, {}};
+        m_waiting[zone].since.start();
+        return;
+    case Source::Camera:
+        m_waiting.erase(zone);
+        break;
+    }
 
     auto feed = m_feeds.find(key);
     if (feed == m_feeds.end()) {
@@ -284,6 +298,37 @@ void ClipRecorder::alarmRaised(int zone, const QString &alarmTime)
     startRecording(zone, alarmTime, *feed->second);
     if (m_recordings.count(zone) == 0)
         scheduleFeedUpdate(); // the stream made for it may go again
+}
+
+ClipRecorder::Source ClipRecorder::sourceOf(int zone, QString *key, CameraEndpoint *endpoint) const
+{
+    const Zone *record = m_link.mirror().zones.find(zone);
+    if (!record)
+        return Source::NotKnownYet;
+    *key = record->cameraKey();
+    if (key->isEmpty())
+        return Source::None;
+    if (!m_link.mirror().terminals.find(*key))
+        return Source::NotKnownYet;
+    return endpointOf(*key, endpoint) ? Source::Camera : Source::None;
+}
+
+void ClipRecorder::retryWaitingAlarms()
+{
+    const std::map<int, WaitingAlarm> waiting = std::move(m_waiting);
+    m_waiting.clear();
+    for (const auto &[zone, alarm] : waiting) {
+        // Too late for a clip of its own once its post-roll has passed.
+        if (alarm.since.elapsed() < qint64(m_settings.postRollSeconds) * 1000) {
+            alarmRaised(zone, alarm.time);
+            if (const auto again = m_waiting.find(zone); again != m_waiting.end()) {
+                again->second.since = alarm.since;
+                again->second.ended = alarm.ended;
+            } else if (alarm.ended) {
+                alarmOver(zone);
+            }
+        }
+    }
 }
 
 void ClipRecorder::startRecording(int zone, const QString &alarmTime, Feed &feed)
@@ -342,7 +387,15 @@ void ClipRecorder::unitArrived(const QString &key, const AccessUnit &unit)
     }
     for (int zone : ended)
         finish(zone);
-    feed->second->ring.push(unit);
+    Feed &f = *feed->second;
+    // A camera that started again (or a stream taken up again) comes with
+    // another clock: what the ring held before no longer leads up to now.
+    const std::int32_t step = std::int32_t(unit.rtpTimestamp - f.lastTimestamp);
+    if (f.anyUnit && (step < 0 || step > kClockJumpSeconds * 90000))
+        f.ring.clear();
+    f.anyUnit = true;
+    f.lastTimestamp = unit.rtpTimestamp;
+    f.ring.push(unit);
 }
 
 bool ClipRecorder::writeUnit(Recording &r, const AccessUnit &unit)
@@ -414,6 +467,11 @@ bool ClipRecorder::makeRoomFor(qint64 bytes, Recording &r)
 
 void ClipRecorder::alarmOver(int zone)
 {
+    // A waiting alarm that ended still gets its post-roll, once the house is known.
+    for (auto &[z, waiting] : m_waiting) {
+        if (zone == kAllZones || z == zone)
+            waiting.ended = true;
+    }
     QList<int> done;
     for (auto &[z, r] : m_recordings) {
         if (zone != kAllZones && z != zone)

@@ -75,6 +75,8 @@ public:
     static constexpr qint64 kRoomStep = qint64(1) * 1024 * 1024;
     // What a fragment adds to its pictures' bytes, at most (boxes, headers).
     static constexpr qint64 kFragmentOverhead = 4096;
+    // A step of the camera's clock beyond this (or back) is a new stream.
+    static constexpr int kClockJumpSeconds = 10;
 
     // Follows `link` (its house, login, mirror and clips model) from now
     // on; `settingsPath` is the settings file the [clips] group is read
@@ -100,6 +102,11 @@ private:
 
     void readSettings();
     void alarmRaised(int zone, const QString &alarmTime);
+    // What an alarm's zone records from: false while the house has not told
+    // of the zone or its camera yet (an alarm just after the login).
+    enum class Source { Camera, None, NotKnownYet };
+    Source sourceOf(int zone, QString *key, CameraEndpoint *endpoint) const;
+    void retryWaitingAlarms();
     void alarmOver(int zone);
     void linkStateChanged();
     // Starts and stops the streams to match the ready cameras, the login
@@ -126,6 +133,15 @@ private:
     RecorderSettings m_settings;
     std::map<QString, std::unique_ptr<Feed>> m_feeds;
     std::map<int, std::unique_ptr<Recording>> m_recordings;
+    // Alarms whose zone or camera the house has not told of yet, by zone:
+    // their time, and since when they wait (they wait a post-roll at most).
+    struct WaitingAlarm
+    {
+        QString time;
+        QElapsedTimer since;
+        bool ended = false; // the end of the alarm came meanwhile
+    };
+    std::map<int, WaitingAlarm> m_waiting;
     // Bytes the budget last made room for, less what was written since.
     qint64 m_room = 0;
     QTimer m_wallClock;
