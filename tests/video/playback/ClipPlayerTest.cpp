@@ -378,4 +378,39 @@ TEST_F(ClipPlayerTest, WhatIsNoClipCannotBePlayed)
     EXPECT_EQ(player.state(), CClipPlayer::State::CannotPlay);
 }
 
+// A clip spoilt anywhere (bytes of the boxes' sizes, the sample tables or
+// the pictures) plays what it can or cannot be played, and stepping,
+// seeking and playing it to its end stay within the clip.
+TEST_F(ClipPlayerTest, ClipsSpoiltAnywhereEndWellOrCannotBePlayed)
+{
+    const QByteArray whole = readAll(s_clip);
+    const QString spoilt = path("spoilt.mp4");
+    int played = 0;
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        QByteArray bytes = whole;
+        // Most seeds spoil a few bytes; some a whole run of them.
+        const int flips = seed % 4 == 0 ? 400 : 1 + int(random.bounded(12));
+        for (int n = 0; n < flips; ++n)
+            bytes[qsizetype(random.bounded(quint32(bytes.size())))] = char(random.bounded(256));
+        writeAll(spoilt, bytes);
+        if (!player.Open(spoilt)) {
+            EXPECT_EQ(player.state(), CClipPlayer::State::CannotPlay);
+            continue;
+        }
+        ++played;
+        int steps = 0;
+        while (player.StepFrame() && steps < 10 * kFrames)
+            ++steps;
+        EXPECT_LT(steps, 10 * kFrames) << "a clip that never ends";
+        EXPECT_GE(player.Position(), 0.0);
+        player.Seek(player.Duration() / 2);
+        EXPECT_LE(player.Position(), player.Duration() + kFrameSeconds);
+        player.Seek(0);
+    }
+    // Most spoilt clips still have pictures to show.
+    EXPECT_GT(played, 10);
+}
+
 } // namespace
