@@ -420,4 +420,32 @@ TEST_F(AlarmWindowTest, AClipOfAnotherZoneStopsWhenThatZoneIsShownAndAnUnplayabl
     EXPECT_TRUE(alarm->clipButton()->isHidden());
 }
 
+TEST_F(AlarmWindowTest, AClipBeingRecordedPlaysToWhatIsWrittenAndEndsWithItsRecording)
+{
+    addZone(1, QStringLiteral("Back door"), 2, QStringLiteral("192.168.1.66"));
+    home::AlarmClips &clips = client().clips();
+    ASSERT_TRUE(cliptest::makeClip(clips.pathOf(QLatin1String(kTime1), 1), 1));
+    raise(1, QLatin1String(kTime1));
+    clips.recordingStarted(QLatin1String(kTime1), 1);
+    click(alarm.get(), "playclip");
+    home::ui::ClipPanel *panel = alarm->clipPanel();
+    CClipPlayer &player = panel->player();
+    EXPECT_TRUE(panel->controls()->recording());
+
+    // At the end of what is written the clip waits for more.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.state() == CClipPlayer::State::Waiting; }, 10000));
+    EXPECT_EQ(player.FramesShown(), std::uint64_t(cliptest::kClipFps));
+    EXPECT_TRUE(panel->controls()->playing());
+    clips.recordingGrew(QLatin1String(kTime1), 1);
+    EXPECT_EQ(player.state(), CClipPlayer::State::Waiting);
+
+    // Its recording ends: so does the clip, and the dot goes.
+    clips.recordingFinished(QLatin1String(kTime1), 1);
+    EXPECT_EQ(player.state(), CClipPlayer::State::Ended);
+    EXPECT_FALSE(panel->controls()->recording());
+    EXPECT_FALSE(panel->controls()->playing());
+    EXPECT_FALSE(alarm->clipButton()->isHidden());
+    EXPECT_EQ(alarm->clipButton()->Text(), QStringLiteral("Live"));
+}
+
 } // namespace
