@@ -77,6 +77,9 @@ struct ClipRecorder::Recording
     // refused in the middle of a fragment leaves the clip cut back to.
     qint64 wholeBytes = 0;
     bool cutBack = false;
+    // Why the recording has to stop early (for the resident); empty when
+    // it simply ended.
+    QString failure;
 };
 
 ClipRecorder::ClipRecorder(CClient &link, CameraStreamFactory makeStream, QString settingsPath, QObject *parent)
@@ -295,7 +298,7 @@ void ClipRecorder::alarmRaised(int zone, const QString &alarmTime)
             return;
         feed = m_feeds.emplace(key, std::move(made)).first;
     }
-    startRecording(zone, alarmTime, *feed->second);
+    startRecording(zone, alarmTime, key, *feed->second);
     if (m_recordings.count(zone) == 0)
         scheduleFeedUpdate(); // the stream made for it may go again
 }
@@ -331,16 +334,13 @@ void ClipRecorder::retryWaitingAlarms()
     }
 }
 
-void ClipRecorder::startRecording(int zone, const QString &alarmTime, Feed &feed)
+void ClipRecorder::startRecording(int zone, const QString &alarmTime, const QString &cameraKey, Feed &feed)
 {
     auto recording = std::make_unique<Recording>();
     recording->zone = zone;
     recording->alarmTime = alarmTime;
     recording->fileName = alarmClipFileName(alarmTime, zone);
-    recording->cameraKey = m_feeds.begin()->first;
-    for (const auto &[key, f] : m_feeds)
-        if (f.get() == &feed)
-            recording->cameraKey = key;
+    recording->cameraKey = cameraKey;
     recording->sinceAlarm.start();
     recording->sinceGrowNotice.start();
 
@@ -366,13 +366,23 @@ void ClipRecorder::startRecording(int zone, const QString &alarmTime, Feed &feed
     m_recordings[zone] = std::move(recording);
     m_link.clips().recordingStarted(alarmTime, zone);
     m_wallClock.start();
-    // A copy: writing may make room by deleting files, never by touching the ring,
-    // but a failure finishes the recording.
-    const std::deque<AccessUnit> units = preRoll;
-    for (const AccessUnit &unit : units) {
-        if (!writeUnit(r, unit))
+    for (const AccessUnit &unit : preRoll) {
+        if (!writeUnit(r, unit)) {
+            end(zone);
             return;
+        }
     }
+}
+
+void ClipRecorder::end(int zone)
+{
+    const auto it = m_recordings.find(zone);
+    if (it == m_recordings.end())
+        return;
+    if (it->second->failure.isEmpty())
+        finish(zone);
+    else
+        fail(zone, it->second->failure);
 }
 
 void ClipRecorder::unitArrived(const QString &key, const AccessUnit &unit)
@@ -385,8 +395,9 @@ void ClipRecorder::unitArrived(const QString &key, const AccessUnit &unit)
         if (recording->cameraKey == key && !writeUnit(*recording, unit))
             ended << zone;
     }
+    // Not while going through the recordings: ending one takes it out.
     for (int zone : ended)
-        finish(zone);
+        end(zone);
     Feed &f = *feed->second;
     // A camera that started again (or a stream taken up again) comes with
     // another clock: what the ring held before no longer leads up to now.
@@ -424,13 +435,12 @@ bool ClipRecorder::writeUnit(Recording &r, const AccessUnit &unit)
     if (!r.writer.write(unit)) {
         const ClipWriter::Status status = r.writer.status();
         if (status == ClipWriter::Status::OverLimit) {
-            fail(r.zone, tr("The alarm clip of %1 stopped: the clips folder is full.").arg(zoneName(r.zone)));
+            r.failure = tr("The alarm clip of %1 stopped: the clips folder is full.").arg(zoneName(r.zone));
         } else {
             r.cutBack = true;
-            fail(r.zone, tr("The alarm clip of %1 stopped: the disk is full or cannot be written.")
-                             .arg(zoneName(r.zone)));
+            r.failure = tr("The alarm clip of %1 stopped: the disk is full or cannot be written.").arg(zoneName(r.zone));
         }
-        return true; // already finished
+        return false;
     }
     m_room -= unit.bytes.size();
     const qint64 bytes = r.writer.bytesWritten();
@@ -461,7 +471,7 @@ bool ClipRecorder::makeRoomFor(qint64 bytes, Recording &r)
         }
     }
     m_room = 0;
-    fail(r.zone, tr("The alarm clip of %1 stopped: the clips folder is full.").arg(zoneName(r.zone)));
+    r.failure = tr("The alarm clip of %1 stopped: the clips folder is full.").arg(zoneName(r.zone));
     return false;
 }
 

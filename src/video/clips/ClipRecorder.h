@@ -116,11 +116,14 @@ private:
     std::unique_ptr<Feed> makeFeed(const QString &key, const CameraEndpoint &endpoint);
     bool endpointOf(const QString &key, CameraEndpoint *endpoint) const;
 
-    void startRecording(int zone, const QString &alarmTime, Feed &feed);
+    void startRecording(int zone, const QString &alarmTime, const QString &cameraKey, Feed &feed);
     void unitArrived(const QString &key, const AccessUnit &unit);
-    // False when the recording had to stop (it is then finished).
+    // False when the recording is over: the unit lies past its end, or it
+    // cannot go on (its failure says why). The caller ends it (end()).
     bool writeUnit(Recording &recording, const AccessUnit &unit);
     bool makeRoomFor(qint64 bytes, Recording &recording);
+    // Finishes the recording, or fails it when it has a failure.
+    void end(int zone);
     void checkWallClock();
     void finish(int zone);
     void fail(int zone, const QString &text);
