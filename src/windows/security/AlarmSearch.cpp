@@ -70,6 +70,8 @@ CAlarmSearch::CAlarmSearch(QWidget *parent, CClient &link)
     m_clip = new home::ui::ClipPanel(this);
     m_clip->setGeometry(m_snapshots.enlarged()->geometry());
     m_clipButton = home::ui::controlOrStandIn<MyPushButton>(this, "playclip");
+    // Its text follows what it does (showClipButton).
+    m_clipButton->SetTextColor(home::ui::palette::kCaption);
     m_clipButton->hide();
     followClips();
 
@@ -105,8 +107,6 @@ void CAlarmSearch::setTexts()
          .colour = home::ui::palette::kCaption,
          .fitMargin = 10},
         {.control = "reback", .text = QT_TR_NOOP("Back"), .colour = home::ui::palette::kCaption, .fitMargin = 8},
-        // Its text follows what it does ("Play clip" or "Stop clip").
-        {.control = "playclip", .colour = home::ui::palette::kCaption},
         // The notes on the thumbnails and on the enlarged picture.
         {.control = "image1", .font = FontRole::App, .pointSize = 12},
         {.control = "image2", .font = FontRole::App, .pointSize = 12},
@@ -397,7 +397,12 @@ void CAlarmSearch::markRowsOf(const QString &clipFileName)
 
 void CAlarmSearch::showClipButton()
 {
-    m_clipButton->SetText(m_clip->holdsClip() ? tr("Stop clip") : tr("Play clip"));
+    const QString text = m_clip->holdsClip() ? tr("Stop clip") : tr("Play clip");
+    // A language's longer text takes a smaller font rather than being cut.
+    constexpr int margin = 10;
+    m_clipButton->setFont(home::ui::Fonts::fittingWidth(home::ui::fontFor(FontRole::Button), text,
+                                                        m_clipButton->width() - margin));
+    m_clipButton->SetText(text);
     m_clipButton->setVisible(m_clip->holdsClip() || rowHasClip(m_selectedRow));
 }
 

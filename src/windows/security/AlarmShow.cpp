@@ -74,6 +74,8 @@ CAlarmShow::CAlarmShow(QWidget *parent, CClient &link)
     m_clip = new home::ui::ClipPanel(this);
     m_clip->setGeometry(videoPlace->geometry());
     m_clipButton = home::ui::controlOrStandIn<MyPushButton>(this, "playclip");
+    // Its text follows what it does (showClipButton).
+    m_clipButton->SetTextColor(home::ui::palette::kCaption);
     m_clipButton->hide();
 
     makeZoneButtons();
@@ -147,8 +149,6 @@ void CAlarmShow::setTexts()
         command("alarmcancel", QT_TR_NOOP("Disarm the alarm")),
         command("allcancel", QT_TR_NOOP("All lift")),
         command("reback", QT_TR_NOOP("Back")),
-        // Its text follows what it does ("Play clip" or "Live").
-        {.control = "playclip", .colour = home::ui::palette::kCaption},
         // The thumbnails' notes and the enlarged picture's.
         {.control = "image1", .font = FontRole::App, .pointSize = 12},
         {.control = "image2", .font = FontRole::App, .pointSize = 12},
@@ -532,7 +532,12 @@ void CAlarmShow::showClipButton()
 {
     // A clip that plays keeps its command, to come back to the live picture.
     const bool shown = m_clip->holdsClip() || shownZoneHasClip();
-    m_clipButton->SetText(m_clip->holdsClip() ? tr("Live") : tr("Play clip"));
+    const QString text = m_clip->holdsClip() ? tr("Live") : tr("Play clip");
+    // A language's longer text takes a smaller font rather than being cut.
+    constexpr int margin = 10;
+    m_clipButton->setFont(home::ui::Fonts::fittingWidth(home::ui::fontFor(FontRole::Button), text,
+                                                        m_clipButton->width() - margin));
+    m_clipButton->SetText(text);
     m_clipButton->setVisible(shown);
 }
 
