@@ -20,6 +20,7 @@
 //            end.
 //
 // Usage: bench_clips [--seconds N] [--slice N] [--camsim PATH]
+#include "../support/CamsimChild.h"
 #include "CameraSettings.h"
 #include "CameraTrace.h"
 #include "ClipWriter.h"
@@ -76,38 +77,6 @@ void Run(int milliseconds)
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
 }
-
-class Camsim
-{
-public:
-    bool start(const QString &program)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(program, {"--port", "0", "--size", "1280x720", "--sub-size", "640x360", "--fps", "25"});
-        QByteArray output;
-        QElapsedTimer waited;
-        waited.start();
-        while (m_port == 0 && waited.elapsed() < 60000 && m_process.state() != QProcess::NotRunning) {
-            m_process.waitForReadyRead(200);
-            output += m_process.readAllStandardOutput();
-            const QRegularExpressionMatch match =
-                QRegularExpression(QStringLiteral("listening (\\d+)")).match(QString::fromLatin1(output));
-            if (match.hasMatch())
-                m_port = quint16(match.captured(1).toUInt());
-        }
-        return m_port != 0;
-    }
-    ~Camsim()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    quint16 port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
-};
 
 // A camera kept ready, optionally recording: the recorder's work for each unit.
 class ReadyCamera
@@ -185,8 +154,8 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    Camsim camsim;
-    if (!camsim.start(camsimPath)) {
+    CamsimChild camsim;
+    if (!camsim.start(camsimPath, {"--size", "1280x720", "--sub-size", "640x360", "--fps", "25"})) {
         std::fprintf(stderr, "camsim did not start (%s)\n", qPrintable(camsimPath));
         return 1;
     }

@@ -35,6 +35,7 @@
 // path alone:
 //   mkfifo ctl ack; exec 10<>ctl 11<>ack
 //   DISPLAY_BENCH_PERF_FD=10 perf record -g -D -1 --control fd:10,11 bench_display --no-old
+#include "../support/CamsimChild.h"
 #include "CameraTrace.h"
 #include "H264Decoder.h"
 #include "LcIPC.h"
@@ -394,22 +395,10 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    QProcess camsim;
-    camsim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    camsim.start(camsimPath, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--size"),
-                              QStringLiteral("1280x720"), QStringLiteral("--fps"), QStringLiteral("25")});
-    quint16 port = 0;
-    QByteArray output;
-    QElapsedTimer started;
-    started.start();
-    while (port == 0 && started.elapsed() < 60000 && camsim.state() != QProcess::NotRunning) {
-        camsim.waitForReadyRead(200);
-        output += camsim.readAllStandardOutput();
-        const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("listening (\\d+)")).match(QString::fromLatin1(output));
-        if (match.hasMatch())
-            port = quint16(match.captured(1).toUInt());
-    }
+    CamsimChild camsim;
+    camsim.start(camsimPath, {QStringLiteral("--size"), QStringLiteral("1280x720"), QStringLiteral("--fps"),
+                              QStringLiteral("25")});
+    const quint16 port = camsim.port();
     if (port == 0) {
         std::fprintf(stderr, "camsim (%s) did not start\n", qPrintable(camsimPath));
         return 1;
@@ -450,8 +439,7 @@ int main(int argc, char **argv)
             sliceRatios.push_back((fitted->cpuSeconds / double(fitted->received))
                                   / (paced->cpuSeconds / double(paced->pictures)));
     }
-    camsim.kill();
-    camsim.waitForFinished(5000);
+    camsim.stop();
     if (fittedTotal.received == 0 || pacedTotal.pictures == 0 || bareTotal.pictures == 0) {
         std::fprintf(stderr, "no pictures\n");
         return 1;

@@ -19,6 +19,7 @@
 //
 // Usage: bench_wall [--seconds N] [--slice N] [--only 2x2|3x3] [--camsim PATH]
 // The play time per run (default 30 s) can also be set with WALL_BENCH_SECONDS.
+#include "../support/CamsimChild.h"
 #include "CameraTrace.h"
 #include "CameraWall.h"
 #include "ClickSound.h"
@@ -75,39 +76,6 @@ struct Run
     int side;
     int cameras;
     QSize size;
-};
-
-class Camsim
-{
-public:
-    bool start(const QString &program, QSize size, int scene)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(program, {"--port", "0", "--size", QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
-                                  "--fps", "25", "--scene", QString::number(scene)});
-        QByteArray output;
-        QElapsedTimer waited;
-        waited.start();
-        while (m_port == 0 && waited.elapsed() < 60000 && m_process.state() != QProcess::NotRunning) {
-            m_process.waitForReadyRead(200);
-            output += m_process.readAllStandardOutput();
-            const QRegularExpressionMatch match =
-                QRegularExpression(QStringLiteral("listening (\\d+)")).match(QString::fromLatin1(output));
-            if (match.hasMatch())
-                m_port = quint16(match.captured(1).toUInt());
-        }
-        return m_port != 0;
-    }
-    ~Camsim()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    quint16 port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
 };
 
 struct Totals
@@ -201,11 +169,12 @@ bool WaitForPictures(const home::ui::CameraWall &wall, int cells)
 
 int RunWall(const Run &run, const QString &camsimPath, int seconds, int slice)
 {
-    std::vector<std::unique_ptr<Camsim>> cameras;
+    std::vector<std::unique_ptr<CamsimChild>> cameras;
     std::vector<std::vector<camsim::EncodedFrame>> streams;
     for (int i = 0; i < run.cameras; ++i) {
-        auto camera = std::make_unique<Camsim>();
-        if (!camera->start(camsimPath, run.size, i % camsim::kSceneCount)) {
+        auto camera = std::make_unique<CamsimChild>();
+        if (!camera->start(camsimPath, {"--size", QStringLiteral("%1x%2").arg(run.size.width()).arg(run.size.height()),
+                                         "--fps", "25", "--scene", QString::number(i % camsim::kSceneCount)})) {
             std::fprintf(stderr, "camsim (%s) did not start\n", qPrintable(camsimPath));
             return 1;
         }
