@@ -260,26 +260,32 @@ void CSysDevice::showHostAddress()
 {
     m_hostAddress->setStyleSheet(home::ui::palette::textSheet(home::ui::palette::kOnDark));
     // A name lookup may wait on the network: it answers on the event loop,
-    // and not at all once the window is gone.
-    QHostInfo::lookupHost(QHostInfo::localHostName(), this, [this](const QHostInfo &info) {
-        // Many systems resolve their own name to a loopback address, which
-        // tells the user nothing; then the computer's own network address
-        // is shown instead.
-        QHostAddress shown;
-        for (const QHostAddress &address : info.addresses()) {
-            if (!address.isLoopback())
+    // and not at all once the window is gone. The answer goes to a slot by
+    // name: Qt 6.4 keeps the functor of the other overloads when their
+    // context object is gone before the answer, and never frees it (neither
+    // does aborting the lookup); a connection to a slot goes with the window.
+    QHostInfo::lookupHost(QHostInfo::localHostName(), this, SLOT(showLookedUpAddress(QHostInfo)));
+}
+
+void CSysDevice::showLookedUpAddress(const QHostInfo &info)
+{
+    // Many systems resolve their own name to a loopback address, which
+    // tells the user nothing; then the computer's own network address
+    // is shown instead.
+    QHostAddress shown;
+    for (const QHostAddress &address : info.addresses()) {
+        if (!address.isLoopback())
+            shown = address;
+    }
+    if (shown.isNull()) {
+        for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+            if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
                 shown = address;
         }
-        if (shown.isNull()) {
-            for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
-                if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
-                    shown = address;
-            }
-        }
-        if (shown.isNull() && !info.addresses().isEmpty())
-            shown = info.addresses().constLast();
-        m_hostAddress->setText(shown.isNull() ? QString() : shown.toString());
-    });
+    }
+    if (shown.isNull() && !info.addresses().isEmpty())
+        shown = info.addresses().constLast();
+    m_hostAddress->setText(shown.isNull() ? QString() : shown.toString());
 }
 
 // ---- the type choice and the editor --------------------------------------------------

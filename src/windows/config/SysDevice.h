@@ -15,6 +15,7 @@
 #include "MyWidget.h"
 #include "mirror/Mirror.h"
 
+#include <QHostInfo>
 #include <QString>
 
 class CClient;
@@ -80,6 +81,9 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+
+private slots:
+    void showLookedUpAddress(const QHostInfo &info);
 
 private:
     void setTexts();

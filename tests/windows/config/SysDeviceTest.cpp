@@ -15,8 +15,10 @@
 #include "wire/Records.h"
 
 #include <QComboBox>
+#include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkInterface>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -295,6 +297,50 @@ INSTANTIATE_TEST_SUITE_P(
                  {"192.168.1.99", 0, 0, 0},
                  {{"192.168.1.80", "4001", "Wireless transceiver", "Connected|"}}}),
     testcases::CaseName());
+
+// ---- the computer's address ---------------------------------------------------------
+
+// Waits until the name lookups asked for before this call have answered:
+// Qt answers lookups of one name in the order they were asked.
+void waitForEarlierNameLookups()
+{
+    bool answered = false;
+    QObject context;
+    QHostInfo::lookupHost(QHostInfo::localHostName(), &context, [&answered](const QHostInfo &) { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 30000));
+    QCoreApplication::processEvents();
+}
+
+TEST_F(TerminalWindow, ShowsTheComputersAddressOnceItsNameIsLookedUp)
+{
+    const QHostInfo own = QHostInfo::fromName(QHostInfo::localHostName());
+    const QList<QHostAddress> interfaces = QNetworkInterface::allAddresses();
+    const bool anyNetworkAddress = std::any_of(interfaces.cbegin(), interfaces.cend(), [](const QHostAddress &a) {
+        return !a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol;
+    });
+    if (own.addresses().isEmpty() && !anyNetworkAddress)
+        GTEST_SKIP() << "this computer has no address to show";
+    open();
+    waitForEarlierNameLookups();
+    const QHostAddress shown(window->addressLabel()->text());
+    EXPECT_FALSE(shown.isNull()) << window->addressLabel()->text().toStdString();
+    if (anyNetworkAddress)
+        EXPECT_FALSE(shown.isLoopback()) << "a network address is shown rather than the loopback";
+}
+
+// A window closed before the answer leaves nothing behind (the leak checker
+// of the sanitized build sees any callback kept for it) and the answer
+// reaches no window.
+TEST_F(TerminalWindow, AnAnswerAfterTheWindowClosedIsDropped)
+{
+    for (int round = 0; round < 3; ++round) {
+        open();
+        window.reset();
+    }
+    waitForEarlierNameLookups();
+    open();
+    waitForEarlierNameLookups();
+}
 
 TEST_F(TerminalWindow, ClearsTheRowsWhenTheLinkIsLost)
 {
