@@ -52,6 +52,21 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
+// Every allocation's stack goes into the address sanitizer's stack store,
+// which keeps each distinct stack for good. Its frame-pointer unwinder walks
+// on through Qt's and the system's frames (built without frame pointers) and
+// reads whatever the stack holds there, so nearly every input adds new
+// "stacks": about 1 KB of memory an input that is never given back (half a
+// gigabyte after half a million inputs). Two frames (the allocator and its
+// caller) are all that unwinds cleanly, and they keep the store at a few
+// thousand stacks. For the whole allocation stacks of a finding, run its
+// input with ASAN_OPTIONS=malloc_context_size=30 (the environment wins over
+// this).
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_context_size=2";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);

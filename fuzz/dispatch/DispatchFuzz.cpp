@@ -153,16 +153,26 @@ MyWidget *windowOnTop(Program &p, CClient &link, std::size_t pick)
 
 } // namespace
 
+// Every allocation's stack goes into the address sanitizer's stack store,
+// which keeps each distinct stack for good. Its frame-pointer unwinder walks
+// on through Qt's and the system's frames (built without frame pointers) and
+// reads whatever the stack holds there, so nearly every input adds new
+// "stacks": about 1 KB of memory an input that is never given back (half a
+// gigabyte after half a million inputs). Two frames (the allocator and its
+// caller) are all that unwinds cleanly, and they keep the store at a few
+// thousand stacks. For the whole allocation stacks of a finding, run its
+// input with ASAN_OPTIONS=malloc_context_size=30 (the environment wins over
+// this).
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_context_size=2";
+}
+
 // fontconfig keeps blocks of its first font lookups where the leak checker
-// cannot see them; they are the system library's, once per process. Qt 6.4
-// drops the answer of a name lookup whose context object is gone without
-// freeing the functor it was to call (the terminals window looks up its
-// computer's name, and a kept window closes while that runs): Qt's, a few
-// bytes a closed window, seen at the end of the run.
+// cannot see them; they are the system library's, once per process.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n"
-           "leak:QHostInfo::lookupHost<\n";
+    return "leak:libfontconfig\n";
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
