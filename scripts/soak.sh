@@ -10,7 +10,9 @@
 # touch a running soak, and starts: an X screen (Xvfb), four camera
 # simulators, the demo home server with a copy of the demo house, an MQTT
 # broker on a free loopback port, the bridge signed in to the house, and the
-# client signed in by itself with its camera wall open.
+# client signed in by itself with its camera wall open, the living-room
+# camera kept recording ready and its alarm clips within a 64 MB budget, so
+# that every alarm also records a clip and the oldest clips make way.
 #
 # Then, for N minutes, a script drawn from the seed (the same seed gives the
 # same events at the same times; DIR/events.txt lists them) raises alarms and
@@ -235,6 +237,9 @@ loguser=admin
 logpass=admin123
 [server]
 port=$server_port
+[clips]
+ready=127.0.0.1
+budget=64
 EOF
 (cd "$program" && QT_QPA_PLATFORM=xcb exec ./zemra >"$out/client.log" 2>&1 </dev/null) &
 pid[client]=$!
@@ -499,6 +504,8 @@ verdict="$(awk -F, -v base="$baseline_at" -v dur="$duration" -v rssmax="$rss_all
   echo "$verdict"
   echo "events: $alarms alarms, $drops connection drops, $broker_restarts broker restarts, $camera_stalls camera stalls," \
        "$camera_restarts camera restarts, $mqtt_commands MQTT commands, $console_errors console errors"
+  echo "alarm clips: $(find "$program/clips" -name 'p*.mp4' 2>/dev/null | wc -l) kept in $program/clips" \
+       "($(du -sm "$program/clips" 2>/dev/null | cut -f1) MB, budget 64 MB)"
   if [ -n "$failure" ]; then echo "FAIL: $failure"; fi
   if [ -n "$failure" ] || grep -q '^FAIL' <<<"$verdict"; then echo "result: FAIL"; else echo "result: PASS"; fi
   echo "samples $csv, chart $out/soak.png, screenshots $out/shots, events $out/events.log"
