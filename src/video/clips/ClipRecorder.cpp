@@ -238,9 +238,10 @@ void ClipRecorder::updateFeeds()
 void ClipRecorder::linkStateChanged()
 {
     if (!m_link.loginState().isLoggedIn()) {
-        // No end of an alarm comes over a lost link: the clips run their post-roll.
-        for (const auto &[zone, recording] : m_recordings)
-            alarmOver(zone);
+        // No end of an alarm comes over a lost link: the clips run their
+        // post-roll. All at once: ending one may finish its recording, which
+        // leaves the list being walked.
+        alarmOver(kAllZones);
     }
     scheduleFeedUpdate();
 }

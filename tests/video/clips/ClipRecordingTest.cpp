@@ -561,6 +561,29 @@ TEST(AlarmClips, ADisarmEndsTheClipAndTheClipStays)
     EXPECT_NEAR(clip.duration, clip.alarmOffset + kPostRoll, kFrame * 1.5);
 }
 
+TEST(AlarmClips, ALostLinkEndsEveryClipStillInAlarmPastItsPostRoll)
+{
+    ClipRun run;
+    ASSERT_TRUE(run.start({}));
+    ASSERT_TRUE(run.waitFor(QStringLiteral("preroll ")));
+    const QString hall = run.raiseAlarm(kHallMotion);
+    const QString living = run.raiseAlarm(kLivingMotion);
+    // Both zones stay in alarm beyond the post-roll: their clips go on
+    // until the alarm ends, which a lost link stands for.
+    QTest::qWait((kPostRoll + 1) * 1000);
+    run.server().kill();
+    ASSERT_TRUE(run.waitFor(QStringLiteral("finished "), 1));
+    EXPECT_EQ(run.count(QStringLiteral("finished ")), 2);
+    // And the recorder goes on: the background stream stops with the link.
+    EXPECT_TRUE(run.waitForExactly(QStringLiteral("streams")));
+    for (const QString &time : {hall, living}) {
+        const int zone = time == hall ? kHallMotion : kLivingMotion;
+        const ClipFacts clip = readClip(run.clipPath(time, zone));
+        expectPlayable(clip);
+        EXPECT_LT(clip.duration, clip.alarmOffset + kLongest);
+    }
+}
+
 // ---- the cameras kept ready ----------------------------------------------------------
 
 TEST(ReadyCameras, StreamAfterTheLoginAsTheSettingsSayAndStopWhenTheLinkIsLost)
